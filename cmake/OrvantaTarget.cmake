@@ -1,0 +1,12 @@
+# Warnings and include paths shared by every target of our own code.
+function(orvanta_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# A library made of every .cpp below the calling folder.
+function(orvanta_library target)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  orvanta_target(${target})
+endfunction()

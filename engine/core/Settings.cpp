@@ -1,0 +1,100 @@
+#include "engine/core/Settings.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr std::string_view kTag = "Settings";
+
+void mergeInto(nlohmann::json& target, const nlohmann::json& source) {
+    for (auto it = source.begin(); it != source.end(); ++it) {
+        auto& slot = target[it.key()];
+        if (it->is_object() && slot.is_object()) {
+            mergeInto(slot, *it);
+        } else {
+            slot = *it;
+        }
+    }
+}
+}  // namespace
+
+bool Settings::mergeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    auto parsed = nlohmann::json::parse(in, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Log::error(kTag, "settings file " + file.string() + " is not a JSON object; ignored");
+        return false;
+    }
+    mergeInto(values_, parsed);
+    return true;
+}
+
+bool Settings::mergeAssignment(std::string_view assignment) {
+    auto eq = assignment.find('=');
+    if (eq == std::string_view::npos || eq == 0) {
+        Log::error(kTag, "expected key=value, got '" + std::string(assignment) + "'");
+        return false;
+    }
+    std::string text(assignment.substr(eq + 1));
+    auto value = nlohmann::json::parse(text, nullptr, false);
+    set(assignment.substr(0, eq), value.is_discarded() ? nlohmann::json(text) : value);
+    return true;
+}
+
+void Settings::set(std::string_view key, nlohmann::json value) {
+    nlohmann::json* node = &values_;
+    size_t start = 0;
+    while (true) {
+        auto dot = key.find('.', start);
+        std::string part(key.substr(start, dot - start));
+        if (!node->is_object()) *node = nlohmann::json::object();
+        node = &(*node)[part];
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    *node = std::move(value);
+}
+
+const nlohmann::json* Settings::find(std::string_view key) const {
+    const nlohmann::json* node = &values_;
+    size_t start = 0;
+    while (true) {
+        auto dot = key.find('.', start);
+        std::string part(key.substr(start, dot - start));
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(part);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+        if (dot == std::string_view::npos) return node;
+        start = dot + 1;
+    }
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+    auto* v = find(key);
+    if (v && v->is_string()) return v->get<std::string>();
+    if (v && v->is_number()) return v->dump();
+    return std::string(fallback);
+}
+
+long long Settings::getInt(std::string_view key, long long fallback) const {
+    auto* v = find(key);
+    return v && v->is_number() ? v->get<long long>() : fallback;
+}
+
+double Settings::getDouble(std::string_view key, double fallback) const {
+    auto* v = find(key);
+    return v && v->is_number() ? v->get<double>() : fallback;
+}
+
+bool Settings::getBool(std::string_view key, bool fallback) const {
+    auto* v = find(key);
+    if (v && v->is_boolean()) return v->get<bool>();
+    if (v && v->is_number_integer()) return v->get<long long>() != 0;
+    return fallback;
+}
+
+}  // namespace engine
