@@ -1,0 +1,189 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/files/DataFolder.h"
+
+namespace engine {
+namespace {
+constexpr std::string_view kTag = "Resources";
+
+std::string withoutExtension(const std::string& key) {
+    auto slash = key.rfind('/');
+    auto dot = key.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == 0) return key;
+    return key.substr(0, dot);
+}
+}  // namespace
+
+Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+
+Resources::~Resources() {
+    for (auto& r : pending_)
+        if (r->pending_.valid()) r->pending_.wait();
+}
+
+void Resources::addRoot(std::filesystem::path root) {
+    std::lock_guard lock(mutex_);
+    roots_.push_back(std::move(root));
+    indexed_ = false;
+}
+
+std::string Resources::normalise(std::string_view path) {
+    std::string key;
+    key.reserve(path.size());
+    for (char ch : path) key += ch == '\\' ? '/' : char(std::tolower(static_cast<unsigned char>(ch)));
+    while (key.rfind("./", 0) == 0) key.erase(0, 2);
+    while (!key.empty() && key.front() == '/') key.erase(0, 1);
+    return key;
+}
+
+void Resources::addMemory(std::string_view path, std::string bytes) {
+    std::lock_guard lock(mutex_);
+    memory_[withoutExtension(normalise(path))] = std::move(bytes);
+    templates_.clear();
+}
+
+void Resources::removeMemory(std::string_view path) {
+    std::lock_guard lock(mutex_);
+    memory_.erase(withoutExtension(normalise(path)));
+    templates_.clear();
+}
+
+void Resources::buildIndex() const {
+    if (indexed_) return;
+    index_.clear();
+    // Earlier roots win: walk them last to first so earlier ones overwrite.
+    for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*root, ec)) continue;
+        for (auto it = std::filesystem::recursive_directory_iterator(*root, ec);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (ec) break;
+            if (!it->is_regular_file(ec)) continue;
+            std::string key = normalise(std::filesystem::relative(it->path(), *root, ec).generic_string());
+            index_[key] = it->path();
+            std::string bare = withoutExtension(key);
+            if (bare != key) index_[bare] = it->path();
+        }
+    }
+    indexed_ = true;
+}
+
+std::optional<std::string> Resources::memoryEntry(const std::string& key) const {
+    auto it = memory_.find(withoutExtension(key));
+    if (it == memory_.end()) it = memory_.find(key);
+    if (it == memory_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::filesystem::path> Resources::locate(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    buildIndex();
+    auto it = index_.find(normalise(path));
+    if (it == index_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool Resources::exists(std::string_view path) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (memoryEntry(normalise(path))) return true;
+    }
+    return locate(path).has_value();
+}
+
+std::optional<std::string> Resources::loadBytes(std::string_view path) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto bytes = memoryEntry(normalise(path))) return bytes;
+    }
+    auto file = locate(path);
+    if (!file) return std::nullopt;
+    return readFile(*file);
+}
+
+std::optional<nlohmann::json> Resources::loadJson(std::string_view path) const {
+    auto bytes = loadBytes(path);
+    if (!bytes) {
+        Log::error(kTag, "missing resource '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
+    if (parsed.is_discarded()) {
+        Log::error(kTag, "resource '" + std::string(path) + "' is not valid JSON");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::optional<nlohmann::ordered_json> Resources::loadOrderedJson(std::string_view path) const {
+    auto bytes = loadBytes(path);
+    if (!bytes) {
+        Log::error(kTag, "missing resource '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    auto parsed = nlohmann::ordered_json::parse(*bytes, nullptr, false);
+    if (parsed.is_discarded()) {
+        Log::error(kTag, "resource '" + std::string(path) + "' is not valid JSON");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path) {
+    std::string key = normalise(path);
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = templates_.find(key); it != templates_.end()) return it->second;
+    }
+    auto json = loadJson(path);
+    if (!json) return nullptr;
+    if (!json->is_object()) {
+        Log::error(kTag, "template '" + std::string(path) + "' is not a JSON object");
+        return nullptr;
+    }
+    auto tpl = std::make_shared<Template>();
+    tpl->name = std::string(path);
+    tpl->root = std::move(*json);
+    std::lock_guard lock(mutex_);
+    templates_[key] = tpl;
+    return tpl;
+}
+
+std::shared_ptr<const SceneAsset> Resources::loadScene(std::string_view name) {
+    auto json = loadJson(scenePath(name));
+    if (!json) return nullptr;
+    auto scene = std::make_shared<SceneAsset>();
+    scene->name = std::string(name);
+    if (json->is_object() && json->contains("objects")) {
+        scene->roots = (*json)["objects"];
+    } else {
+        Log::error(kTag, "scene '" + std::string(name) + "' has no 'objects' list");
+        scene->roots = nlohmann::json::array();
+    }
+    return scene;
+}
+
+std::shared_ptr<ResourceRequest> Resources::loadAsync(std::string_view path) {
+    auto request = std::make_shared<ResourceRequest>();
+    request->path_ = std::string(path);
+    request->pending_ = std::async(std::launch::async, [this, p = request->path_] { return loadBytes(p); });
+    pending_.push_back(request);
+    return request;
+}
+
+void Resources::poll() {
+    for (auto& r : pending_) {
+        if (r->pending_.valid() &&
+            r->pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            r->bytes_ = r->pending_.get();
+            r->done_ = true;
+        }
+    }
+    std::erase_if(pending_, [](auto& r) { return r->done_; });
+}
+
+}  // namespace engine
