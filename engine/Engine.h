@@ -48,6 +48,9 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Settings& settings() { return settings_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The screen (window) size in pixels; canvases scale to it.
+    Vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(Vec2 size) { screenSize_ = size; }
 
     // A new empty object, a root of the active scene or a child of `parent`.
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
@@ -102,6 +105,7 @@ private:
     std::filesystem::path dataDir_;
     std::shared_ptr<FrameClock> clock_;
     Time time_;
+    Vec2 screenSize_{1080, 1920};
     double lastClock_ = 0;
     bool firstFrame_ = true;
     ComponentRegistry registry_;
