@@ -1,5 +1,6 @@
 #include "engine/core/Settings.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,23 @@ void mergeInto(nlohmann::json& target, const nlohmann::json& source) {
     }
 }
 }  // namespace
+
+Settings Settings::load(const std::filesystem::path& defaults, const std::filesystem::path& userFile,
+                        const std::vector<std::string>& assignments) {
+    Settings settings;
+    if (!settings.mergeFile(defaults)) Log::warning(kTag, "no packaged settings at " + defaults.string());
+    if (!userFile.empty()) settings.mergeFile(userFile);
+    for (auto& a : assignments) settings.mergeAssignment(a);
+    return settings;
+}
+
+std::filesystem::path Settings::defaultUserFile() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "orvanta" / "settings.json";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".config" / "orvanta" / "settings.json";
+    return {};
+}
 
 bool Settings::mergeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,13 @@ public:
     bool getBool(std::string_view key, bool fallback = false) const;
 
     const nlohmann::json& all() const { return values_; }
+
+    // The game's usual sources in order: the packaged defaults, the user's file, then the
+    // command line's key=value assignments.
+    static Settings load(const std::filesystem::path& defaults, const std::filesystem::path& userFile,
+                         const std::vector<std::string>& assignments);
+    // $XDG_CONFIG_HOME/orvanta/settings.json, else ~/.config/orvanta/settings.json.
+    static std::filesystem::path defaultUserFile();
 
 private:
     nlohmann::json values_ = nlohmann::json::object();
