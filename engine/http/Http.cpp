@@ -45,7 +45,9 @@ bool writeAll(int fd, const char* p, std::size_t left) {
 }
 
 // Query strings may carry tokens: logs show the address without them.
-std::string_view withoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
+std::string_view withoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
 
 }  // namespace
 
@@ -82,8 +84,10 @@ struct Http::Transfer {
     static std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const std::size_t n = size * count;
-        if (t->fd < 0) t->body.append(data, n);
-        else if (!writeAll(t->fd, data, n)) return 0;  // curl fails the transfer with a write error
+        if (t->fd < 0)
+            t->body.append(data, n);
+        else if (!writeAll(t->fd, data, n))
+            return 0;  // curl fails the transfer with a write error
         return n;
     }
 
@@ -172,7 +176,8 @@ void Http::poll() {
         if (msg->msg != CURLMSG_DONE) continue;
         const CURL* easy = msg->easy_handle;
         const CURLcode result = msg->data.result;
-        auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->easy == easy; });
+        auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                               [&](const auto& t) { return t->easy == easy; });
         if (it == transfers_.end()) continue;
         finish(**it, result);
         transfers_.erase(it);

@@ -44,7 +44,9 @@ std::vector<std::string> filesIn(const std::filesystem::path& dir) {
 // runs out, so a fault fails the test instead of hanging it).
 void pollUntilDone(Http& http, std::initializer_list<const HttpRequest*> requests) {
     const auto guard = std::chrono::steady_clock::now() + 10s;
-    auto pending = [&] { return std::any_of(requests.begin(), requests.end(), [](auto r) { return !r->isDone(); }); };
+    auto pending = [&] {
+        return std::any_of(requests.begin(), requests.end(), [](auto r) { return !r->isDone(); });
+    };
     while (pending() && std::chrono::steady_clock::now() < guard) {
         http.poll();
         std::this_thread::sleep_for(1ms);
@@ -63,7 +65,8 @@ protected:
             res.status = 404;
             res.set_content("no such thing", "text/plain");
         });
-        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server_.Get("/redirect",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server_.Get("/pack", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(packBytes(), "application/octet-stream");
         });
@@ -86,7 +89,9 @@ protected:
         thread_.join();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     void releaseSlowReplies() {
         std::lock_guard lock(mutex_);
@@ -250,7 +255,8 @@ TEST_F(HttpTest, DownloadReplacesTheFileOnlyOnSuccess) {
         EXPECT_EQ(r->status(), c.status);
         EXPECT_TRUE(engine::readFile(file) == pack) << "the old file stays";
     }
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"packs/de/pack.bin"}) << "no temporary file is left";
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"packs/de/pack.bin"})
+        << "no temporary file is left";
 }
 
 TEST_F(HttpTest, DestroyingHttpCancelsWhatIsPending) {
