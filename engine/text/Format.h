@@ -28,7 +28,7 @@ public:
     template <std::floating_point T>
     FormatArg(T v) : value_(static_cast<double>(v)) {}
     FormatArg(std::string_view s) : value_(s) {}
-    FormatArg(const char* s) : value_(std::string_view(s)) {}
+    FormatArg(const char* s) : value_(std::string_view(s ? s : "")) {}
     FormatArg(const std::string& s) : value_(std::string_view(s)) {}
     // Characters and booleans would print as numbers: make that a compile error instead.
     template <FormatCharacterLike T>
