@@ -28,6 +28,8 @@ Engine::Engine(EngineOptions options)
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) Log::error(kTag, "cannot create the data folder " + dataDir_.string() + ": " + ec.message());
     resources_ = std::make_unique<Resources>(std::move(options.assetRoots));
+    prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite");
+    http_ = std::make_unique<Http>();
     scenes_ = std::make_unique<SceneManager>(*this);
     lastClock_ = clock_->seconds();
 }
@@ -54,6 +56,7 @@ void Engine::advanceTime() {
 void Engine::frame() {
     advanceTime();
     resources_->poll();
+    http_->poll();
     scenes_->update();
     beforeUpdate.raise();
 
@@ -76,6 +79,7 @@ void Engine::frame() {
 
     flushDestroyed();
     scenes_->applyPendingSwitch();
+    if (prefs_->dirty()) prefs_->commit();
     endOfFrame.raise();
 }
 
@@ -228,6 +232,7 @@ void Engine::setPaused(bool paused) {
             if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
     }
     applicationPaused.raise(paused);
+    if (paused) prefs_->commit();
 }
 
 void Engine::quit() {
@@ -240,6 +245,7 @@ void Engine::quit() {
             if (c->isActiveAndEnabled()) callSafely(*c, "OnApplicationQuit", &Component::OnApplicationQuit);
     }
     applicationQuit.raise();
+    prefs_->commit();
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/http/Http.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/time/Clock.h"
@@ -47,6 +49,10 @@ public:
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
     Settings& settings() { return settings_; }
+    // The preference store ("prefs.sqlite" in the data folder), committed at the end of every
+    // frame that changed it, on pause and on quit.
+    Prefs& prefs() { return *prefs_; }
+    Http& http() { return *http_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The screen (window) size in pixels; canvases scale to it.
     Vec2 screenSize() const { return screenSize_; }
@@ -110,6 +116,8 @@ private:
     bool firstFrame_ = true;
     ComponentRegistry registry_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Http> http_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct QuitWatcher : engine::Component {
+    ORVANTA_COMPONENT(QuitWatcher)
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override {
+        log->push_back("quit");
+        engine().prefs().SetInt("quitSeen", 1);
+    }
+};
+
+std::unique_ptr<engine::Engine> makeEngine(const testing_support::TempDir& dir) {
+    engine::EngineOptions options;
+    options.assetRoots = {dir.path()};
+    options.dataDir = dir / "data";
+    options.clock = std::make_shared<engine::ManualFrameClock>();
+    return std::make_unique<engine::Engine>(std::move(options));
+}
+
+TEST(Engine, PreferencesAreCommittedByTheFrameAndAtQuit) {
+    testing_support::TempDir dir;
+    std::vector<std::string> log;
+    {
+        auto eng = makeEngine(dir);
+        eng->prefs().SetInt("coins", 42);
+        eng->frame();
+        {
+            // A second store on the same file sees what the frame committed.
+            engine::Prefs reader(dir / "data" / "prefs.sqlite");
+            EXPECT_EQ(reader.GetInt("coins"), 42);
+        }
+        eng->createObject("W")->AddComponent<QuitWatcher>()->log = &log;
+        eng->setPaused(true);
+        eng->setPaused(false);
+    }  // closing the engine quits: hooks run, preferences committed
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "quit"}));
+    auto again = makeEngine(dir);
+    EXPECT_EQ(again->prefs().GetInt("quitSeen"), 1);
+}
+
+}  // namespace
