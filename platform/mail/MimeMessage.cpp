@@ -92,7 +92,7 @@ std::string textPart(std::string_view body) {
     std::string text = crlfLines(body);
     bool wrap = hasLongLine(text);
     return "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: " +
-           std::string(wrap ? "base64" : "8bit") + "\r\n\r\n" + (wrap ? base64Lines(body) : text);
+           std::string(wrap ? "base64" : "8bit") + "\r\n\r\n" + (wrap ? base64Lines(text) : text);
 }
 
 std::string attachmentPart(const MailAttachment& attachment) {
