@@ -1,7 +1,7 @@
 #include "platform/analytics/EventRecord.h"
 
 #include "engine/time/Clock.h"
-#include "platform/common/IsoTime.h"
+#include "platform/common/UtcTime.h"
 
 namespace platform {
 

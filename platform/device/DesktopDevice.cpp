@@ -3,10 +3,12 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "platform/common/AsciiText.h"
 #include "platform/device/Locale.h"
 
 namespace platform {
@@ -59,11 +61,6 @@ SystemLanguage languageFor(const engine::Settings& settings, const Locale& local
     return locale.systemLanguage();
 }
 
-std::string lowerCase(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 }  // namespace
 
 DesktopDevice::DesktopDevice(const engine::Settings& settings, Environment environment) {
@@ -75,7 +72,7 @@ DesktopDevice::DesktopDevice(const engine::Settings& settings, Environment envir
     info_.osText = osDescription();
     info_.language = languageFor(settings, locale);
     std::string country = settings.getString("device.networkCountry");
-    info_.networkCountry = country.empty() ? locale.country() : lowerCase(country);
+    info_.networkCountry = country.empty() ? locale.country() : asciiLower(country);
     info_.cultureName = locale.cultureName();
     info_.online = settings.getBool("device.online", true);
     info_.installedPackages = packageList(settings);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/common/AsciiText.h"
+
 namespace platform {
 namespace {
 
@@ -58,12 +60,6 @@ bool isTerritory(std::string_view s) {
                                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-std::string transformed(std::string_view s, int (*f)(int)) {
-    std::string out(s);
-    for (char& c : out) c = char(f(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 Locale Locale::parse(std::string_view name) {
@@ -76,8 +72,8 @@ Locale Locale::parse(std::string_view name) {
     Locale locale;
     // "C", "POSIX" and anything else that is no language code leave the locale empty.
     if (language.size() < 2 || language.size() > 3 || !isLetters(language)) return locale;
-    locale.language = transformed(language, ::tolower);
-    if (isTerritory(territory)) locale.territory = transformed(territory, ::toupper);
+    locale.language = asciiLower(language);
+    if (isTerritory(territory)) locale.territory = asciiUpper(territory);
     return locale;
 }
 
@@ -90,7 +86,7 @@ SystemLanguage Locale::systemLanguage() const {
 
 std::string Locale::country() const {
     if (territory.empty() || !isLetters(territory)) return {};
-    return transformed(territory, ::tolower);
+    return asciiLower(territory);
 }
 
 std::string Locale::cultureName() const {

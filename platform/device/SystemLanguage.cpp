@@ -1,10 +1,9 @@
 #include "platform/device/SystemLanguage.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
+#include "platform/common/AsciiText.h"
 #include "platform/device/Locale.h"
 
 namespace platform {
@@ -57,12 +56,6 @@ constexpr std::array<std::string_view, 43> kNames = {
 };
 static_assert(kNames.size() == size_t(SystemLanguage::Unknown) + 1);
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 }  // namespace
 
 std::string_view systemLanguageName(SystemLanguage language) {
@@ -71,8 +64,9 @@ std::string_view systemLanguageName(SystemLanguage language) {
 }
 
 std::optional<SystemLanguage> systemLanguageFromText(std::string_view text) {
+    std::string lower = asciiLower(text);
     for (size_t i = 0; i < kNames.size(); ++i)
-        if (equalsIgnoringCase(text, kNames[i])) return SystemLanguage(i);
+        if (lower == asciiLower(kNames[i])) return SystemLanguage(i);
     auto fromLocale = Locale::parse(text).systemLanguage();
     if (fromLocale == SystemLanguage::Unknown) return std::nullopt;
     return fromLocale;

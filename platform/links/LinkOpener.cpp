@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/common/AsciiText.h"
+
 namespace platform {
 namespace {
 constexpr std::string_view kAllowedSchemes[] = {"http", "https", "market"};
@@ -10,12 +12,6 @@ constexpr size_t kMaxUrlLength = 4096;
 
 bool isPackageChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
-}
-
-std::string lowerCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 }  // namespace
 
@@ -31,7 +27,7 @@ bool isOpenableUrl(std::string_view url) {
     if (!std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c < 0x7f; })) return false;
     auto schemeEnd = url.find("://");
     if (schemeEnd == std::string_view::npos || schemeEnd + 3 == url.size()) return false;
-    auto scheme = lowerCase(url.substr(0, schemeEnd));
+    auto scheme = asciiLower(url.substr(0, schemeEnd));
     return std::find(std::begin(kAllowedSchemes), std::end(kAllowedSchemes), scheme) !=
            std::end(kAllowedSchemes);
 }

@@ -1,23 +1,14 @@
 #include "platform/mail/DesktopMailer.h"
 
-#include <ctime>
-
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "platform/common/UtcTime.h"
 #include "platform/mail/MimeMessage.h"
 
 namespace platform {
 namespace {
 constexpr std::string_view kTag = "Mail";
 
-std::string fileStamp(engine::Clock::time_point t) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
 }  // namespace
 
 DesktopMailer::DesktopMailer(std::filesystem::path dataFolder) : folder_(std::move(dataFolder) / "mail") {}
@@ -39,7 +30,7 @@ std::optional<std::filesystem::path> DesktopMailer::send(const SupportMail& mail
 }
 
 std::filesystem::path DesktopMailer::freshFileName() const {
-    std::string stem = "support-" + fileStamp(engine::Clock::now());
+    std::string stem = "support-" + formatUtc(engine::Clock::now(), "%Y%m%d-%H%M%S");
     auto file = folder_ / (stem + ".eml");
     for (int n = 2; std::filesystem::exists(file); ++n)
         file = folder_ / (stem + "-" + std::to_string(n) + ".eml");

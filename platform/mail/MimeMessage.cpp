@@ -3,7 +3,10 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <ctime>
+#include <cstdio>
+
+#include "platform/common/AsciiText.h"
+#include "platform/common/UtcTime.h"
 
 namespace platform {
 namespace {
@@ -72,9 +75,7 @@ bool hasLongLine(std::string_view crlfText) {
 }
 
 std::string mediaTypeOf(std::string_view fileName) {
-    std::string lower(fileName);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::string lower = asciiLower(fileName);
     for (const auto& entry : kMediaTypes)
         if (lower.ends_with(entry.extension)) return std::string(entry.type);
     return "application/octet-stream";
@@ -124,9 +125,7 @@ std::string mailDate(engine::Clock::time_point t) {
     static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
+    std::tm utc = utcCalendar(t);
     char text[40];
     std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", kDays[utc.tm_wday], utc.tm_mday,
                   kMonths[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
-#include "platform/common/IsoTime.h"
+#include "platform/common/UtcTime.h"
 
 namespace platform {
 namespace {

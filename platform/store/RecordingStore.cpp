@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
-#include "platform/common/IsoTime.h"
+#include "platform/common/UtcTime.h"
 
 namespace platform {
 

@@ -1,17 +1,26 @@
-#include "platform/common/IsoTime.h"
+#include "platform/common/UtcTime.h"
 
 #include <cstdio>
 #include <ctime>
 
 namespace platform {
 
-std::string formatIsoTime(engine::Clock::time_point t) {
+std::tm utcCalendar(engine::Clock::time_point t) {
     std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
+    return utc;
+}
+
+std::string formatUtc(engine::Clock::time_point t, const char* format) {
+    std::tm utc = utcCalendar(t);
+    char text[64];
+    size_t n = std::strftime(text, sizeof text, format, &utc);
+    return std::string(text, n);
+}
+
+std::string formatIsoTime(engine::Clock::time_point t) {
+    return formatUtc(t, "%Y-%m-%dT%H:%M:%SZ");
 }
 
 std::optional<engine::Clock::time_point> parseIsoTime(std::string_view text) {
