@@ -92,8 +92,9 @@ struct Task::promise_type {
         } else if constexpr (PolledOperation<T> || PolledOperationPointer<T>) {
             return awaitOperation(awaited);
         } else {
-            static_assert(detail::unsupportedAwait<T>, "a Task can await NextFrame, WaitSeconds, WaitUntil, "
-                                                       "AwaitOperation, another Task or something with isDone()");
+            static_assert(detail::unsupportedAwait<T>,
+                          "a Task can await NextFrame, WaitSeconds, WaitUntil, "
+                          "AwaitOperation, another Task or something with isDone()");
         }
     }
 };

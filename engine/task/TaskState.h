@@ -10,8 +10,8 @@
 namespace engine {
 
 struct TaskState {
-    std::coroutine_handle<> root;     // owned; destroying it frees every nested frame too
-    std::coroutine_handle<> current;  // the innermost awaiting task, resumed when `wake` says so
+    std::coroutine_handle<> root;                // owned; destroying it frees every nested frame too
+    std::coroutine_handle<> current;             // the innermost awaiting task, resumed when `wake` says so
     std::function<bool(double deltaTime)> wake;  // checked once a frame; empty means the next frame
     std::exception_ptr error;                    // what escaped the outermost task
     long long waitFrame = 0;                     // frame in which the current wait began

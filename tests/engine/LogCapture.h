@@ -16,9 +16,10 @@ public:
     };
 
     LogCapture() {
-        previous_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view tag, std::string_view m) {
-            lines.push_back({level, std::string(tag), std::string(m)});
-        });
+        previous_ =
+            engine::Log::setSink([this](engine::LogLevel level, std::string_view tag, std::string_view m) {
+                lines.push_back({level, std::string(tag), std::string(m)});
+            });
     }
     ~LogCapture() { engine::Log::setSink(std::move(previous_)); }
     LogCapture(const LogCapture&) = delete;
@@ -26,7 +27,8 @@ public:
 
     bool has(engine::LogLevel level, std::string_view tag, std::string_view part) const {
         for (const Line& line : lines)
-            if (line.level == level && line.tag == tag && line.message.find(part) != std::string::npos) return true;
+            if (line.level == level && line.tag == tag && line.message.find(part) != std::string::npos)
+                return true;
         return false;
     }
 

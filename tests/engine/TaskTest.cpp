@@ -276,7 +276,8 @@ TEST(TaskScheduler, StoppedTasksAndTasksOfDeadOwnersAreFreedWithoutResuming) {
 
     bool outerGone = false, innerGone = false;
     int nestedSteps = 0;
-    const TaskHandle nested = scheduler.start(other->life(), nestedLoopWithProbe(outerGone, innerGone, nestedSteps));
+    const TaskHandle nested =
+        scheduler.start(other->life(), nestedLoopWithProbe(outerGone, innerGone, nestedSteps));
     nested.stop();
     EXPECT_TRUE(outerGone && innerGone);
     EXPECT_FALSE(nested.running());
