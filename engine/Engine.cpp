@@ -32,6 +32,8 @@ Engine::Engine(EngineOptions options)
     http_ = std::make_unique<Http>();
     scenes_ = std::make_unique<SceneManager>(*this);
     lastClock_ = clock_->seconds();
+    // As in engines of this kind, deactivating a behaviour ends its running tasks.
+    stopTasksOnDisable_ = Subscription(componentDisabled, [this](Component& c) { tasks_.stopAll(c.life()); });
 }
 
 Engine::~Engine() {
@@ -72,6 +74,8 @@ void Engine::frame() {
         }
         callSafely(*c, "Update", &Component::Update);
     }
+    tasks_.update(time_.unscaledDeltaTime);
+    tweens_.update(time_.unscaledDeltaTime);
     for (Component* c : frameComponents_)
         if (c->started_ && c->isActiveAndEnabled()) callSafely(*c, "LateUpdate", &Component::LateUpdate);
     afterLateUpdate.raise();
@@ -191,6 +195,7 @@ void Engine::flushDestroyed() {
             runDisable(*c);
             c->destroying_ = true;
             if (c->awoken_) callSafely(*c, "OnDestroy", &Component::OnDestroy);
+            tasks_.stopAll(c->life());
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [c](auto& p) { return p.get() == c; });
         }

@@ -3,7 +3,7 @@
 // times a second; tests call it after advancing a manual clock.
 //
 // One frame: time, input, Start/Update, tasks, tweens, LateUpdate, destruction, scene switch,
-// preference commit, render.
+// preference commit, render. Tasks owned by a component stop when it is disabled or destroyed.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +18,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -53,6 +55,10 @@ public:
     // frame that changed it, on pause and on quit.
     Prefs& prefs() { return *prefs_; }
     Http& http() { return *http_; }
+    // Stepwise tasks, resumed after Update on unscaled frame time.
+    TaskScheduler& tasks() { return tasks_; }
+    // Tweens, advanced after the tasks; their global time scale leaves tasks alone.
+    TweenManager& tweens() { return tweens_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The screen (window) size in pixels; canvases scale to it.
     Vec2 screenSize() const { return screenSize_; }
@@ -118,6 +124,9 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Http> http_;
+    TaskScheduler tasks_;
+    TweenManager tweens_;
+    Subscription stopTasksOnDisable_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;

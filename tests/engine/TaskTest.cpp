@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/task/TaskScheduler.h"
-#include "tests/engine/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -318,7 +318,7 @@ Task conditionThrowsLater(int& calls) {
 }
 
 TEST(TaskScheduler, AnExceptionIsLoggedAndEndsOnlyItsOwnTask) {
-    test::LogCapture log;
+    testing_support::LogCapture log;
     TaskScheduler scheduler;
     Trace trace;
     int calls = 0;

@@ -9,7 +9,7 @@
 #include "engine/task/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenValue.h"
-#include "tests/engine/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -310,7 +310,7 @@ TEST(TweenManager, KillsByTargetAndDropsTweensOfDeadTargetsWithoutTouchingThem) 
 }
 
 TEST(TweenManager, CallbacksMayPlayAndKillTweensWhileTheyRun) {
-    test::LogCapture log;
+    testing_support::LogCapture log;
     TweenManager tweens;
     Property a, b, c, d, s, failing, survivor;
     TweenHandle ha, hb, hs;
