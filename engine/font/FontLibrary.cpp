@@ -330,7 +330,8 @@ struct FontLibrary::Impl {
         while (true) {
             size_t end = std::min(text.find('\n', begin), text.size());
             for (std::string_view l : wrap(text.substr(begin, end - begin), size, bold, maxWidth)) {
-                block.lines.push_back(layoutLine(trimEnd(l), size, bold));
+                // Spaces where a line was broken take no room; in unwrapped text they count.
+                block.lines.push_back(layoutLine(maxWidth > 0 ? trimEnd(l) : l, size, bold));
                 block.width = std::max(block.width, block.lines.back().width);
                 block.height += block.lines.back().height();
             }
