@@ -12,7 +12,7 @@ namespace {
 
 using engine::InputEvent;
 using engine::InputEventKind;
-using engine::Key;
+using engine::InputKey;
 
 TEST(Window, InitialSizeKeepsThePortraitProportionAndFitsTheScreen) {
     for (engine::Size usable : {engine::Size{1920, 1040}, engine::Size{2560, 1400}, engine::Size{800, 2000},
@@ -21,7 +21,8 @@ TEST(Window, InitialSizeKeepsThePortraitProportionAndFitsTheScreen) {
         EXPECT_NEAR(double(s.width) / s.height, 1080.0 / 1920.0, 0.01) << usable.width << "x" << usable.height;
         EXPECT_LE(s.height, usable.height);
         EXPECT_LE(s.width, usable.width);
-        EXPECT_GT(s.height, usable.height * 0.85 + (usable.width < usable.height * 0.6 ? -2000 : 0));
+        // As large as the screen allows: one side nearly fills it.
+        EXPECT_TRUE(s.height > usable.height * 0.9 || s.width > usable.width * 0.9);
     }
 }
 
@@ -145,8 +146,8 @@ TEST_F(WindowEvents, KeysTextAndWindowChangesArriveInTheEnginesTerms) {
                                     InputEventKind::Resized,    InputEventKind::Quit};
     ASSERT_EQ(out.size(), std::size(kinds));
     for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].kind, kinds[i]) << i;
-    EXPECT_EQ(out[2].key, Key::Backspace);
-    EXPECT_EQ(out[3].key, Key::Return);
+    EXPECT_EQ(out[2].key, InputKey::Backspace);
+    EXPECT_EQ(out[3].key, InputKey::Return);
     EXPECT_EQ(out[4].text, "é");
     EXPECT_EQ(out[9].size, (engine::Size{300, 500}));
 }
