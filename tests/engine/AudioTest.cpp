@@ -7,7 +7,7 @@
 
 #include "engine/audio/null/NullAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
-#include "tests/engine/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST(SdlAudio, OpensTheDeviceOnFirstUseAndPlaysMusicAndOverlappingEffects) {
 TEST(SdlAudio, MissingOrBrokenFilesAreLoggedOnceByName) {
     testing_support::TempDir dir;
     std::ofstream(dir / "broken.wav") << "not a sound";
-    engine_tests::LogCapture log;
+    testing_support::LogCapture log;
     engine::SdlAudio audio;
     for (int i = 0; i < 3; ++i) {
         audio.playEffect(dir / "missing.wav");
@@ -114,7 +114,7 @@ TEST(SdlAudio, WithoutADeviceItLogsOnceAndStaysSilent) {
     testing_support::TempDir dir;
     writeTone(dir / "tone.wav", 50);
     ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
-    engine_tests::LogCapture log;
+    testing_support::LogCapture log;
     auto audio = engine::Audio::create(engine::AudioKind::Sdl);
     for (int i = 0; i < 3; ++i) {
         audio->playEffect(dir / "tone.wav");

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/render/Bitmap.h"
-#include "tests/engine/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST(Bitmap, DecodesSvgAtItsOwnSize) {
 
 TEST(Bitmap, BadInputLogsAndGivesNothing) {
     testing_support::TempDir dir;
-    engine_tests::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(engine::loadBitmap(std::string_view("definitely not an image")));
     EXPECT_FALSE(engine::loadBitmap(std::string_view()));
     const auto missing = dir / "sprites" / "missing.png";

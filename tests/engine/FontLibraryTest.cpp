@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/font/FontLibrary.h"
-#include "tests/engine/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ TEST(FontLibraryCache, KeepsRecentStringsUpToItsBound) {
 }
 
 TEST(FontLibraryMissing, AMissingFontIsLoggedOnceByNameAndTheNextOneUsed) {
-    engine_tests::LogCapture log;
+    testing_support::LogCapture log;
     FontLibrary fonts({.preferred = {{engine::Script::Latin, {"Nonexistent Family Xyz", "/no/such/font.ttf"}}}});
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(fonts.renderText("Word", 20 + i, Color::white())->empty());
     EXPECT_EQ(fonts.fontFor(U'W'), "Noto Sans");

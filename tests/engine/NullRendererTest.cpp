@@ -2,7 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/null/NullRenderer.h"
-#include "tests/engine/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(NullRenderer, ReadBackIsABlankFrameOfTheLastFinishedSize) {
 }
 
 TEST(NullRenderer, MalformedCallsAreLoggedAndDropped) {
-    engine_tests::LogCapture log;
+    testing_support::LogCapture log;
     engine::NullRenderer r;
     r.beginFrame(10, 10, Color::black());
     const Vertex v[] = {{}, {}, {}, {}};
@@ -81,7 +81,7 @@ TEST(NullRenderer, MalformedCallsAreLoggedAndDropped) {
 }
 
 TEST(Renderer, FactoryFallsBackToNullWithoutAWindow) {
-    engine_tests::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_EQ(engine::Renderer::createNull()->kind(), engine::RendererKind::Null);
     EXPECT_EQ(engine::Renderer::create(engine::RendererKind::Sdl, nullptr)->kind(), engine::RendererKind::Null);
     EXPECT_EQ(log.count("needs a window"), 1u);

@@ -4,7 +4,7 @@
 
 #include "engine/render/ClipStack.h"
 #include "engine/render/Types.h"
-#include "tests/engine/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(Color, ChannelsOutsideTheRangeAreClamped) {
 }
 
 TEST(ClipStack, NestedClipsIntersectAndPopRestoresTheOuterOne) {
-    engine_tests::LogCapture log;
+    testing_support::LogCapture log;
     engine::ClipStack clips;
     EXPECT_FALSE(clips.current());
     clips.push({10, 10, 100, 100});

@@ -7,7 +7,7 @@
 #include "engine/font/FontLibrary.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/window/Window.h"
-#include "tests/engine/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

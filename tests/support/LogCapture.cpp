@@ -32,3 +32,15 @@ bool LogCapture::has(engine::LogLevel level, std::string_view tag, std::string_v
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+size_t LogCapture::count(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    size_t n = 0;
+    for (auto& line : lines_)
+        if (line.level != engine::LogLevel::Debug && (line.tag + ": " + line.message).find(text) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace testing_support

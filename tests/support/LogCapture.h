@@ -21,6 +21,8 @@ public:
     // Lines as "tag: message".
     std::vector<std::string> lines() const;
     bool contains(const std::string& text) const;
+    // How many lines above Debug contain `text`.
+    size_t count(std::string_view text) const;
     // A line of this level and tag whose message contains `part`.
     bool has(engine::LogLevel level, std::string_view tag, std::string_view part) const;
 
