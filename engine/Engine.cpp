@@ -30,6 +30,9 @@ Engine::Engine(EngineOptions options)
     resources_ = std::make_unique<Resources>(std::move(options.assetRoots));
     prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite");
     http_ = std::make_unique<Http>();
+    renderer_ = options.renderer ? std::move(options.renderer) : Renderer::createNull();
+    audio_ = options.audio ? std::move(options.audio) : Audio::createNull();
+    fonts_ = std::make_unique<FontLibrary>();
     scenes_ = std::make_unique<SceneManager>(*this);
     lastClock_ = clock_->seconds();
     // As in engines of this kind, deactivating a behaviour ends its running tasks.

@@ -13,7 +13,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Settings.h"
+#include "engine/font/FontLibrary.h"
+#include "engine/render/Renderer.h"
 #include "engine/http/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +36,8 @@ struct EngineOptions {
     std::filesystem::path dataDir;  // empty: defaultDataFolder()
     std::shared_ptr<FrameClock> clock;  // null: the real clock
     Settings settings;
+    std::unique_ptr<Renderer> renderer;  // null: the null renderer
+    std::unique_ptr<Audio> audio;        // null: the null audio backend
 };
 
 class Engine {
@@ -59,6 +64,9 @@ public:
     TaskScheduler& tasks() { return tasks_; }
     // Tweens, advanced after the tasks; their global time scale leaves tasks alone.
     TweenManager& tweens() { return tweens_; }
+    Renderer& renderer() { return *renderer_; }
+    Audio& audio() { return *audio_; }
+    FontLibrary& fonts() { return *fonts_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The screen (window) size in pixels; canvases scale to it.
     Vec2 screenSize() const { return screenSize_; }
@@ -124,6 +132,9 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Http> http_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<FontLibrary> fonts_;
     TaskScheduler tasks_;
     TweenManager tweens_;
     Subscription stopTasksOnDisable_;
