@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "engine/serial/ObjectBuilder.h"
@@ -29,6 +31,8 @@ Engine::Engine(EngineOptions options)
     if (ec) Log::error(kTag, "cannot create the data folder " + dataDir_.string() + ": " + ec.message());
     resources_ = std::make_unique<Resources>(std::move(options.assetRoots));
     scenes_ = std::make_unique<SceneManager>(*this);
+    input_ = std::make_unique<Input>(*this);
+    eventSystem_ = std::make_unique<EventSystem>(*this, *input_);
     lastClock_ = clock_->seconds();
 }
 

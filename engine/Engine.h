@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class EventSystem;
+class Input;
 class Scene;
 
 struct EngineOptions {
@@ -47,6 +49,8 @@ public:
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
     Settings& settings() { return settings_; }
+    Input& input() { return *input_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The screen (window) size in pixels; canvases scale to it.
     Vec2 screenSize() const { return screenSize_; }
@@ -109,6 +113,9 @@ private:
     double lastClock_ = 0;
     bool firstFrame_ = true;
     ComponentRegistry registry_;
+    // Before the scenes, so that objects being destroyed can still reach them.
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Handle<GameObject>> destroyObjects_;
