@@ -4,6 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -11,6 +14,10 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Canvas>();
     registry.add<CanvasGroup>();
     registry.add<Button>();
+    registry.add<HorizontalLayoutGroup>();
+    registry.add<VerticalLayoutGroup>();
+    registry.add<GridLayoutGroup>();
+    registry.add<ContentSizeFitter>();
 }
 
 }  // namespace engine
