@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/window/Window.h"
 #include "game/GameSetup.h"
 
@@ -14,15 +15,26 @@ namespace {
 constexpr std::string_view kTag = "App";
 
 // Window events that are the application's own business: focus, minimising and quitting.
-bool handleAppEvent(engine::Engine& eng, const engine::InputEvent& e) {
-    using Kind = engine::InputEvent::Kind;
+void handleEvent(engine::Engine& eng, const engine::InputEvent& e) {
+    using Kind = engine::InputEventKind;
+    engine::Input& input = eng.input();
+    engine::Vec2 at{e.position.x, e.position.y};
     switch (e.kind) {
-        case Kind::Quit: eng.quit(); return true;
+        case Kind::PointerDown: input.injectPointerDown(e.finger, at); break;
+        case Kind::PointerMove: input.injectPointerMove(e.finger, at); break;
+        case Kind::PointerUp: input.injectPointerUp(e.finger, at); break;
+        case Kind::BackKey: input.injectBackKey(); break;
+        case Kind::TextInput: input.injectText(e.text); break;
+        case Kind::KeyDown:
+            if (e.key == engine::InputKey::Backspace) input.injectKeyDown(engine::Input::Key::Backspace);
+            if (e.key == engine::InputKey::Return) input.injectKeyDown(engine::Input::Key::Return);
+            break;
+        case Kind::Quit: eng.quit(); break;
         case Kind::FocusLost:
-        case Kind::Minimized: eng.setPaused(true); return true;
+        case Kind::Minimized: eng.setPaused(true); break;
         case Kind::FocusGained:
-        case Kind::Restored: eng.setPaused(false); return true;
-        default: return false;
+        case Kind::Restored: eng.setPaused(false); break;
+        case Kind::Resized: break;  // the size is read from the window every frame
     }
 }
 
@@ -65,8 +77,7 @@ int main(int argc, char** argv) {
             window->pollEvents(events);
             auto size = window->size();
             eng.setScreenSize({float(size.width), float(size.height)});
-            for (auto& e : events)
-                if (!handleAppEvent(eng, e)) eng.input().post(e);
+            for (auto& e : events) handleEvent(eng, e);
             eng.frame();
 
             auto frameTime = std::chrono::microseconds(1'000'000 / eng.time().targetFrameRate);

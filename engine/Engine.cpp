@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "engine/serial/ObjectBuilder.h"
@@ -34,6 +36,8 @@ Engine::Engine(EngineOptions options)
     audio_ = options.audio ? std::move(options.audio) : Audio::createNull();
     fonts_ = std::make_unique<FontLibrary>();
     scenes_ = std::make_unique<SceneManager>(*this);
+    input_ = std::make_unique<Input>(*this);
+    eventSystem_ = std::make_unique<EventSystem>(*this, *input_);
     lastClock_ = clock_->seconds();
     // As in engines of this kind, deactivating a behaviour ends its running tasks.
     stopTasksOnDisable_ = Subscription(componentDisabled, [this](Component& c) { tasks_.stopAll(c.life()); });

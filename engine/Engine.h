@@ -28,6 +28,8 @@
 
 namespace engine {
 
+class EventSystem;
+class Input;
 class Scene;
 
 struct EngineOptions {
@@ -67,6 +69,8 @@ public:
     Renderer& renderer() { return *renderer_; }
     Audio& audio() { return *audio_; }
     FontLibrary& fonts() { return *fonts_; }
+    Input& input() { return *input_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The screen (window) size in pixels; canvases scale to it.
     Vec2 screenSize() const { return screenSize_; }
@@ -129,6 +133,9 @@ private:
     double lastClock_ = 0;
     bool firstFrame_ = true;
     ComponentRegistry registry_;
+    // Before the scenes, so that objects being destroyed can still reach them.
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Http> http_;

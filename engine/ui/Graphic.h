@@ -17,6 +17,8 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Set by widgets to show their state (a pressed button darkens); not saved with the object.
+    Color tint = Color::white();
 
     void fields(Fields& f) override { f("color", color)("raycastTarget", raycastTarget); }
 
@@ -24,7 +26,7 @@ public:
     Canvas* canvas() const;
     // Whether a screen point (pixels) falls on this graphic.
     virtual bool raycast(Vec2 screenPoint) const;
-    // Colour with the alpha of the enclosing canvas groups applied.
+    // Colour with the widget tint and the alpha of the enclosing canvas groups applied.
     Color effectiveColor() const;
 };
 

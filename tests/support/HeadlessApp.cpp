@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/window/Window.h"
 #include "game/GameSetup.h"
