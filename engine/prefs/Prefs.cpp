@@ -1,0 +1,332 @@
+#include "engine/prefs/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <climits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTag = "Prefs";
+
+struct CloseDb {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStmt {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using DbPtr = std::unique_ptr<sqlite3, CloseDb>;
+using StmtPtr = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
+
+// A failed SQLite call: its result code and message.
+struct SqlError {
+    int code = SQLITE_ERROR;
+    std::string message;
+};
+
+SqlError errorOf(sqlite3* db, int rc) {
+    return {rc & 0xff, std::string(sqlite3_errstr(rc)) + (db ? std::string(": ") + sqlite3_errmsg(db) : "")};
+}
+
+// Codes that say the file itself is unusable. Anything else (busy, full disk, out of memory, an
+// I/O error of the moment) leaves the file alone: it may well be fine next time.
+constexpr std::array kUnusableFileCodes{SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_PERM,
+                                        SQLITE_ERROR,   SQLITE_FORMAT, SQLITE_MISMATCH};
+
+bool fileUnusable(int code) {
+    for (int c : kUnusableFileCodes)
+        if (c == code) return true;
+    return false;
+}
+
+std::optional<SqlError> prepare(sqlite3* db, const char* sql, StmtPtr& out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    out.reset(raw);
+    if (rc != SQLITE_OK) return errorOf(db, rc);
+    return std::nullopt;
+}
+
+// Runs a statement to its end; `row` sees each result row.
+template <class Row>
+std::optional<SqlError> run(sqlite3* db, sqlite3_stmt* stmt, Row row) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) return errorOf(db, rc);
+    return std::nullopt;
+}
+
+std::optional<SqlError> run(sqlite3* db, sqlite3_stmt* stmt) {
+    return run(db, stmt, [](sqlite3_stmt*) {});
+}
+
+// A statement with no parameters, run once; the first column of its first row lands in `firstText`.
+std::optional<SqlError> exec(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
+    StmtPtr stmt;
+    if (auto e = prepare(db, sql, stmt)) return e;
+    return run(db, stmt.get(), [&](sqlite3_stmt* s) {
+        if (firstText && firstText->empty()) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            *firstText = text ? text : "";
+        }
+    });
+}
+
+std::string_view columnText(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : "";
+}
+
+void bindText(sqlite3_stmt* s, int index, std::string_view text) {
+    sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    return std::filesystem::path(file.string() + std::string(suffix));
+}
+
+// "prefs.sqlite.bad", or "prefs.sqlite.2.bad" and on when earlier ones are kept already.
+std::filesystem::path freeBadPath(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path candidate = withSuffix(file, ".bad");
+    for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
+        candidate = withSuffix(file, "." + std::to_string(n) + ".bad");
+    return candidate;
+}
+
+// Moves the file and its journal aside, so that the pair can still be opened for a look later and
+// the journal is never replayed into the new store.
+bool moveAside(const std::filesystem::path& file, const std::filesystem::path& bad) {
+    std::error_code ec;
+    std::filesystem::rename(file, bad, ec);
+    if (ec) return false;
+    for (std::string_view journal : {"-wal", "-journal"}) {
+        std::error_code journalEc;
+        if (std::filesystem::exists(withSuffix(file, journal), journalEc))
+            std::filesystem::rename(withSuffix(file, journal), withSuffix(bad, journal), journalEc);
+    }
+    std::filesystem::remove(withSuffix(file, "-shm"), ec);
+    return true;
+}
+
+}  // namespace
+
+struct Prefs::Database {
+    DbPtr db;
+    StmtPtr begin, commit, rollback, upsert, remove, removeAll;
+
+    // Opens (or creates) the store and reads every value into `values`.
+    static std::unique_ptr<Database> open(const std::filesystem::path& file,
+                                          std::map<std::string, Value, std::less<>>& values, SqlError& error);
+
+private:
+    std::optional<SqlError> configure();
+    std::optional<SqlError> load(std::map<std::string, Value, std::less<>>& values);
+    std::optional<SqlError> prepareStatements();
+};
+
+std::unique_ptr<Prefs::Database> Prefs::Database::open(const std::filesystem::path& file,
+                                                       std::map<std::string, Value, std::less<>>& values,
+                                                       SqlError& error) {
+    auto store = std::make_unique<Database>();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    store->db.reset(raw);
+    if (rc != SQLITE_OK) {
+        error = errorOf(raw, rc);
+        return nullptr;
+    }
+    std::map<std::string, Value, std::less<>> loaded;
+    if (auto e = store->configure(); e || (e = store->load(loaded)) || (e = store->prepareStatements())) {
+        error = *e;
+        return nullptr;
+    }
+    values = std::move(loaded);
+    return store;
+}
+
+std::optional<SqlError> Prefs::Database::configure() {
+    sqlite3* d = db.get();
+    sqlite3_busy_timeout(d, 1000);
+    // WAL: a commit appends to the log and a killed process leaves either the old or the new state.
+    // synchronous=NORMAL skips the sync per commit (this runs every frame that changed something);
+    // that keeps the file consistent even on power loss, at the price of the latest commits.
+    std::string mode;
+    if (auto e = exec(d, "PRAGMA journal_mode=WAL", &mode)) return e;
+    const char* sync = "PRAGMA synchronous=NORMAL";
+    if (mode != "wal") {
+        Log::warning(kTag, "write-ahead log unavailable (journal mode '" + mode + "'), using a rollback journal");
+        sync = "PRAGMA synchronous=FULL";
+    }
+    if (auto e = exec(d, sync)) return e;
+    if (auto e = exec(d, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
+        return e;
+    std::string check;
+    if (auto e = exec(d, "PRAGMA quick_check", &check)) return e;
+    if (check != "ok") return SqlError{SQLITE_CORRUPT, "integrity check: " + check};
+    return std::nullopt;
+}
+
+// The column has no declared type, so each value keeps the storage class it was written with.
+std::optional<SqlError> Prefs::Database::load(std::map<std::string, Value, std::less<>>& values) {
+    StmtPtr select;
+    if (auto e = prepare(db.get(), "SELECT key, value FROM prefs", select)) return e;
+    return run(db.get(), select.get(), [&](sqlite3_stmt* s) {
+        std::string key(columnText(s, 0));
+        switch (sqlite3_column_type(s, 1)) {
+            case SQLITE_INTEGER: {
+                sqlite3_int64 v = sqlite3_column_int64(s, 1);
+                if (v >= INT_MIN && v <= INT_MAX) values.emplace(std::move(key), static_cast<int>(v));
+                break;
+            }
+            case SQLITE_FLOAT: values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 1))); break;
+            case SQLITE_TEXT: values.emplace(std::move(key), std::string(columnText(s, 1))); break;
+            default: break;  // not written by us
+        }
+    });
+}
+
+std::optional<SqlError> Prefs::Database::prepareStatements() {
+    sqlite3* d = db.get();
+    const std::pair<StmtPtr*, const char*> statements[] = {
+        {&begin, "BEGIN IMMEDIATE"},
+        {&commit, "COMMIT"},
+        {&rollback, "ROLLBACK"},
+        {&upsert, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"},
+        {&remove, "DELETE FROM prefs WHERE key = ?1"},
+        {&removeAll, "DELETE FROM prefs"},
+    };
+    for (const auto& [stmt, sql] : statements)
+        if (auto e = prepare(d, sql, *stmt)) return e;
+    return std::nullopt;
+}
+
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { open(); }
+
+Prefs::~Prefs() { commit(); }
+
+void Prefs::open() {
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    SqlError error;
+    db_ = Database::open(file_, values_, error);
+    if (db_) return;
+    if (fileUnusable(error.code) && std::filesystem::exists(file_, ec)) {
+        const auto bad = freeBadPath(file_);
+        if (moveAside(file_, bad)) {
+            Log::warning(kTag, "unreadable store " + file_.string() + " (" + error.message + ") moved to " +
+                                   bad.string() + "; starting a new one");
+            values_.clear();
+            db_ = Database::open(file_, values_, error);
+            if (db_) return;
+        }
+    }
+    Log::error(kTag, "cannot open " + file_.string() + " (" + error.message + "); preferences kept in memory only");
+}
+
+template <class T>
+const T* Prefs::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int Prefs::GetInt(std::string_view key, int dflt) const {
+    const int* v = find<int>(key);
+    return v ? *v : dflt;
+}
+
+float Prefs::GetFloat(std::string_view key, float dflt) const {
+    const float* v = find<float>(key);
+    return v ? *v : dflt;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view dflt) const {
+    const std::string* v = find<std::string>(key);
+    return v ? *v : std::string(dflt);
+}
+
+void Prefs::SetInt(std::string_view key, int value) { set(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { set(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Prefs::set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == value) return;  // an unchanged value costs no write
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    touched_.emplace(key);
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    touched_.emplace(key);
+}
+
+void Prefs::DeleteAll() {
+    values_.clear();
+    touched_.clear();
+    clearAll_ = true;
+}
+
+void Prefs::Save() { commit(); }
+
+void Prefs::commit() {
+    if (!dirty()) return;
+    if (db_ && !write()) return;  // kept pending: the next commit tries again
+    touched_.clear();
+    clearAll_ = false;
+}
+
+// One transaction with every change since the last commit.
+bool Prefs::write() {
+    sqlite3* d = db_->db.get();
+    auto writeAll = [&]() -> std::optional<SqlError> {
+        if (auto e = run(d, db_->begin.get())) return e;
+        if (clearAll_)
+            if (auto e = run(d, db_->removeAll.get())) return e;
+        for (const std::string& key : touched_) {
+            auto it = values_.find(key);
+            sqlite3_stmt* s = it == values_.end() ? db_->remove.get() : db_->upsert.get();
+            bindText(s, 1, key);
+            if (it != values_.end()) {
+                std::visit(
+                    [&](const auto& v) {
+                        using V = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<V, int>) sqlite3_bind_int(s, 2, v);
+                        else if constexpr (std::is_same_v<V, float>) sqlite3_bind_double(s, 2, v);
+                        else bindText(s, 2, v);
+                    },
+                    it->second);
+            }
+            if (auto e = run(d, s)) return e;
+        }
+        return run(d, db_->commit.get());
+    };
+    auto error = writeAll();
+    if (!error) {
+        if (failing_) Log::info(kTag, "writing preferences works again");
+        failing_ = false;
+        return true;
+    }
+    if (!sqlite3_get_autocommit(d)) run(d, db_->rollback.get());
+    if (!failing_) Log::warning(kTag, "commit failed (" + error->message + "); will retry");
+    failing_ = true;
+    return false;
+}
+
+}  // namespace engine
