@@ -14,8 +14,8 @@ namespace {
 
 class DelayManagerTest : public game_testing::GameFixture {};
 
-// Frames of 0.25 s each (the longest frame the engine counts); a timer fires in the first frame that finds more than its delay gathered
-// before that frame.
+// Frames of 0.25 s each (the longest frame the engine counts); a timer fires in the first frame that finds
+// more than its delay gathered before that frame.
 TEST_F(DelayManagerTest, ScriptedFrames) {
     struct Case {
         const char* name;
@@ -39,8 +39,8 @@ TEST_F(DelayManagerTest, ScriptedFrames) {
         engine::Handle<engine::GameObject> owner = eng->createObject("owner");
         std::vector<int> fired;
         int frameNo = 0;
-        auto& timer = DelayManager::DelayCallBack(0.5f, [&] { fired.push_back(frameNo); }, c.loop, c.ignorePause,
-                                                  {owner.get()});
+        auto& timer = DelayManager::DelayCallBack(0.5f, [&] { fired.push_back(frameNo); }, c.loop,
+                                                  c.ignorePause, {owner.get()});
         for (frameNo = 1; frameNo <= 13; ++frameNo) {
             if (frameNo == c.pauseBefore) DelayManager::Instance().PasueAll();
             if (frameNo == c.resumeBefore) DelayManager::Instance().UnPasueAll();

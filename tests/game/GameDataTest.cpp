@@ -28,8 +28,8 @@ TEST_F(GameDataTest, VersionNumbers) {
         bool reportsError;
     };
     const Case cases[] = {
-        {"4.8", 4.8f, false},     {"4", 4.0f, false},       {"4.8.1", 4.81f, true}, {"10.2.3", 10.23f, true},
-        {"v4.8.1", 0.481f, true}, {"4.x", 3.9f, true},      {"", 3.9f, true},       {"beta", 3.9f, true},
+        {"4.8", 4.8f, false},     {"4", 4.0f, false},  {"4.8.1", 4.81f, true}, {"10.2.3", 10.23f, true},
+        {"v4.8.1", 0.481f, true}, {"4.x", 3.9f, true}, {"", 3.9f, true},       {"beta", 3.9f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -47,9 +47,18 @@ TEST_F(GameDataTest, FirstRunWritesTheDefaultsOnce) {
         const char* key;
         int value;
     };
-    for (auto [key, value] : {Expected{"Totalcoin", 0}, {"Sound", 1}, {"hsales", 0}, {"Nohints", 0}, {"Tosc", 0},
-                              {"launch", 0}, {"RateL", 0}, {"Themetype", 1}, {"IsNewUser", 1}, {"IsBGMOn", 1},
-                              {"IsAllowNoti", 1}, {"remindCountVersion3_0", 0}}) {
+    for (auto [key, value] : {Expected{"Totalcoin", 0},
+                              {"Sound", 1},
+                              {"hsales", 0},
+                              {"Nohints", 0},
+                              {"Tosc", 0},
+                              {"launch", 0},
+                              {"RateL", 0},
+                              {"Themetype", 1},
+                              {"IsNewUser", 1},
+                              {"IsBGMOn", 1},
+                              {"IsAllowNoti", 1},
+                              {"remindCountVersion3_0", 0}}) {
         EXPECT_TRUE(prefs->HasKey(key)) << key;
         EXPECT_EQ(prefs->GetInt(key, -1), value) << key;
     }

@@ -20,7 +20,9 @@ void from_json(const nlohmann::json& j, Entry& e) {
     e.word = j.value("word", "");
     e.stars = j.value("stars", 0);
 }
-void to_json(nlohmann::json& j, const Entry& e) { j = {{"word", e.word}, {"stars", e.stars}}; }
+void to_json(nlohmann::json& j, const Entry& e) {
+    j = {{"word", e.word}, {"stars", e.stars}};
+}
 
 TEST(JSONHelper, BareArraysRoundTripThroughTheWrapper) {
     std::vector<Entry> entries{{"TREE", 2}, {"ÅR", 0}};

@@ -62,8 +62,9 @@ TEST_F(PersistentSingletonTest, AfterItIsDestroyedAtQuitNoNewOneIsMade) {
     EXPECT_EQ(teardowns, 1);
     EXPECT_TRUE(log.contains("ServiceonDestory"));
     EXPECT_EQ(S::Instance(), nullptr);
-    EXPECT_TRUE(log.contains("[Singleton] Instance 'Service' already destroyed on application quit. Won't create "
-                             "again - returning null."));
+    EXPECT_TRUE(
+        log.contains("[Singleton] Instance 'Service' already destroyed on application quit. Won't create "
+                     "again - returning null."));
 }
 
 }  // namespace

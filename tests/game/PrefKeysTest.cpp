@@ -36,7 +36,8 @@ TEST_F(PrefKeysTest, KeyNamesOfFamiliesAndOddEntries) {
         {PrefKeys::LatestLevel(0), "quelt_model_manager_LevelManager_LatestLevel"},
         {PrefKeys::LatestLevel(9), "quelt_model_manager_LevelManager_LatestLevel_se"},
         {PrefKeys::LanguageSuffixed(PrefKeys::IsDailyCompletePrefix, 0), "Orvanta_IsDailyCompleteEnglish"},
-        {PrefKeys::LanguageSuffixed(PrefKeys::DailyFinishBnousWordPrefix, 1), "Orvanta_DailyFinishBnousWordGerman"},
+        {PrefKeys::LanguageSuffixed(PrefKeys::DailyFinishBnousWordPrefix, 1),
+         "Orvanta_DailyFinishBnousWordGerman"},
         {PrefKeys::LanguageSuffixed(PrefKeys::SpendTimeOnLevelPrefix, 0), " SpendTimeOnLevel_English"},
         {PrefKeys::LanguageSuffixed(PrefKeys::NeedCoinOnLevelPrefix, 15), " NeedCoinOnLevel_Thai"},
         {PrefKeys::BestScore("Swipe", 0), "SwipeBestScore"},
@@ -53,7 +54,9 @@ TEST_F(PrefKeysTest, KeyNamesOfFamiliesAndOddEntries) {
 
 TEST_F(PrefKeysTest, NoKeyIsUsedTwiceNorTakesAReservedName) {
     std::set<std::string> seen;
-    auto add = [&](const std::string& key) { EXPECT_TRUE(seen.insert(key).second) << "twice: '" << key << "'"; };
+    auto add = [&](const std::string& key) {
+        EXPECT_TRUE(seen.insert(key).second) << "twice: '" << key << "'";
+    };
     for (const PrefKey* key : PrefKeys::All()) add(std::string(key->name));
     for (const PrefFamily& family : PrefKeys::Families())
         for (int i = 0; i < family.count; ++i) add(family.key(i));
@@ -66,9 +69,15 @@ TEST_F(PrefKeysTest, MissingKeysReadAsTheirDefaults) {
     for (const PrefKey* key : PrefKeys::All()) {
         SCOPED_TRACE(key->name);
         switch (key->type) {
-            case PrefType::Int: EXPECT_EQ(key->GetInt(), key->name == "PlayerLoginDaysCount_KEY" ? 1 : 0); break;
-            case PrefType::Float: EXPECT_EQ(key->GetFloat(), 0.0f); break;
-            case PrefType::String: EXPECT_EQ(key->GetString(), ""); break;
+            case PrefType::Int:
+                EXPECT_EQ(key->GetInt(), key->name == "PlayerLoginDaysCount_KEY" ? 1 : 0);
+                break;
+            case PrefType::Float:
+                EXPECT_EQ(key->GetFloat(), 0.0f);
+                break;
+            case PrefType::String:
+                EXPECT_EQ(key->GetString(), "");
+                break;
         }
         EXPECT_FALSE(key->Exists());
     }

@@ -37,10 +37,10 @@ TEST_F(ShareClassTest, LanguageTableGivesNamesCodesAndPacks) {
         bool miniGames;
     };
     const Row rows[] = {
-        {0, "English", "en", "us", 74, true},   {1, "German", "de", "de", 48, true},
-        {2, "French", "fr", "fr", 39, true},    {3, "Italy", "it", "it", 31, false},
-        {8, "Poland", "pl", "pl", 31, false},   {9, "Sweden", "se", "se", 31, false},
-        {12, "Norge", "no", "no", 31, false},   {16, "Japanese", "jp", "jp", 31, false},
+        {0, "English", "en", "us", 74, true}, {1, "German", "de", "de", 48, true},
+        {2, "French", "fr", "fr", 39, true},  {3, "Italy", "it", "it", 31, false},
+        {8, "Poland", "pl", "pl", 31, false}, {9, "Sweden", "se", "se", 31, false},
+        {12, "Norge", "no", "no", 31, false}, {16, "Japanese", "jp", "jp", 31, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/CultureInfo.h"
 #include "game/core/util/TimeConvertTool.h"
+#include "game/core/util/WorkerThreadTask.h"
 #include "game/core/util/jiluActivetime.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/LogCapture.h"
@@ -19,8 +21,12 @@ namespace {
 
 class TimeConvertToolTest : public game_testing::GameFixture {
 protected:
-    static void useCulture(std::string_view name) { CultureInfo::SetCurrentCulture(CultureInfo::GetCultureInfo(name)); }
-    std::string key(std::string_view prefix, int language) { return PrefKeys::LanguageSuffixed(prefix, language); }
+    static void useCulture(std::string_view name) {
+        CultureInfo::SetCurrentCulture(CultureInfo::GetCultureInfo(name));
+    }
+    std::string key(std::string_view prefix, int language) {
+        return PrefKeys::LanguageSuffixed(prefix, language);
+    }
 };
 
 TEST_F(TimeConvertToolTest, CulturesReadDatesLeniently) {
@@ -65,10 +71,9 @@ TEST_F(TimeConvertToolTest, CulturesWriteShortDatesTheyReadBack) {
         std::string_view culture, shortDate;
     };
     const Case cases[] = {
-        {"", "03/04/2025"},         {"en-US", "3/4/2025"},      {"en-GB", "04/03/2025"},
-        {"de-DE", "04.03.2025"},    {"pt_BR", "04/03/2025"},    {"de-AT", "04.03.2025"},
-        {"sv-SE", "2025-03-04"},    {"hu-HU", "2025. 03. 04."}, {"fi-FI", "4.3.2025"},
-        {"th-TH", "4/3/2025"},      {"EN-us", "3/4/2025"},      {"xx-YY", "03/04/2025"},
+        {"", "03/04/2025"},      {"en-US", "3/4/2025"},   {"en-GB", "04/03/2025"}, {"de-DE", "04.03.2025"},
+        {"pt_BR", "04/03/2025"}, {"de-AT", "04.03.2025"}, {"sv-SE", "2025-03-04"}, {"hu-HU", "2025. 03. 04."},
+        {"fi-FI", "4.3.2025"},   {"th-TH", "4/3/2025"},   {"EN-us", "3/4/2025"},   {"xx-YY", "03/04/2025"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.culture);
@@ -77,6 +82,15 @@ TEST_F(TimeConvertToolTest, CulturesWriteShortDatesTheyReadBack) {
         EXPECT_EQ(culture.Parse(c.shortDate), day);
     }
     EXPECT_EQ(TimeConvertTool::ToTimeString({2025, 3, 4, 9, 5, 7}), "2025-03-04 09:05:07");
+}
+
+TEST_F(TimeConvertToolTest, WorkersSeeTheProcessCulture) {
+    useCulture("de-DE");
+    std::string written;
+    quelt::utils::WorkerThreadTask job([&] { written = TimeConvertTool::ToShortDateString({2025, 3, 4}); });
+    auto done = job.Run();
+    while (!done->isDone()) std::this_thread::yield();
+    EXPECT_EQ(written, "04.03.2025");
 }
 
 TEST_F(TimeConvertToolTest, AnUnreadableDateReadsAsNow) {
