@@ -14,6 +14,10 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTag = "Prefs";
+// Another process holding the file (a second instance of the game) is waited for at start; a commit
+// runs inside a frame, so it waits only briefly and is retried by the next one.
+constexpr int kOpenBusyMs = 1000;
+constexpr int kCommitBusyMs = 100;
 
 struct CloseDb {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -89,6 +93,15 @@ void bindText(sqlite3_stmt* s, int index, std::string_view text) {
     sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+void bindValue(sqlite3_stmt* s, int index, const std::variant<int, float, std::string>& value) {
+    if (const int* i = std::get_if<int>(&value))
+        sqlite3_bind_int(s, index, *i);
+    else if (const float* f = std::get_if<float>(&value))
+        sqlite3_bind_double(s, index, *f);
+    else
+        bindText(s, index, std::get<std::string>(value));
+}
+
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
     return std::filesystem::path(file.string() + std::string(suffix));
 }
@@ -149,13 +162,14 @@ std::unique_ptr<Prefs::Database> Prefs::Database::open(const std::filesystem::pa
         error = *e;
         return nullptr;
     }
+    sqlite3_busy_timeout(store->db.get(), kCommitBusyMs);
     values = std::move(loaded);
     return store;
 }
 
 std::optional<SqlError> Prefs::Database::configure() {
     sqlite3* d = db.get();
-    sqlite3_busy_timeout(d, 1000);
+    sqlite3_busy_timeout(d, kOpenBusyMs);
     // WAL: a commit appends to the log and a killed process leaves either the old or the new state.
     // synchronous=NORMAL skips the sync per commit (this runs every frame that changed something);
     // that keeps the file consistent even on power loss, at the price of the latest commits.
@@ -163,11 +177,13 @@ std::optional<SqlError> Prefs::Database::configure() {
     if (auto e = exec(d, "PRAGMA journal_mode=WAL", &mode)) return e;
     const char* sync = "PRAGMA synchronous=NORMAL";
     if (mode != "wal") {
-        Log::warning(kTag, "write-ahead log unavailable (journal mode '" + mode + "'), using a rollback journal");
+        Log::warning(kTag,
+                     "write-ahead log unavailable (journal mode '" + mode + "'), using a rollback journal");
         sync = "PRAGMA synchronous=FULL";
     }
     if (auto e = exec(d, sync)) return e;
-    if (auto e = exec(d, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
+    if (auto e =
+            exec(d, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
         return e;
     std::string check;
     if (auto e = exec(d, "PRAGMA quick_check", &check)) return e;
@@ -187,9 +203,14 @@ std::optional<SqlError> Prefs::Database::load(std::map<std::string, Value, std::
                 if (v >= INT_MIN && v <= INT_MAX) values.emplace(std::move(key), static_cast<int>(v));
                 break;
             }
-            case SQLITE_FLOAT: values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 1))); break;
-            case SQLITE_TEXT: values.emplace(std::move(key), std::string(columnText(s, 1))); break;
-            default: break;  // not written by us
+            case SQLITE_FLOAT:
+                values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 1)));
+                break;
+            case SQLITE_TEXT:
+                values.emplace(std::move(key), std::string(columnText(s, 1)));
+                break;
+            default:
+                break;  // not written by us
         }
     });
 }
@@ -209,9 +230,13 @@ std::optional<SqlError> Prefs::Database::prepareStatements() {
     return std::nullopt;
 }
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { open(); }
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+    open();
+}
 
-Prefs::~Prefs() { commit(); }
+Prefs::~Prefs() {
+    commit();
+}
 
 void Prefs::open() {
     std::error_code ec;
@@ -229,7 +254,8 @@ void Prefs::open() {
             if (db_) return;
         }
     }
-    Log::error(kTag, "cannot open " + file_.string() + " (" + error.message + "); preferences kept in memory only");
+    Log::error(kTag,
+               "cannot open " + file_.string() + " (" + error.message + "); preferences kept in memory only");
 }
 
 template <class T>
@@ -253,11 +279,19 @@ std::string Prefs::GetString(std::string_view key, std::string_view dflt) const 
     return v ? *v : std::string(dflt);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { set(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { set(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void Prefs::SetInt(std::string_view key, int value) {
+    set(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    set(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
 
-bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Prefs::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Prefs::set(std::string_view key, Value value) {
     auto it = values_.find(key);
@@ -283,7 +317,9 @@ void Prefs::DeleteAll() {
     clearAll_ = true;
 }
 
-void Prefs::Save() { commit(); }
+void Prefs::Save() {
+    commit();
+}
 
 void Prefs::commit() {
     if (!dirty()) return;
@@ -303,16 +339,7 @@ bool Prefs::write() {
             auto it = values_.find(key);
             sqlite3_stmt* s = it == values_.end() ? db_->remove.get() : db_->upsert.get();
             bindText(s, 1, key);
-            if (it != values_.end()) {
-                std::visit(
-                    [&](const auto& v) {
-                        using V = std::decay_t<decltype(v)>;
-                        if constexpr (std::is_same_v<V, int>) sqlite3_bind_int(s, 2, v);
-                        else if constexpr (std::is_same_v<V, float>) sqlite3_bind_double(s, 2, v);
-                        else bindText(s, 2, v);
-                    },
-                    it->second);
-            }
+            if (it != values_.end()) bindValue(s, 2, it->second);
             if (auto e = run(d, s)) return e;
         }
         return run(d, db_->commit.get());

@@ -17,8 +17,12 @@ std::u32string mapEach(std::u32string_view text, CodePointMap map) {
 
 }  // namespace
 
-std::u32string toUpperPerCodePoint(std::u32string_view text) { return mapEach(text, u_toupper); }
-std::u32string toLowerPerCodePoint(std::u32string_view text) { return mapEach(text, u_tolower); }
+std::u32string toUpperPerCodePoint(std::u32string_view text) {
+    return mapEach(text, u_toupper);
+}
+std::u32string toLowerPerCodePoint(std::u32string_view text) {
+    return mapEach(text, u_tolower);
+}
 
 std::string toUpperPerCodePoint(std::string_view utf8) {
     return utf32ToUtf8(toUpperPerCodePoint(utf8ToUtf32(utf8)));

@@ -19,7 +19,9 @@ struct Placeholder {
     std::size_t zeroWidth = 0;  // 0: no padding
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // `inner` is what stands between the braces: an index, optionally ":" and one or more zeros.
 std::optional<Placeholder> parsePlaceholder(std::string_view inner) {
@@ -64,8 +66,10 @@ void appendArg(std::string& out, const FormatArg& arg, std::size_t zeroWidth) {
             if constexpr (std::is_same_v<V, std::string_view>) {
                 out += v;
             } else if constexpr (std::is_same_v<V, double>) {
-                if (zeroWidth == 0) out += toChars(v);
-                else appendZeroPadded(out, roundedDouble(v), zeroWidth);
+                if (zeroWidth == 0)
+                    out += toChars(v);
+                else
+                    appendZeroPadded(out, roundedDouble(v), zeroWidth);
             } else {
                 appendZeroPadded(out, toChars(v), zeroWidth);
             }

@@ -14,9 +14,9 @@
 namespace engine {
 
 template <class T>
-concept FormatCharacterLike = std::same_as<T, bool> || std::same_as<T, char> || std::same_as<T, signed char> ||
-                              std::same_as<T, unsigned char> || std::same_as<T, wchar_t> ||
-                              std::same_as<T, char8_t> || std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+concept FormatCharacterLike = std::same_as<T, bool> || std::same_as<T, char> ||
+    std::same_as<T, signed char> || std::same_as<T, unsigned char> || std::same_as<T, wchar_t> ||
+    std::same_as<T, char8_t> || std::same_as<T, char16_t> || std::same_as<T, char32_t>;
 
 // One argument, seen by the formatter; strings are borrowed for the duration of the call.
 class FormatArg {
@@ -24,12 +24,11 @@ public:
     using Value = std::variant<long long, unsigned long long, double, std::string_view>;
 
     template <std::integral T>
-        requires(!FormatCharacterLike<T>)
-    FormatArg(T v) : value_(makeInteger(v)) {}
+    requires(!FormatCharacterLike<T>) FormatArg(T v) : value_(makeInteger(v)) {}
     template <std::floating_point T>
     FormatArg(T v) : value_(static_cast<double>(v)) {}
     FormatArg(std::string_view s) : value_(s) {}
-    FormatArg(const char* s) : value_(std::string_view(s)) {}
+    FormatArg(const char* s) : value_(std::string_view(s ? s : "")) {}
     FormatArg(const std::string& s) : value_(std::string_view(s)) {}
     // Characters and booleans would print as numbers: make that a compile error instead.
     template <FormatCharacterLike T>
@@ -40,8 +39,10 @@ public:
 private:
     template <class T>
     static Value makeInteger(T v) {
-        if constexpr (std::is_signed_v<T>) return static_cast<long long>(v);
-        else return static_cast<unsigned long long>(v);
+        if constexpr (std::is_signed_v<T>)
+            return static_cast<long long>(v);
+        else
+            return static_cast<unsigned long long>(v);
     }
     Value value_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,9 +81,12 @@ TEST(Prefs, EachTypeReadsBackAndOtherTypesReadAsTheDefault) {
         Prefs p(file);
         for (const auto& c : cases) {
             if (!c.expected.present) continue;
-            if (c.expected.asInt != kNoInt) p.SetInt(c.key, c.expected.asInt);
-            else if (c.expected.asFloat != kNoFloat) p.SetFloat(c.key, c.expected.asFloat);
-            else p.SetString(c.key, c.expected.asString);
+            if (c.expected.asInt != kNoInt)
+                p.SetInt(c.key, c.expected.asInt);
+            else if (c.expected.asFloat != kNoFloat)
+                p.SetFloat(c.key, c.expected.asFloat);
+            else
+                p.SetString(c.key, c.expected.asString);
         }
         for (const auto& c : cases) EXPECT_EQ(read(p, c.key), c.expected) << "before a restart: " << c.key;
         p.Save();
@@ -147,6 +151,32 @@ TEST(Prefs, PendingChangesAreCommittedWhenTheStoreCloses) {
     EXPECT_EQ(Prefs(dir / "prefs.sqlite").GetInt("late"), 3);
 }
 
+TEST(Prefs, AFailedCommitKeepsItsChangesForTheNextOne) {
+    TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    Prefs p(file);
+    p.SetInt("a", 1);
+    p.commit();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+              SQLITE_OK);  // holds the writer lock
+    p.SetInt("a", 2);
+    {
+        LogCapture log;
+        p.commit();
+        EXPECT_TRUE(log.contains("Prefs: commit failed"));
+    }
+    EXPECT_TRUE(p.dirty());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    p.commit();
+    EXPECT_FALSE(p.dirty());
+    EXPECT_EQ(Prefs(file).GetInt("a"), 2);
+}
+
 TEST(Prefs, ACorruptFileIsMovedAsideAndANewStoreStarts) {
     TempDir dir;
     const auto file = dir / "prefs.sqlite";
@@ -196,7 +226,9 @@ TEST(Prefs, WorksInMemoryWhenNoFileCanBeUsed) {
 }
 
 // Each commit writes one counter to k0..k9 and a blob that spans several pages.
-std::string blobFor(int n) { return std::string(20000, static_cast<char>('a' + n % 26)) + std::to_string(n); }
+std::string blobFor(int n) {
+    return std::string(20000, static_cast<char>('a' + n % 26)) + std::to_string(n);
+}
 
 [[noreturn]] void runWriter(const std::filesystem::path& file, int readyFd) {
     Prefs p(file);

@@ -27,12 +27,16 @@ TEST(Utf, DecodesUtf8AndReplacesEachIllFormedPart) {
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
         {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
         {"\xFF", U"\uFFFD"},
-        {"a\x80" "b", U"a\uFFFDb"},
-        {"\xE2\x82", U"\uFFFD"},                        // truncated sequence: one replacement
-        {"\xE2\x82" "a", U"\uFFFDa"},
+        {"a\x80"
+         "b",
+         U"a\uFFFDb"},
+        {"\xE2\x82", U"\uFFFD"},  // truncated sequence: one replacement
+        {"\xE2\x82"
+         "a",
+         U"\uFFFDa"},
         {"\xF0\x9F\x98", U"\uFFFD"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                  // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},        // encoded surrogate
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
         {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
     };
     for (const auto& c : cases) {
@@ -62,7 +66,9 @@ TEST(Utf, EncodesInvalidCodeUnitsAsReplacement) {
     };
     const Case cases[] = {
         {std::u32string{char32_t(0xD800)}, "\xEF\xBF\xBD"},
-        {std::u32string{char32_t(0x110000), U'a'}, "\xEF\xBF\xBD" "a"},
+        {std::u32string{char32_t(0x110000), U'a'},
+         "\xEF\xBF\xBD"
+         "a"},
         {std::u32string{char32_t(0xFFFFFFFF)}, "\xEF\xBF\xBD"},
         {U"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
     };
@@ -73,9 +79,11 @@ TEST(Utf, EncodesInvalidCodeUnitsAsReplacement) {
         std::string utf8;
     };
     const Case16 cases16[] = {
-        {std::u16string{char16_t(0xD800), u'a'}, "\xEF\xBF\xBD" "a"},  // lone high surrogate
-        {std::u16string{char16_t(0xDC00)}, "\xEF\xBF\xBD"},            // lone low surrogate
-        {std::u16string{u'a', char16_t(0xD83D)}, "a\xEF\xBF\xBD"},     // cut off at the end
+        {std::u16string{char16_t(0xD800), u'a'},
+         "\xEF\xBF\xBD"
+         "a"},                                                      // lone high surrogate
+        {std::u16string{char16_t(0xDC00)}, "\xEF\xBF\xBD"},         // lone low surrogate
+        {std::u16string{u'a', char16_t(0xD83D)}, "a\xEF\xBF\xBD"},  // cut off at the end
     };
     for (const auto& c : cases16) EXPECT_EQ(engine::utf16ToUtf8(c.utf16), c.utf8);
 }
@@ -85,7 +93,7 @@ TEST(CaseMap, MapsOneCodePointToOneWithoutCulture) {
         std::string text, upper, lower;
     };
     const Case cases[] = {
-        {"straße", "STRAßE", "straße"},       // never "SS"
+        {"straße", "STRAßE", "straße"},        // never "SS"
         {"istanbul", "ISTANBUL", "istanbul"},  // never a dotted capital I
         {"DIŞ", "DIŞ", "diş"},                 // never a dotless small i
         {"İ", "İ", "i"},
@@ -94,7 +102,12 @@ TEST(CaseMap, MapsOneCodePointToOneWithoutCulture) {
         {"ภาษาไทย", "ภาษาไทย", "ภาษาไทย"},
         {"ひらがなカタカナ漢字", "ひらがなカタカナ漢字", "ひらがなカタカナ漢字"},
         {"Ａｂ", "ＡＢ", "ａｂ"},
-        {"a\xFF" "b", "A\xEF\xBF\xBD" "B", "a\xEF\xBF\xBD" "b"},
+        {"a\xFF"
+         "b",
+         "A\xEF\xBF\xBD"
+         "B",
+         "a\xEF\xBF\xBD"
+         "b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -113,15 +126,13 @@ TEST(Collator, OrdersByTheRulesOfEachLocale) {
         int sign;
     };
     const Case cases[] = {
-        {"de", "ä", "z", -1},        // an umlaut is a variant of its letter
-        {"sv", "ä", "z", 1},         // but a letter after z in Swedish
-        {"de", "apfel", "Äpfel", -1},
-        {"de", "Äpfel", "Bär", -1},
-        {"th", "เก", "ข", -1},       // sorted by the consonant, not the leading vowel
-        {"ja", "ア", "か", -1},      // kana by sound, not by block
-        {"en", "a", "B", -1},        // not byte order
-        {"en", "abc", "abc", 0},
-        {"xx-unknown", "a", "B", -1},
+        {"de", "ä", "z", -1},  // an umlaut is a variant of its letter
+        {"sv", "ä", "z", 1},   // but a letter after z in Swedish
+        {"de", "apfel", "Äpfel", -1}, {"de", "Äpfel", "Bär", -1},
+        {"th", "เก", "ข", -1},   // sorted by the consonant, not the leading vowel
+        {"ja", "ア", "か", -1},  // kana by sound, not by block
+        {"en", "a", "B", -1},    // not byte order
+        {"en", "abc", "abc", 0},      {"xx-unknown", "a", "B", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.a + " " + c.b);
