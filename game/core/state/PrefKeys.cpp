@@ -129,7 +129,7 @@ std::string PrefKeys::LanguageSuffixed(std::string_view prefix, int language) {
 std::string PrefKeys::LatestLevel(int language) {
     std::string key = "quelt_model_manager_LevelManager_LatestLevel";
     std::string_view code = Extensions::GetLevelLanguageName(language);
-    if (code != Extensions::GetLevelLanguageName(0)) key += "_" + std::string(code);
+    if (code != Extensions::GetLevelLanguageName(0)) key.append("_").append(code);
     return key;
 }
 
@@ -142,7 +142,7 @@ std::string PrefKeys::Ewkey(int language) {
 std::string PrefKeys::BestScore(std::string_view game, int language) {
     std::string key = std::string(game) + "BestScore";
     bool alwaysSuffixed = game == kSynonyms || game == kAntonym;
-    if (alwaysSuffixed || language != 0) key += "_" + std::string(languageName(language));
+    if (alwaysSuffixed || language != 0) key.append("_").append(languageName(language));
     return key;
 }
 
