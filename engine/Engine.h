@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class FontLibrary;
 class Scene;
 
 struct EngineOptions {
@@ -46,6 +47,8 @@ public:
     ComponentRegistry& registry() { return registry_; }
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
+    // Text to bitmaps; opened on first use, so engines that draw no text never load a font.
+    FontLibrary& fonts();
     Settings& settings() { return settings_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The screen (window) size in pixels; canvases scale to it.
@@ -111,6 +114,7 @@ private:
     ComponentRegistry registry_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<FontLibrary> fonts_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Component*> frameComponents_;
