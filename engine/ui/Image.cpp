@@ -64,33 +64,17 @@ void from_json(const nlohmann::json& j, Image::FillMethod& v) { enumFromJson(j, 
 
 void Image::fields(Fields& f) {
     Graphic::fields(f);
-    std::string path = sprite_ ? sprite_->name : pendingPath_;
-    f("sprite", path);
-    if (f.reading() && path != (sprite_ ? sprite_->name : pendingPath_)) {
-        sprite_.reset();
-        pendingPath_ = path;
-    }
+    sprite_.field(f, "sprite");
     f("type", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillClockwise", fillClockwise)(
         "fillAmount", fillAmount)("preserveAspect", preserveAspect);
 }
 
-const SpritePtr& Image::sprite() const {
-    if (!pendingPath_.empty()) {
-        std::string path = std::move(pendingPath_);
-        pendingPath_.clear();
-        sprite_ = engine().resources().loadSprite(path);
-    }
-    return sprite_;
-}
+const SpritePtr& Image::sprite() const { return sprite_.get(engine().resources()); }
 
-void Image::setSprite(SpritePtr sprite) {
-    pendingPath_.clear();
-    sprite_ = std::move(sprite);
-}
+void Image::setSprite(SpritePtr sprite) { sprite_.set(std::move(sprite)); }
 
 void Image::setSprite(std::string_view path) {
-    pendingPath_.clear();
-    sprite_ = path.empty() ? nullptr : engine().resources().loadSprite(path);
+    sprite_.set(path.empty() ? nullptr : engine().resources().loadSprite(path));
 }
 
 void Image::SetNativeSize() {

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteReference.h"
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
@@ -52,9 +53,7 @@ private:
     UIVertex vertexAt(Rect r, Vec2 fraction) const;
     RectF sourcePixels(Vec2 from, Vec2 to) const;
 
-    // The template's reference, loaded on first use (fields are read before the image is attached).
-    mutable std::string pendingPath_;
-    mutable SpritePtr sprite_;
+    SpriteReference sprite_;
 };
 
 void to_json(nlohmann::json& j, const Image::Type& v);
