@@ -133,12 +133,14 @@ struct FontLibrary::Impl {
         std::string name() const { return face.family.empty() ? face.file : face.family; }
     };
 
-    explicit Impl(FontLibraryOptions o) : options(std::move(o)), texts(options.cacheCapacity) {
+    explicit Impl(FontLibraryOptions o)
+        : options(std::move(o)), texts(options.cacheCapacity), sizes(options.cacheCapacity) {
         ttfReady = TTF_Init() == 0;
         if (!ttfReady) Log::error(kTag, std::string("cannot start the font renderer: ") + TTF_GetError());
     }
     ~Impl() {
         texts.clear();
+        sizes.clear();
         fonts.clear();
         if (ttfReady) TTF_Quit();
     }
@@ -152,6 +154,8 @@ struct FontLibrary::Impl {
     std::set<std::string> reported;
     LruCache<FontKey, TtfFontPtr, FontKeyHash> fonts{kOpenFontLimit};
     LruCache<TextKey, BitmapPtr, TextKeyHash> texts;
+    // Layout asks for sizes every frame; shaping them each time would be wasted work.
+    LruCache<TextKey, Size, TextKeyHash> sizes;
 
     void reportOnce(const std::string& what, const std::string& message) {
         if (reported.insert(what).second) Log::warning(kTag, message);
@@ -330,7 +334,8 @@ struct FontLibrary::Impl {
         while (true) {
             size_t end = std::min(text.find('\n', begin), text.size());
             for (std::string_view l : wrap(text.substr(begin, end - begin), size, bold, maxWidth)) {
-                block.lines.push_back(layoutLine(trimEnd(l), size, bold));
+                // Spaces where a line was broken take no room; in unwrapped text they count.
+                block.lines.push_back(layoutLine(maxWidth > 0 ? trimEnd(l) : l, size, bold));
                 block.width = std::max(block.width, block.lines.back().width);
                 block.height += block.lines.back().height();
             }
@@ -400,8 +405,13 @@ struct FontLibrary::Impl {
     }
 
     Size measure(std::string_view text, int size, int maxWidth, bool bold) {
-        Block block = layoutBlock(limited(text), clampSize(size), bold, std::max(0, maxWidth));
-        return {block.width, block.height};
+        text = limited(text);
+        size = clampSize(size);
+        maxWidth = std::max(0, maxWidth);
+        TextKey key{std::string(text), size, 0, bold, maxWidth, TextAlign::Left};
+        if (Size* cached = sizes.find(key)) return *cached;
+        Block block = layoutBlock(text, size, bold, maxWidth);
+        return sizes.insert(std::move(key), Size{block.width, block.height});
     }
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 enum class InputEventKind {
     PointerDown,
-    PointerMove,
+    PointerMove,  // the mouse reports moves with or without a button held
     PointerUp,
     BackKey,  // Escape, or the phone's back button
     TextInput,
@@ -21,14 +21,14 @@ enum class InputEventKind {
     Resized,
 };
 
-enum class Key { Unknown, Backspace, Return };
+enum class InputKey { Unknown, Backspace, Return };
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::Quit;
     int finger = 0;      // pointer events: the mouse is 0, touches are 1..n
     PointF position;     // pointer events: window pixels
     std::string text;    // TextInput: UTF-8
-    Key key = Key::Unknown;  // KeyDown
+    InputKey key = InputKey::Unknown;  // KeyDown
     Size size;           // Resized: the new window size in pixels
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -30,11 +31,11 @@ Size usableScreenArea() {
     return {r.w, r.h};
 }
 
-std::optional<Key> keyOf(SDL_Keycode code) {
+std::optional<InputKey> keyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_BACKSPACE: return InputKey::Backspace;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_KP_ENTER: return InputKey::Return;
         default: return std::nullopt;
     }
 }

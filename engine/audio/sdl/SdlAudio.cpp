@@ -91,7 +91,11 @@ void SdlAudio::setMusicVolume(float volume) {
 Mix_Chunk* SdlAudio::effect(const std::filesystem::path& file) {
     auto [it, fresh] = effects_.try_emplace(file.string(), nullptr);
     if (fresh) {
-        it->second = Mix_LoadWAV(file.c_str());
+        // The stream is closed here, not by the mixer: on some decode failures it forgets to.
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            it->second = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (!it->second) Log::warning(kTag, "cannot play sound " + file.string() + ": " + Mix_GetError());
     }
     return it->second;

@@ -115,6 +115,7 @@ void SdlRenderer::beginFrame(int width, int height, Color clear) {
     clips_.reset();
     frameSize_ = {std::max(1, width), std::max(1, height)};
     inFrame_ = ensureDrawTarget(frameSize_);
+    frameFailed_ = !inFrame_;
     if (!inFrame_) return;
     SDL_SetRenderTarget(renderer_, drawTarget_);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -186,7 +187,7 @@ void SdlRenderer::drawTriangles(const BitmapPtr& textureOrNull, std::span<const 
 
 void SdlRenderer::endFrame() {
     if (!inFrame_) {
-        Log::warning(kTag, "endFrame without beginFrame");
+        if (!frameFailed_) Log::warning(kTag, "endFrame without beginFrame");
         return;
     }
     if (clips_.reset()) Log::warning(kTag, "frame ended with clips still pushed");

@@ -61,6 +61,7 @@ private:
     Size frameSize_;     // of the frame being drawn, or the last one begun
     Size finishedSize_;  // of the frame in finishedTarget_
     bool inFrame_ = false;
+    bool frameFailed_ = false;  // beginFrame could not make its target (already logged)
     bool haveFinished_ = false;
     ClipStack clips_;
     std::unordered_map<uint64_t, CachedTexture> textures_;
