@@ -67,8 +67,7 @@ void Resources::addMemory(std::string_view path, std::string bytes) {
     memory_[key] = std::move(bytes);
     memoryBare_[withoutExtension(key)] = key;
     templates_.clear();
-    sprites_.clear();
-    spriteSets_.clear();
+    forgetSprites(key);
 }
 
 void Resources::removeMemory(std::string_view path) {
@@ -78,8 +77,14 @@ void Resources::removeMemory(std::string_view path) {
     if (auto bare = memoryBare_.find(withoutExtension(key)); bare != memoryBare_.end() && bare->second == key)
         memoryBare_.erase(bare);
     templates_.clear();
-    sprites_.clear();
-    spriteSets_.clear();
+    forgetSprites(key);
+}
+
+void Resources::forgetSprites(const std::string& key) {
+    // The image, its frame list or its side file changed: whatever was cut from them goes.
+    std::string base = withoutExtension(key);
+    std::erase_if(sprites_, [&](auto& entry) { return imageBase(splitFrame(entry.first).first) == base; });
+    spriteSets_.erase(base);
 }
 
 void Resources::buildIndex() const {
