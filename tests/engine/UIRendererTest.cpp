@@ -72,6 +72,9 @@ TEST_F(UIRendererTest, HiddenDisabledAndFadedOutGraphicsAreSkipped) {
     auto* faded = object("Faded", root, {0, 0}, {10, 10});
     faded->AddComponent<engine::CanvasGroup>()->alpha = 0;
     image("UnderFaded", faded, {0, 0}, {10, 10}, kRed);
+    auto* shown = object("Shown", faded, {0, 0}, {10, 10});
+    shown->AddComponent<engine::CanvasGroup>()->ignoreParentGroups = true;
+    image("ShownImage", shown, {0, 0}, {10, 10}, kGrey);
     auto* half = object("Half", root, {0, 0}, {10, 10});
     half->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
     image("HalfImage", half, {0, 0}, {10, 10}, kGreen.withAlpha(0.5f));
@@ -80,11 +83,12 @@ TEST_F(UIRendererTest, HiddenDisabledAndFadedOutGraphicsAreSkipped) {
     image("OwnImage", own, {0, 0}, {10, 10}, kBlue);
 
     const auto& commands = draw();
-    ASSERT_EQ(commands.size(), 2u);
-    EXPECT_FLOAT_EQ(commands[0].color.g, 1);
-    EXPECT_FLOAT_EQ(commands[0].color.a, 0.25f);  // its own alpha times the group's
-    EXPECT_FLOAT_EQ(commands[1].color.b, 1);
-    EXPECT_FLOAT_EQ(commands[1].color.a, 1);  // ignores the half-faded group above it
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].color, kGrey);  // its group ignores the faded-out one above
+    EXPECT_FLOAT_EQ(commands[1].color.g, 1);
+    EXPECT_FLOAT_EQ(commands[1].color.a, 0.25f);  // its own alpha times the group's
+    EXPECT_FLOAT_EQ(commands[2].color.b, 1);
+    EXPECT_FLOAT_EQ(commands[2].color.a, 1);
 }
 
 TEST_F(UIRendererTest, MasksClipTheirChildrenOnScreenAndForTouches) {
@@ -187,6 +191,10 @@ TEST_P(ImageFillTest, DrawsTheFilledPartOfTheRect) {
 }
 
 using M = Image::FillMethod;
+std::string fillName(const ::testing::TestParamInfo<FillCase>& info) {
+    static const char* const names[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
+    return std::string(names[int(info.param.method)]) + "_" + std::to_string(info.index);
+}
 INSTANTIATE_TEST_SUITE_P(
     Fills, ImageFillTest,
     ::testing::Values(FillCase{M::Horizontal, 0, true, 0.5f, {0, 0, 0.5f, 1}},
@@ -200,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{M::Radial180, 0, true, 0.5f, {0, 0, 0.5f, 1}},
                       FillCase{M::Radial180, 1, true, 0.5f, {0, 0.5f, 1, 0.5f}},
                       FillCase{M::Radial90, 0, true, 1.f, {0, 0, 1, 1}},
-                      FillCase{M::Horizontal, 0, true, 0.f, {}}, FillCase{M::Radial360, 0, true, 0.f, {}}));
+                      FillCase{M::Horizontal, 0, true, 0.f, {}}, FillCase{M::Radial360, 0, true, 0.f, {}}),
+    fillName);
 
 TEST_F(UIRendererTest, FilledSpriteShowsTheMatchingPartOfTheSprite) {
     eng->resources().addMemory("UI/Bar.png", png(40, 10, Color::white()));
