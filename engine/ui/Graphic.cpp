@@ -37,7 +37,7 @@ bool Graphic::raycast(Vec2 screenPoint) const {
 }
 
 Color Graphic::effectiveColor() const {
-    Color out = color;
+    Color out = color * tint;
     out.a *= CanvasGroup::effectOn(gameObject()).alpha;
     return out;
 }

@@ -18,6 +18,8 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Set by widgets to show their state (a pressed button darkens); not saved with the object.
+    Color tint = Color::white();
 
     void fields(Fields& f) override { f("color", color)("raycastTarget", raycastTarget); }
 
@@ -27,7 +29,7 @@ public:
     virtual bool raycast(Vec2 screenPoint) const;
     // Draws the graphic; the UI renderer calls it for active graphics, parents before children.
     virtual void paint(CanvasPainter&) {}
-    // Colour with the alpha of the enclosing canvas groups applied.
+    // Colour with the widget tint and the alpha of the enclosing canvas groups applied.
     Color effectiveColor() const;
 };
 

@@ -73,6 +73,7 @@ void UIRenderer::drawTree(GameObject& object, CanvasPainter& painter, float alph
 }
 
 void UIRenderer::paint(Graphic& graphic, CanvasPainter& painter) {
+    painter.widgetTint = graphic.tint;
     try {
         for (Shadow* effect : graphic.gameObject().GetComponents<Shadow>()) {
             if (!effect->enabled()) continue;

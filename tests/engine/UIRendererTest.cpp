@@ -89,6 +89,10 @@ TEST_F(UIRendererTest, HiddenDisabledAndFadedOutGraphicsAreSkipped) {
     EXPECT_FLOAT_EQ(commands[1].color.a, 0.25f);  // its own alpha times the group's
     EXPECT_FLOAT_EQ(commands[2].color.b, 1);
     EXPECT_FLOAT_EQ(commands[2].color.a, 1);
+
+    // A widget's state tint darkens what it draws.
+    root->find("Half/Own/OwnImage")->GetComponent<Image>()->tint = Color(0.5f, 0.5f, 0.5f, 1);
+    EXPECT_FLOAT_EQ(draw()[2].color.b, 0.5f);
 }
 
 TEST_F(UIRendererTest, MasksClipTheirChildrenOnScreenAndForTouches) {
