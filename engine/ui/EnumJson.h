@@ -1,8 +1,10 @@
 #pragma once
 // Enums in templates and scenes are written as names ("middleCenter"); an unknown name is a bad
-// value (logged by the field reader, the default kept).
+// value (a json type error, which the field reader logs and answers with the default).
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,32 @@ void enumFromJson(const nlohmann::json& j, E& value, std::initializer_list<EnumN
                 return;
             }
     throw nlohmann::json::type_error::create(302, "unknown name", &j);
+}
+
+// Tables of pairs also accept the enum's number (its index in the table).
+template <class E, size_t N>
+void enumToJson(nlohmann::json& j, E value, const std::pair<E, const char*> (&names)[N]) {
+    for (auto& [v, name] : names)
+        if (v == value) {
+            j = name;
+            return;
+        }
+    j = int(value);
+}
+
+template <class E, size_t N>
+void enumFromJson(const nlohmann::json& j, E& value, const std::pair<E, const char*> (&names)[N]) {
+    if (j.is_number_integer() && j.get<int>() >= 0 && size_t(j.get<int>()) < N) {
+        value = names[j.get<int>()].first;
+        return;
+    }
+    if (j.is_string())
+        for (auto& [v, name] : names)
+            if (j.get<std::string>() == name) {
+                value = v;
+                return;
+            }
+    throw nlohmann::json::type_error::create(302, "unknown name " + j.dump(), &j);
 }
 
 }  // namespace engine
