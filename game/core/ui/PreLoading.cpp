@@ -64,6 +64,11 @@ bool PreLoading::wanted(const std::string& name) const {
 }
 
 engine::Task PreLoading::Preloadable(std::string name) {
+    struct Counted {
+        int& n;
+        explicit Counted(int& count) : n(++count) {}
+        ~Counted() { --n; }
+    } counted(loading_);
     const int mode = CurrentMode();
     const int generation = generation_;
     const std::string path = TemplatePath(name, mode);

@@ -48,6 +48,8 @@ public:
     void SceneClear() {}
 
     bool IsCached(std::string_view name) const;
+    // Background loads started and not yet ended.
+    int LoadsUnderWay() const { return loading_; }
     // 0 classic, 1 theme mode, from ShareClass::Theme.
     static int CurrentMode();
     // The resource path of a template in a mode.
@@ -67,6 +69,7 @@ private:
     std::map<std::string, Cached, std::less<>> pretran;
     // Counts cache empties; a load that began before one stores nothing.
     int generation_ = 0;
+    int loading_ = 0;
 
     static inline engine::Handle<PreLoading> single;
 };
