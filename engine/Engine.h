@@ -22,6 +22,7 @@
 namespace engine {
 
 class EventSystem;
+class FontLibrary;
 class Input;
 class Scene;
 
@@ -48,6 +49,8 @@ public:
     ComponentRegistry& registry() { return registry_; }
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
+    // Text to bitmaps; opened on first use, so engines that draw no text never load a font.
+    FontLibrary& fonts();
     Settings& settings() { return settings_; }
     Input& input() { return *input_; }
     EventSystem& eventSystem() { return *eventSystem_; }
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<FontLibrary> fonts_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Component*> frameComponents_;
