@@ -143,6 +143,7 @@ void EventSystem::press(Pointer& pointer, GameObject* hit) {
     d.pointerPress = Handle<GameObject>(pressed ? pressed : pointer.clickTarget.get());
     d.rawPointerPress = Handle<GameObject>(hit);
     d.pointerDrag = Handle<GameObject>(GetEventHandler<IDragHandler>(hit));
+    d.useDragThreshold = true;
     d.used = false;
     Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(), [&d](auto& h) { h.OnInitializePotentialDrag(d); });
 }
@@ -156,7 +157,7 @@ void EventSystem::drag(Pointer& pointer) {
     PointerEventData& d = pointer.data;
     GameObject* target = d.pointerDrag.get();
     if (!target) return;
-    if (!d.dragging && distance(d.pressPosition, d.position) >= dragThreshold) {
+    if (!d.dragging && (!d.useDragThreshold || distance(d.pressPosition, d.position) >= dragThreshold)) {
         d.used = false;
         Execute<IBeginDragHandler>(target, [&d](auto& h) { h.OnBeginDrag(d); });
         d.dragging = true;

@@ -11,6 +11,8 @@
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
@@ -32,6 +34,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<VerticalLayoutGroup>();
     registry.add<GridLayoutGroup>();
     registry.add<ContentSizeFitter>();
+    registry.add<ScrollRect>();
+    registry.add<Scrollbar>();
 }
 
 }  // namespace engine

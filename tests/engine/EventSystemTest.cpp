@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "tests/engine/UiTestKit.h"
 #include "tests/support/LogCapture.h"
 
@@ -29,7 +30,7 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePress) {
     struct Case {
         const char* name;
         Build build;
-        const char* receiver;
+        const char* receiver;  // null: nothing takes it
     };
     auto overlay = [](EventSystemTest& t, GameObject* parent) {
         GameObject* o = t.box("Overlay", parent, {0, 0}, {1080, 1920});
@@ -66,6 +67,13 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePress) {
          },
          "Overlay"},
         {"canvas sorted below, made later", [&](auto& t, auto*, auto*) { overlay(t, t.canvas(-1, "Bottom")); }, "Key"},
+        {"masked away",
+         [](auto& t, auto* c, auto* key) {
+             GameObject* clip = t.box("Clip", c, {-100, -100}, {100, 100}, false);
+             clip->template AddComponent<engine::Mask>();
+             key->setParent(clip, true);
+         },
+         nullptr},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +85,7 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePress) {
         down(1, {10, 10});
         up(1, {10, 10});
         frame();
-        EXPECT_EQ(only("down"), Journal{std::string(c.receiver) + ".down"});
+        EXPECT_EQ(only("down"), c.receiver ? Journal{std::string(c.receiver) + ".down"} : Journal{});
         for (auto& r : eng->scenes().activeScene()->roots()) eng->Destroy(r.get());
         frame();
         journal.clear();
