@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ParticleSystem.h"
@@ -36,6 +37,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<ContentSizeFitter>();
     registry.add<ScrollRect>();
     registry.add<Scrollbar>();
+    registry.add<InputField>();
 }
 
 }  // namespace engine
