@@ -21,7 +21,8 @@ std::string withoutExtension(const std::string& key) {
 
 constexpr std::string_view kImageExtensions[] = {".png", ".svg", ".jpg", ".jpeg"};
 
-bool hasImageExtension(const std::string& key) {
+bool hasImageExtension(const std::string& path) {
+    std::string key = Resources::normalise(path);
     return std::any_of(std::begin(kImageExtensions), std::end(kImageExtensions),
                        [&](std::string_view ext) { return key.ends_with(ext); });
 }
@@ -33,7 +34,7 @@ std::pair<std::string, std::string> splitFrame(const std::string& key) {
     return {key.substr(0, hash), key.substr(hash + 1)};
 }
 
-std::string imageBase(const std::string& key) { return hasImageExtension(key) ? withoutExtension(key) : key; }
+std::string imageBase(const std::string& path) { return hasImageExtension(path) ? withoutExtension(path) : path; }
 }  // namespace
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
@@ -66,8 +67,7 @@ void Resources::addMemory(std::string_view path, std::string bytes) {
     memory_[key] = std::move(bytes);
     memoryBare_[withoutExtension(key)] = key;
     templates_.clear();
-    sprites_.clear();
-    spriteSets_.clear();
+    forgetSprites(key);
 }
 
 void Resources::removeMemory(std::string_view path) {
@@ -77,8 +77,14 @@ void Resources::removeMemory(std::string_view path) {
     if (auto bare = memoryBare_.find(withoutExtension(key)); bare != memoryBare_.end() && bare->second == key)
         memoryBare_.erase(bare);
     templates_.clear();
-    sprites_.clear();
-    spriteSets_.clear();
+    forgetSprites(key);
+}
+
+void Resources::forgetSprites(const std::string& key) {
+    // The image, its frame list or its side file changed: whatever was cut from them goes.
+    std::string base = withoutExtension(key);
+    std::erase_if(sprites_, [&](auto& entry) { return imageBase(splitFrame(entry.first).first) == base; });
+    spriteSets_.erase(base);
 }
 
 void Resources::buildIndex() const {
@@ -150,83 +156,84 @@ std::optional<std::string> Resources::loadExact(const std::string& path) const {
     return readFile(it->second);
 }
 
-std::optional<std::string> Resources::imageBytes(const std::string& key) const {
-    if (hasImageExtension(key)) return loadBytes(key);
+std::optional<std::string> Resources::imageBytes(const std::string& path) const {
+    if (hasImageExtension(path)) return loadBytes(path);
     for (std::string_view ext : kImageExtensions)
-        if (auto bytes = loadExact(key + std::string(ext))) return bytes;
-    return loadBytes(key);
+        if (auto bytes = loadExact(path + std::string(ext))) return bytes;
+    return loadBytes(path);
 }
 
-SpriteLoad Resources::readSprite(const std::string& key) const {
-    auto [base, frame] = splitFrame(key);
+// Messages name the sprite as the caller wrote it; caches key it normalised.
+SpriteLoad Resources::readSprite(const std::string& path) const {
+    auto [base, frame] = splitFrame(path);
     if (!frame.empty()) {
         SpriteLoad load = readSpriteSet(base);
         if (load.set && !(load.sprite = load.set->frame(frame)))
             load.error = "sprite set '" + base + "' has no frame '" + frame + "'";
         return load;
     }
-    auto bytes = imageBytes(key);
-    if (!bytes) return {nullptr, nullptr, "missing sprite '" + key + "'"};
+    auto bytes = imageBytes(path);
+    if (!bytes) return {nullptr, nullptr, "missing sprite '" + path + "'"};
     BitmapPtr bitmap = loadBitmap(*bytes);
-    if (!bitmap) return {nullptr, nullptr, "sprite '" + key + "' is not a readable image"};
-    auto sprite = std::make_shared<Sprite>(*Sprite::whole(key, std::move(bitmap)));
-    if (auto side = loadExact(imageBase(key) + ".json")) {
+    if (!bitmap) return {nullptr, nullptr, "sprite '" + path + "' is not a readable image"};
+    auto sprite = std::make_shared<Sprite>(*Sprite::whole(path, std::move(bitmap)));
+    if (auto side = loadExact(imageBase(path) + ".json")) {
         auto json = nlohmann::json::parse(*side, nullptr, false);
         try {
             if (json.is_object() && json.contains("border")) sprite->border = json["border"].get<SpriteBorder>();
             if (json.is_object() && json.contains("pixelsPerUnit"))
                 sprite->pixelsPerUnit = std::max(json["pixelsPerUnit"].get<float>(), 0.001f);
         } catch (const nlohmann::json::exception&) {
-            return {sprite, nullptr, "sprite '" + key + "': the border or pixelsPerUnit beside it is malformed; ignored"};
+            return {sprite, nullptr, "sprite '" + path + "': the border or pixelsPerUnit beside it is malformed; ignored"};
         }
     }
     return {std::move(sprite), nullptr, ""};
 }
 
-SpriteLoad Resources::readSpriteSet(const std::string& key) const {
-    std::string base = imageBase(key);
-    auto bytes = imageBytes(key);
-    if (!bytes) return {nullptr, nullptr, "missing sprite set image '" + key + "'"};
+SpriteLoad Resources::readSpriteSet(const std::string& path) const {
+    std::string base = imageBase(path);
+    auto bytes = imageBytes(path);
+    if (!bytes) return {nullptr, nullptr, "missing sprite set image '" + path + "'"};
     auto list = loadExact(base + ".json");
-    if (!list) return {nullptr, nullptr, "sprite set '" + key + "' has no frame list '" + base + ".json'"};
+    if (!list) return {nullptr, nullptr, "sprite set '" + path + "' has no frame list '" + base + ".json'"};
     auto json = nlohmann::json::parse(*list, nullptr, false);
     if (json.is_discarded()) return {nullptr, nullptr, "frame list '" + base + ".json' is not valid JSON"};
     BitmapPtr bitmap = loadBitmap(*bytes);
-    if (!bitmap) return {nullptr, nullptr, "sprite set '" + key + "' is not a readable image"};
-    // cut() logs its own problems; a set without frames is still a set.
+    if (!bitmap) return {nullptr, nullptr, "sprite set '" + path + "' is not a readable image"};
+    // cut() logs what it leaves out; a set without frames is still a set.
     auto set = SpriteSet::cut(base, std::move(bitmap), json);
-    return {nullptr, set, set ? "" : "sprite set '" + key + "' could not be cut"};
+    return {nullptr, set, set ? "" : "sprite set '" + path + "' could not be cut"};
 }
 
-std::shared_ptr<const Sprite> Resources::keepSprite(const std::string& key, SpriteLoad load) {
+std::shared_ptr<const Sprite> Resources::keepSprite(const std::string& path, SpriteLoad load) {
     if (!load.error.empty()) Log::error(kTag, load.error);
+    auto [base, frame] = splitFrame(normalise(path));
     if (load.set) {
         // A set cached meanwhile keeps its identity, and so do its frames.
-        auto [base, frame] = splitFrame(key);
         auto& set = spriteSets_.emplace(imageBase(base), load.set).first->second;
-        if (set != load.set) load.sprite = set ? set->frame(frame) : nullptr;
+        if (set != load.set) load.sprite = set ? set->frame(splitFrame(path).second) : nullptr;
     }
-    return sprites_.emplace(key, load.sprite).first->second;
+    return sprites_.emplace(normalise(path), load.sprite).first->second;
 }
 
 std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
     std::string key = normalise(path);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    auto [base, frame] = splitFrame(key);
+    auto [base, frame] = splitFrame(std::string(path));
     if (!frame.empty()) {
         auto set = loadSpriteSet(base);
         SpritePtr sprite = set ? set->frame(frame) : nullptr;
         // A missing set has been logged already.
         std::string error = set && !sprite ? "sprite set '" + base + "' has no frame '" + frame + "'" : "";
-        return keepSprite(key, {sprite, nullptr, error});
+        return keepSprite(std::string(path), {sprite, nullptr, error});
     }
-    return keepSprite(key, readSprite(key));
+    return keepSprite(std::string(path), readSprite(std::string(path)));
 }
 
 std::shared_ptr<const SpriteSet> Resources::loadSpriteSet(std::string_view path) {
     std::string key = imageBase(normalise(path));
     if (auto it = spriteSets_.find(key); it != spriteSets_.end()) return it->second;
-    SpriteLoad load = readSpriteSet(key);
+    SpriteLoad load = readSpriteSet(std::string(path));
     if (!load.error.empty()) Log::error(kTag, load.error);
     return spriteSets_.emplace(key, load.set).first->second;
 }
@@ -234,13 +241,12 @@ std::shared_ptr<const SpriteSet> Resources::loadSpriteSet(std::string_view path)
 std::shared_ptr<SpriteRequest> Resources::loadSpriteAsync(std::string_view path) {
     auto request = std::make_shared<SpriteRequest>();
     request->path_ = std::string(path);
-    std::string key = normalise(path);
-    if (auto it = sprites_.find(key); it != sprites_.end()) {
+    if (auto it = sprites_.find(normalise(path)); it != sprites_.end()) {
         std::promise<SpriteLoad> ready;
         ready.set_value({it->second, nullptr, ""});
         request->pending_ = ready.get_future();
     } else {
-        request->pending_ = std::async(std::launch::async, [this, key] { return readSprite(key); });
+        request->pending_ = std::async(std::launch::async, [this, p = request->path_] { return readSprite(p); });
     }
     pendingSprites_.push_back(request);
     return request;
@@ -249,11 +255,10 @@ std::shared_ptr<SpriteRequest> Resources::loadSpriteAsync(std::string_view path)
 void Resources::pollSprites() {
     for (auto& r : pendingSprites_) {
         if (r->pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-        std::string key = normalise(r->path_);
         SpriteLoad load = r->pending_.get();
         // A sprite loaded meanwhile keeps its identity.
-        auto cached = sprites_.find(key);
-        r->sprite_ = cached != sprites_.end() ? cached->second : keepSprite(key, std::move(load));
+        auto cached = sprites_.find(normalise(r->path_));
+        r->sprite_ = cached != sprites_.end() ? cached->second : keepSprite(r->path_, std::move(load));
         r->done_ = true;
     }
     std::erase_if(pendingSprites_, [](auto& r) { return r->done_; });

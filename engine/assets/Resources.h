@@ -121,6 +121,7 @@ private:
     SpriteLoad readSpriteSet(const std::string& path) const;
     std::shared_ptr<const Sprite> keepSprite(const std::string& path, SpriteLoad load);
     void pollSprites();
+    void forgetSprites(const std::string& key);
 
     std::vector<std::filesystem::path> roots_;
     mutable std::mutex mutex_;

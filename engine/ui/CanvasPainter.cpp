@@ -32,7 +32,8 @@ Affine2D CanvasPainter::localToScreen(const RectTransform& t) const {
 
 Color CanvasPainter::tint(Color own) const {
     if (effect) return effect->color.withAlpha(effect->color.a * own.a * groupAlpha);
-    return own.withAlpha(own.a * groupAlpha);
+    Color c = own * widgetTint;
+    return c.withAlpha(c.a * groupAlpha);
 }
 
 void CanvasPainter::drawMesh(const Affine2D& toScreen, const UIMesh& mesh, const BitmapPtr& texture) const {

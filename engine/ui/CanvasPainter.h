@@ -22,7 +22,8 @@ public:
 
     Affine2D worldToScreen() const;
     Affine2D localToScreen(const RectTransform& t) const;
-    // A graphic's own colour as drawn: faded by the groups above, or the effect colour in its place.
+    // A graphic's own colour as drawn: with its widget tint and faded by the groups above, or the
+    // effect colour in its place.
     Color tint(Color own) const;
 
     // The mesh's vertices through `toScreen`, their colours through tint().
@@ -39,6 +40,7 @@ public:
     };
     // Set by the UI renderer as it walks the tree.
     float groupAlpha = 1;
+    Color widgetTint = Color::white();
     std::optional<Effect> effect;
 
 private:

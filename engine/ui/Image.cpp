@@ -65,7 +65,7 @@ void from_json(const nlohmann::json& j, Image::FillMethod& v) { enumFromJson(j, 
 void Image::fields(Fields& f) {
     Graphic::fields(f);
     sprite_.field(f, "sprite");
-    f("type", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillClockwise", fillClockwise)(
+    f("imageType", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillClockwise", fillClockwise)(
         "fillAmount", fillAmount)("preserveAspect", preserveAspect);
 }
 

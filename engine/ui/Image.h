@@ -26,7 +26,8 @@ public:
     float fillAmount = 1;  // 0..1
     bool preserveAspect = false;
 
-    // "sprite" names a resource path or a set frame ("UI/Atlas#coin").
+    // "sprite" names a resource path or a set frame ("UI/Atlas#coin"); the type is "imageType",
+    // since "type" names the component.
     void fields(Fields& f) override;
     void Awake() override { sprite(); }
 

@@ -47,12 +47,22 @@ void LineRenderer::buildMesh(UIMesh& mesh) const {
     if (points.size() < 2) return;
     float half = std::max(0.f, width) / 2;
     int corner = std::max(0, cornerVertices), cap = std::max(0, capVertices);
-    // Segment directions; a segment of no length keeps the one before it.
-    std::vector<Vec2> dirs;
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
+    // Segment directions; a segment of no length takes the one before it, or at the start the
+    // first one that has a length.
+    std::vector<Vec2> dirs(points.size() - 1);
+    std::vector<bool> real(dirs.size());
+    for (size_t i = 0; i < dirs.size(); ++i) {
         Vec2 d = points[i + 1] - points[i];
-        float len = d.length();
-        dirs.push_back(len > 1e-6f ? d / len : dirs.empty() ? Vec2{1, 0} : dirs.back());
+        real[i] = d.length() > 1e-6f;
+        if (real[i]) dirs[i] = d / d.length();
+    }
+    auto first = std::find(real.begin(), real.end(), true);
+    Vec2 carried = first == real.end() ? Vec2{1, 0} : dirs[size_t(first - real.begin())];
+    for (size_t i = 0; i < dirs.size(); ++i) {
+        if (real[i])
+            carried = dirs[i];
+        else
+            dirs[i] = carried;
     }
     for (size_t i = 0; i < dirs.size(); ++i) {
         Vec2 n = leftNormal(dirs[i]) * half;

@@ -56,10 +56,9 @@ void UIRenderer::drawTree(GameObject& object, CanvasPainter& painter, float alph
     if (!object.activeSelf() || object.destroying()) return;
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled())
         alpha = (group->ignoreParentGroups ? 1 : alpha) * group->alpha;
-    if (alpha <= 0) return;
-
+    // Faded out, but a group below may ignore this one: only the own graphics are skipped.
     auto* mask = object.GetComponent<Mask>();
-    if (!mask || !mask->enabled() || mask->showMaskGraphic) {
+    if (alpha > 0 && (!mask || !mask->enabled() || mask->showMaskGraphic)) {
         painter.groupAlpha = alpha;
         for (Graphic* graphic : object.GetComponents<Graphic>())
             if (graphic->isActiveAndEnabled()) paint(*graphic, painter);
@@ -74,6 +73,7 @@ void UIRenderer::drawTree(GameObject& object, CanvasPainter& painter, float alph
 }
 
 void UIRenderer::paint(Graphic& graphic, CanvasPainter& painter) {
+    painter.widgetTint = graphic.tint;
     try {
         for (Shadow* effect : graphic.gameObject().GetComponents<Shadow>()) {
             if (!effect->enabled()) continue;
