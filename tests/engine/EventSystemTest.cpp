@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/engine/InputTestKit.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -15,7 +15,7 @@ using engine::PointerEventData;
 using engine::Vec2;
 using Journal = std::vector<std::string>;
 
-class EventSystemTest : public ui_test::UiTest {
+class EventSystemTest : public input_test::UiTest {
 public:
     Journal only(const std::string& kind) const {
         Journal out;
@@ -44,7 +44,7 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePress) {
         {"a label without handlers passes the press up",
          [](auto& t, auto*, auto* key) { t.box("Label", key, {0, 0}, {50, 50}); }, "Key"},
         {"not a raycast target",
-         [&](auto& t, auto* c, auto*) { overlay(t, c)->template GetComponent<ui_test::Panel>()->raycastTarget = false; },
+         [&](auto& t, auto* c, auto*) { overlay(t, c)->template GetComponent<input_test::Panel>()->raycastTarget = false; },
          "Key"},
         {"group that does not block raycasts",
          [&](auto& t, auto* c, auto*) {

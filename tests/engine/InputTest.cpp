@@ -1,7 +1,7 @@
 #include <cmath>
 #include <functional>
 
-#include "tests/engine/UiTestKit.h"
+#include "tests/engine/InputTestKit.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -11,7 +11,7 @@ using engine::TouchPhase;
 using engine::Vec2;
 using engine::GameObject;
 
-class InputTest : public ui_test::UiTest {};
+class InputTest : public input_test::UiTest {};
 
 TEST_F(InputTest, TouchCountAndMouseButtonFollowTheFrames) {
     struct Step {

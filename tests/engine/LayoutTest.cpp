@@ -3,7 +3,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/engine/InputTestKit.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -13,7 +13,7 @@ using engine::Rect;
 using engine::Vec2;
 using nlohmann::json;
 
-class LayoutTest : public ui_test::UiTest {
+class LayoutTest : public input_test::UiTest {
 public:
     // A 400x300 group from a template, children named C0.. with the given sizes.
     GameObject* group(const json& component, const std::vector<Vec2>& childSizes, Vec2 size = {400, 300}) {

@@ -3,7 +3,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/engine/InputTestKit.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using engine::ScrollRect;
 using engine::Vec2;
 
 // A 400x600 view over a 1500-high list whose top starts at the view's top.
-class ScrollRectTest : public ui_test::UiTest {
+class ScrollRectTest : public input_test::UiTest {
 public:
     void SetUp() override {
         GameObject* view = box("View", canvas(), {0, 0}, {400, 600});

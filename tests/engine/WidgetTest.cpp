@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/engine/InputTestKit.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using engine::Button;
 using engine::GameObject;
 using engine::Vec2;
 
-class WidgetTest : public ui_test::UiTest {
+class WidgetTest : public input_test::UiTest {
 public:
     void tap(Vec2 at) {
         down(1, at);
@@ -59,7 +59,7 @@ TEST_F(WidgetTest, ButtonClicksOnlyWhileItAndItsGroupsAreInteractable) {
 TEST_F(WidgetTest, ButtonTintShowsPressedWhileTheFingerIsOnIt) {
     GameObject* o = box("Play", canvas(), {0, 0}, {200, 100});
     auto* button = o->AddComponent<Button>();
-    auto* graphic = o->GetComponent<ui_test::Panel>();
+    auto* graphic = o->GetComponent<input_test::Panel>();
     frame();
     down(1, {0, 0});
     frame();
