@@ -56,8 +56,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (engine().eventSystem().currentSelectedGameObject() == &gameObject())
         engine().eventSystem().SetSelectedGameObject(nullptr);
-    else
-        OnDeselect();
+    OnDeselect();  // the event system skips a field whose object is being switched off
 }
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }

@@ -158,6 +158,18 @@ TEST_F(InputFieldTest, TakesTypedTextOnlyWhileFocusedByAClick) {
     EXPECT_EQ(ended.back(), "h\xc3\xa9" "ab");
 }
 
+TEST_F(InputFieldTest, SwitchingOffTheFocusedFieldEndsTheEdit) {
+    tap({0, 0});
+    type("ab");
+    field->gameObject().SetActive(false);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"ab"}));
+    EXPECT_EQ(events().currentSelectedGameObject(), nullptr);
+    field->gameObject().SetActive(true);
+    type("c");
+    EXPECT_EQ(field->text(), "ab");
+}
+
 TEST_F(InputFieldTest, FieldThatIsNotInteractableTakesNoFocus) {
     field->interactable = false;
     tap({0, 0});
