@@ -14,11 +14,12 @@ namespace engine {
 namespace {
 constexpr std::string_view kTag = "EventSystem";
 
-// Nested canvases draw inside their root canvas, so the root's order decides.
-const Canvas* rootCanvas(const GameObject& object) {
+// The canvas a graphic is drawn with: nested canvases draw inside the outermost enabled one,
+// so its order decides (as the UI renderer draws them).
+const Canvas* drawingCanvas(const GameObject& object) {
     const Canvas* found = nullptr;
     for (const GameObject* o = &object; o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>()) found = c;
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) found = c;
     return found;
 }
 
@@ -54,7 +55,7 @@ std::vector<Graphic*> EventSystem::graphicsInDrawOrder() const {
     for (Scene* scene : scenes)
         for (auto& root : scene->roots())
             for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
-                const Canvas* canvas = rootCanvas(g->gameObject());
+                const Canvas* canvas = drawingCanvas(g->gameObject());
                 if (canvas && g->isActiveAndEnabled()) entries.push_back({canvas->sortingOrder, g});
             }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
@@ -65,11 +66,7 @@ std::vector<Graphic*> EventSystem::graphicsInDrawOrder() const {
 }
 
 bool EventSystem::takesRaycast(const Graphic& g, Vec2 screenPoint) const {
-    if (!g.raycastTarget) return false;
-    const Canvas* canvas = g.canvas();
-    if (!canvas || !canvas->enabled()) return false;
-    if (!CanvasGroup::effectOn(g.gameObject()).blocksRaycasts) return false;
-    return g.raycast(screenPoint);
+    return g.raycastTarget && CanvasGroup::effectOn(g.gameObject()).blocksRaycasts && g.raycast(screenPoint);
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
@@ -146,6 +143,7 @@ void EventSystem::press(Pointer& pointer, GameObject* hit) {
     d.pointerPress = Handle<GameObject>(pressed ? pressed : pointer.clickTarget.get());
     d.rawPointerPress = Handle<GameObject>(hit);
     d.pointerDrag = Handle<GameObject>(GetEventHandler<IDragHandler>(hit));
+    d.useDragThreshold = true;
     d.used = false;
     Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(), [&d](auto& h) { h.OnInitializePotentialDrag(d); });
 }
@@ -159,7 +157,7 @@ void EventSystem::drag(Pointer& pointer) {
     PointerEventData& d = pointer.data;
     GameObject* target = d.pointerDrag.get();
     if (!target) return;
-    if (!d.dragging && distance(d.pressPosition, d.position) >= dragThreshold) {
+    if (!d.dragging && (!d.useDragThreshold || distance(d.pressPosition, d.position) >= dragThreshold)) {
         d.used = false;
         Execute<IBeginDragHandler>(target, [&d](auto& h) { h.OnBeginDrag(d); });
         d.dragging = true;

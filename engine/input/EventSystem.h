@@ -1,7 +1,8 @@
 #pragma once
 // Sends pointer input to the UI. For every pointer event the topmost graphic under the
-// pointer that takes raycasts is found (canvases by sortingOrder, then hierarchy order: later
-// siblings and children draw above earlier ones), so an overlay blocks what lies under it.
+// pointer that takes raycasts is found, in the order the UI renderer draws (canvases by
+// sortingOrder, then hierarchy order: later siblings and children draw above earlier ones), so
+// an overlay blocks what lies under it. Masks clip what takes touches as they clip drawing.
 // Handlers (engine/input/EventHandlers.h) are looked up from that graphic towards the root.
 //
 // One event system serves the engine (the active scene and the persistent objects); it reads

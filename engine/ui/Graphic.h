@@ -9,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasPainter;
 
 void to_json(nlohmann::json& j, const Color& c);
 void from_json(const nlohmann::json& j, Color& c);
@@ -24,8 +25,10 @@ public:
 
     // The canvas this graphic is drawn on (the nearest one up the tree).
     Canvas* canvas() const;
-    // Whether a screen point (pixels) falls on this graphic.
+    // Whether a screen point (pixels) falls on this graphic and no mask above clips it away.
     virtual bool raycast(Vec2 screenPoint) const;
+    // Draws the graphic; the UI renderer calls it for active graphics, parents before children.
+    virtual void paint(CanvasPainter&) {}
     // Colour with the widget tint and the alpha of the enclosing canvas groups applied.
     Color effectiveColor() const;
 };
