@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/assets/SpriteReader.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteSet.h"
 
@@ -19,22 +20,6 @@ std::string withoutExtension(const std::string& key) {
     return key.substr(0, dot);
 }
 
-constexpr std::string_view kImageExtensions[] = {".png", ".svg", ".jpg", ".jpeg"};
-
-bool hasImageExtension(const std::string& path) {
-    std::string key = Resources::normalise(path);
-    return std::any_of(std::begin(kImageExtensions), std::end(kImageExtensions),
-                       [&](std::string_view ext) { return key.ends_with(ext); });
-}
-
-// "ui/atlas#coin" -> {"ui/atlas", "coin"}
-std::pair<std::string, std::string> splitFrame(const std::string& key) {
-    auto hash = key.find('#');
-    if (hash == std::string::npos) return {key, ""};
-    return {key.substr(0, hash), key.substr(hash + 1)};
-}
-
-std::string imageBase(const std::string& path) { return hasImageExtension(path) ? withoutExtension(path) : path; }
 }  // namespace
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
@@ -83,7 +68,9 @@ void Resources::removeMemory(std::string_view path) {
 void Resources::forgetSprites(const std::string& key) {
     // The image, its frame list or its side file changed: whatever was cut from them goes.
     std::string base = withoutExtension(key);
-    std::erase_if(sprites_, [&](auto& entry) { return imageBase(splitFrame(entry.first).first) == base; });
+    std::erase_if(sprites_, [&](auto& entry) {
+        return SpriteReader::imageBase(SpriteReader::splitFrame(entry.first).first) == base;
+    });
     spriteSets_.erase(base);
 }
 
@@ -144,74 +131,29 @@ std::optional<std::string> Resources::loadBytes(std::string_view path) const {
     return readFile(*file);
 }
 
-std::optional<std::string> Resources::loadExact(const std::string& path) const {
+std::optional<std::string> Resources::loadExact(std::string_view path) const {
     std::string key = normalise(path);
-    std::lock_guard lock(mutex_);
-    if (auto it = memory_.find(key); it != memory_.end()) return it->second;
-    buildIndex();
-    // The index also holds paths without extension; only a file of exactly this name counts.
-    auto it = index_.find(key);
-    if (it == index_.end() || normalise(it->second.filename().string()) != key.substr(key.rfind('/') + 1))
-        return std::nullopt;
-    return readFile(it->second);
-}
-
-std::optional<std::string> Resources::imageBytes(const std::string& path) const {
-    if (hasImageExtension(path)) return loadBytes(path);
-    for (std::string_view ext : kImageExtensions)
-        if (auto bytes = loadExact(path + std::string(ext))) return bytes;
-    return loadBytes(path);
-}
-
-// Messages name the sprite as the caller wrote it; caches key it normalised.
-SpriteLoad Resources::readSprite(const std::string& path) const {
-    auto [base, frame] = splitFrame(path);
-    if (!frame.empty()) {
-        SpriteLoad load = readSpriteSet(base);
-        if (load.set && !(load.sprite = load.set->frame(frame)))
-            load.error = "sprite set '" + base + "' has no frame '" + frame + "'";
-        return load;
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = memory_.find(key); it != memory_.end()) return it->second;
+        buildIndex();
+        // The index also holds paths without extension; only a file of exactly this name counts.
+        auto it = index_.find(key);
+        if (it == index_.end() || normalise(it->second.filename().string()) != key.substr(key.rfind('/') + 1))
+            return std::nullopt;
+        file = it->second;
     }
-    auto bytes = imageBytes(path);
-    if (!bytes) return {nullptr, nullptr, "missing sprite '" + path + "'"};
-    BitmapPtr bitmap = loadBitmap(*bytes);
-    if (!bitmap) return {nullptr, nullptr, "sprite '" + path + "' is not a readable image"};
-    auto sprite = std::make_shared<Sprite>(*Sprite::whole(path, std::move(bitmap)));
-    if (auto side = loadExact(imageBase(path) + ".json")) {
-        auto json = nlohmann::json::parse(*side, nullptr, false);
-        try {
-            if (json.is_object() && json.contains("border")) sprite->border = json["border"].get<SpriteBorder>();
-            if (json.is_object() && json.contains("pixelsPerUnit"))
-                sprite->pixelsPerUnit = std::max(json["pixelsPerUnit"].get<float>(), 0.001f);
-        } catch (const nlohmann::json::exception&) {
-            return {sprite, nullptr, "sprite '" + path + "': the border or pixelsPerUnit beside it is malformed; ignored"};
-        }
-    }
-    return {std::move(sprite), nullptr, ""};
-}
-
-SpriteLoad Resources::readSpriteSet(const std::string& path) const {
-    std::string base = imageBase(path);
-    auto bytes = imageBytes(path);
-    if (!bytes) return {nullptr, nullptr, "missing sprite set image '" + path + "'"};
-    auto list = loadExact(base + ".json");
-    if (!list) return {nullptr, nullptr, "sprite set '" + path + "' has no frame list '" + base + ".json'"};
-    auto json = nlohmann::json::parse(*list, nullptr, false);
-    if (json.is_discarded()) return {nullptr, nullptr, "frame list '" + base + ".json' is not valid JSON"};
-    BitmapPtr bitmap = loadBitmap(*bytes);
-    if (!bitmap) return {nullptr, nullptr, "sprite set '" + path + "' is not a readable image"};
-    // cut() logs what it leaves out; a set without frames is still a set.
-    auto set = SpriteSet::cut(base, std::move(bitmap), json);
-    return {nullptr, set, set ? "" : "sprite set '" + path + "' could not be cut"};
+    return readFile(file);
 }
 
 std::shared_ptr<const Sprite> Resources::keepSprite(const std::string& path, SpriteLoad load) {
     if (!load.error.empty()) Log::error(kTag, load.error);
-    auto [base, frame] = splitFrame(normalise(path));
     if (load.set) {
         // A set cached meanwhile keeps its identity, and so do its frames.
-        auto& set = spriteSets_.emplace(imageBase(base), load.set).first->second;
-        if (set != load.set) load.sprite = set ? set->frame(splitFrame(path).second) : nullptr;
+        auto [base, frame] = SpriteReader::splitFrame(path);
+        auto& set = spriteSets_.emplace(SpriteReader::imageBase(normalise(base)), load.set).first->second;
+        if (set != load.set) load.sprite = set ? set->frame(frame) : nullptr;
     }
     return sprites_.emplace(normalise(path), load.sprite).first->second;
 }
@@ -219,7 +161,7 @@ std::shared_ptr<const Sprite> Resources::keepSprite(const std::string& path, Spr
 std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
     std::string key = normalise(path);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    auto [base, frame] = splitFrame(std::string(path));
+    auto [base, frame] = SpriteReader::splitFrame(std::string(path));
     if (!frame.empty()) {
         auto set = loadSpriteSet(base);
         SpritePtr sprite = set ? set->frame(frame) : nullptr;
@@ -227,13 +169,13 @@ std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
         std::string error = set && !sprite ? "sprite set '" + base + "' has no frame '" + frame + "'" : "";
         return keepSprite(std::string(path), {sprite, nullptr, error});
     }
-    return keepSprite(std::string(path), readSprite(std::string(path)));
+    return keepSprite(std::string(path), SpriteReader(*this).sprite(std::string(path)));
 }
 
 std::shared_ptr<const SpriteSet> Resources::loadSpriteSet(std::string_view path) {
-    std::string key = imageBase(normalise(path));
+    std::string key = SpriteReader::imageBase(normalise(path));
     if (auto it = spriteSets_.find(key); it != spriteSets_.end()) return it->second;
-    SpriteLoad load = readSpriteSet(std::string(path));
+    SpriteLoad load = SpriteReader(*this).set(std::string(path));
     if (!load.error.empty()) Log::error(kTag, load.error);
     return spriteSets_.emplace(key, load.set).first->second;
 }
@@ -246,7 +188,8 @@ std::shared_ptr<SpriteRequest> Resources::loadSpriteAsync(std::string_view path)
         ready.set_value({it->second, nullptr, ""});
         request->pending_ = ready.get_future();
     } else {
-        request->pending_ = std::async(std::launch::async, [this, p = request->path_] { return readSprite(p); });
+        request->pending_ =
+            std::async(std::launch::async, [this, p = request->path_] { return SpriteReader(*this).sprite(p); });
     }
     pendingSprites_.push_back(request);
     return request;

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/SpriteReader.h"
+
 namespace engine {
 
 struct Sprite;
@@ -47,13 +49,6 @@ private:
     std::future<std::optional<std::string>> pending_;
 };
 
-// A sprite (or set) read in the background; `error` names what went wrong.
-struct SpriteLoad {
-    std::shared_ptr<const Sprite> sprite;
-    std::shared_ptr<const SpriteSet> set;
-    std::string error;
-};
-
 class SpriteRequest {
 public:
     bool isDone() const { return done_; }
@@ -84,6 +79,8 @@ public:
     bool exists(std::string_view path) const;
 
     std::optional<std::string> loadBytes(std::string_view path) const;
+    // Bytes of exactly this path, without guessing an extension ("UI/Atlas" is not "UI/Atlas.json").
+    std::optional<std::string> loadExact(std::string_view path) const;
     std::optional<std::string> loadText(std::string_view path) const { return loadBytes(path); }
     // Parsed JSON; a missing or malformed file logs one line naming it and gives nullopt.
     std::optional<nlohmann::json> loadJson(std::string_view path) const;
@@ -94,9 +91,8 @@ public:
     static std::string scenePath(std::string_view name) { return "scenes/" + std::string(name); }
 
     // Sprites from PNG, JPEG or SVG ("UI/Coin" finds "UI/Coin.png"); "Atlas#coin" is the frame
-    // "coin" of the sprite set "Atlas". A single sprite may have a "UI/Coin.json" beside it
-    // with "border" and "pixelsPerUnit". Cached, misses too: a missing or unreadable sprite
-    // logs one line naming it and gives null.
+    // "coin" of the sprite set "Atlas" (see SpriteReader.h). Cached, misses too: a missing or
+    // unreadable sprite logs one line naming it and gives null.
     std::shared_ptr<const Sprite> loadSprite(std::string_view path);
     // An image with its frame list beside it ("Atlas.png" + "Atlas.json", see SpriteSet.h).
     std::shared_ptr<const SpriteSet> loadSpriteSet(std::string_view path);
@@ -113,12 +109,6 @@ public:
 private:
     void buildIndex() const;
     std::optional<std::string> memoryEntry(const std::string& key) const;
-    // Bytes of exactly this path, without guessing an extension.
-    std::optional<std::string> loadExact(const std::string& path) const;
-    std::optional<std::string> imageBytes(const std::string& path) const;
-    // Safe on worker threads: touches no cache.
-    SpriteLoad readSprite(const std::string& path) const;
-    SpriteLoad readSpriteSet(const std::string& path) const;
     std::shared_ptr<const Sprite> keepSprite(const std::string& path, SpriteLoad load);
     void pollSprites();
     void forgetSprites(const std::string& key);
