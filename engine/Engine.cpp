@@ -35,7 +35,6 @@ Engine::Engine(EngineOptions options)
     http_ = std::make_unique<Http>();
     renderer_ = options.renderer ? std::move(options.renderer) : Renderer::createNull();
     audio_ = options.audio ? std::move(options.audio) : Audio::createNull();
-    fonts_ = std::make_unique<FontLibrary>();
     scenes_ = std::make_unique<SceneManager>(*this);
     input_ = std::make_unique<Input>(*this);
     eventSystem_ = std::make_unique<EventSystem>(*this, *input_);

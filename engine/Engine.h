@@ -71,7 +71,6 @@ public:
     TweenManager& tweens() { return tweens_; }
     Renderer& renderer() { return *renderer_; }
     Audio& audio() { return *audio_; }
-    FontLibrary& fonts() { return *fonts_; }
     Input& input() { return *input_; }
     EventSystem& eventSystem() { return *eventSystem_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -149,7 +148,6 @@ private:
     TweenManager tweens_;
     Subscription stopTasksOnDisable_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<FontLibrary> fonts_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Component*> frameComponents_;
