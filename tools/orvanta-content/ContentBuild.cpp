@@ -50,7 +50,7 @@ LanguageResult buildLanguage(const ContentConfig& config, const LanguageConfig& 
     }
     WordIndex index(lang, WordIndex::Normalise(lang, *grid, *names), WordIndex::Normalise(lang, *bonus, *names));
     bool english = lang.index == 0;
-    int count = PackLayout::LevelCount(english, lang.packs, lang.daily.lowest);
+    int count = PackLayout::LevelCount(english, lang.packs, lang.daily.lowest, config.dailyMargin);
     result.generated = LevelGenerator(lang, index, config.seed).Generate(count);
 
     auto& report = result.report;

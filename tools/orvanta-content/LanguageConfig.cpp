@@ -77,6 +77,7 @@ std::optional<ContentConfig> ContentConfig::Load(const std::filesystem::path& fi
     try {
         ContentConfig config;
         config.seed = j.value("seed", 0ull);
+        config.dailyMargin = j.value("dailyMargin", 100);
         int index = 0;
         for (const auto& l : j.at("languages")) config.languages.push_back(readLanguage(l, index++));
         return config;

@@ -37,6 +37,7 @@ struct LanguageConfig {
 
 struct ContentConfig {
     unsigned long long seed = 0;
+    int dailyMargin = 100;  // levels a language has past its daily draw's lowest index
     std::vector<LanguageConfig> languages;
 
     const LanguageConfig* find(std::string_view code) const;

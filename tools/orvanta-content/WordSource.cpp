@@ -85,8 +85,15 @@ std::optional<std::string> readText(const WordSourceSpec& spec, size_t file, std
 // Lines longer than this many bytes cannot hold a word short enough to matter.
 size_t byteLimit(size_t maxLength) { return maxLength * 4; }
 
+// Code points counted on the bytes, so the many long words are dropped before decoding.
+size_t codePointCount(std::string_view utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xc0) != 0x80;
+    return n;
+}
+
 void addWord(std::vector<SourceEntry>& out, std::string_view word, size_t maxLength) {
-    if (word.empty() || word.size() > byteLimit(maxLength)) return;
+    if (word.empty() || word.size() > byteLimit(maxLength) || codePointCount(word) > maxLength) return;
     auto cps = WordText::ToCodePoints(word);
     if (cps.size() > maxLength) return;
     out.push_back({std::move(cps), {}, false});
