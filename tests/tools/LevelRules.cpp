@@ -24,6 +24,15 @@ bool spells(const std::u32string& wheel, std::string_view word) {
     return std::includes(wheel.begin(), wheel.end(), w.begin(), w.end());
 }
 
+// The letters that have key sprites, in key-letter order.
+constexpr std::string_view kKeyLetters =
+    "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z À Á Â Ã Ä Å Æ Ç È É Ê Ë Ì Í Î Ï Ñ Ò Ó Ô Õ Ö Ø Ù Ú Û Ü Ý ß Ą Ć Č Ď Ę Ě Ĳ Ł Ń Ň Ő Œ Ř Ś Š Ť Ů Ű Ź Ż Ž ẞ Б Г Д Ж З И К Л П У Ф Ц Ч Ш Щ Ъ Ы Ь Э Ю Я Н А В Е М О Р С Т Х Ё ก ข ฃ ค ฅ ฆ ง จ ฉ ช ซ ฌ ญ ฎ ฏ ฐ ฑ ฒ ณ ด ต ถ ท ธ น บ ป ผ ฝ พ ฟ ภ ม ย ร ฤ ล ฦ ว ศ ษ ส ห ฬ อ ฮ ฯ ะ ั า ำ ิ ี ึ ื ุ ู ฺ เ แ โ ใ ไ ๅ ๆ ็ ่ ้ ๊ ๋ ์ ํ ๎ あ い う え お か が き ぎ く ぐ け げ こ ご さ ざ し じ す ず せ ぜ そ ぞ た だ ち ぢ っ つ づ て で と ど な に ぬ ね の は ば ぱ ひ び ぴ ふ ぶ ぷ へ べ ぺ ほ ぼ ぽ ま み む め も ゃ や ゅ ゆ ょ よ ら り る れ ろ わ を ん";
+
+bool hasKeySprite(char32_t c) {
+    static const std::u32string letters = WordText::ToUpper(WordText::ToCodePoints(kKeyLetters));
+    return letters.find(c) != std::u32string::npos;
+}
+
 struct Cell {
     char32_t letter;
     int across = -1, down = -1;
@@ -95,6 +104,8 @@ std::vector<std::string> CheckLevel(int index, const CombinedLevelBean& combined
     const auto& level = combined.levelBean;
     auto wheel = sorted(level.words);
     if (wheel.size() < 2 || wheel.size() > 7) p.add("wheel", "has " + std::to_string(wheel.size()) + " letters");
+    for (char32_t c : wheel)
+        if (!hasKeySprite(c)) p.add("wheel letters have key sprites", WordText::ToUtf8(std::u32string(1, c)));
     if (level.PuzzleItems.size() < 2) p.add("grid words", "fewer than 2");
     std::set<std::string> grid;
     std::set<size_t> lengths;
