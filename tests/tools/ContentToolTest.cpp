@@ -31,6 +31,12 @@ Result run(std::vector<std::string> args) {
     return {code, out.str(), err.str()};
 }
 
+std::string archivePassword() {
+    engine::Settings settings;
+    settings.mergeFile(std::string(ORVANTA_ASSETS_DIR) + "/settings.json");
+    return settings.getString(LevelArchiveWriter::kPasswordSetting);
+}
+
 void write(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
@@ -39,14 +45,14 @@ void write(const std::filesystem::path& file, const std::string& text) {
 TEST(LevelArchiveWriter, WritesTheSameBytesEveryTimeAndReadsBackWithThePassword) {
     std::vector<ArchiveEntry> entries{{LevelArchiveWriter::EntryName("en"), R"({"LevelItems":[]})"},
                                       {LevelArchiveWriter::EntryName("de"), std::string(5000, 'x')}};
-    auto first = LevelArchiveWriter::Write(entries, "7093517360qe");
-    auto second = LevelArchiveWriter::Write(entries, "7093517360qe");
+    auto first = LevelArchiveWriter::Write(entries, archivePassword());
+    auto second = LevelArchiveWriter::Write(entries, archivePassword());
     ASSERT_TRUE(first && second);
     EXPECT_EQ(*first, *second);
     EXPECT_EQ(first->substr(0, 2), "PK");
 
     std::string error;
-    auto reader = content::PasswordZipReader::Open(*first, "7093517360qe", &error);
+    auto reader = content::PasswordZipReader::Open(*first, archivePassword(), &error);
     ASSERT_TRUE(reader) << error;
     EXPECT_EQ(reader->EntryNames(), (std::vector<std::string>{"en_levels.txt", "de_levels.txt"}));
     EXPECT_EQ(reader->Read("de_levels.txt", &error), std::string(5000, 'x'));

@@ -35,6 +35,7 @@ LanguageConfig readLanguage(const nlohmann::json& j, int index) {
     l.capitalisedAreNouns = j.value("capitalised", std::string("names")) == "nouns";
     l.packs = j.at("packs").get<int>();
     l.gridFromBonus = j.value("gridFromBonus", false);
+    l.gridFromBonusMinLength = j.value("gridFromBonusMinLength", 3);
     const auto& d = j.at("daily");
     l.daily = {d.at("lowest").get<int>(), d.at("letters").get<int>(), d.at("words").get<int>()};
     l.grid = readSources(j, "grid");

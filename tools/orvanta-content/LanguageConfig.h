@@ -31,6 +31,7 @@ struct LanguageConfig {
     bool capitalisedAreNouns = false;  // German: capitals mark nouns, not names
     int packs = 0;
     bool gridFromBonus = false;  // grid words may come from the bonus sources when needed
+    int gridFromBonusMinLength = 3;  // shorter bonus-source words are too obscure for the grid
     DailyRule daily;
     std::vector<WordSourceSpec> grid, bonus, exclude;
 };

@@ -79,8 +79,9 @@ std::vector<uint32_t> LevelGenerator::GridChoices(const std::vector<uint32_t>& s
     std::vector<uint32_t> preferred, others;
     for (uint32_t id : spellable) {
         if (id == wheel) continue;
-        if (words_.word(id).grid) preferred.push_back(id);
-        else if (lang_.gridFromBonus) others.push_back(id);
+        const auto& w = words_.word(id);
+        if (w.grid) preferred.push_back(id);
+        else if (lang_.gridFromBonus && int(w.text.size()) >= lang_.gridFromBonusMinLength) others.push_back(id);
     }
     preferred.insert(preferred.end(), others.begin(), others.end());
     return preferred;

@@ -18,9 +18,13 @@ engine::Settings shippedSettings() {
     return s;
 }
 
+// The keys live in the settings only.
+std::string wordListKey() { return shippedSettings().getString(SafetyUtils::kKeySetting); }
+std::string boardKey() { return shippedSettings().getString(TextJiami::kKeySetting); }
+
 // Texts of 0, 15, 16 and 17 UTF-8 bytes: one block, one block, two blocks, two blocks.
 TEST(SwappedAesTextCipher, RoundTripsAcrossBlockBoundaries) {
-    SwappedAesTextCipher cipher("#5kvQ7p!");
+    SwappedAesTextCipher cipher(wordListKey());
     struct Case {
         std::string text;
         size_t cipherBytes;
@@ -40,7 +44,7 @@ TEST(SwappedAesTextCipher, RoundTripsAcrossBlockBoundaries) {
 
 // Cross-checked with an independent AES-128-CBC over the UTF-16LE key, then the swap.
 TEST(SwappedAesTextCipher, MatchesTheWordListFormat) {
-    SwappedAesTextCipher cipher("#5kvQ7p!");
+    SwappedAesTextCipher cipher(wordListKey());
     EXPECT_EQ(cipher.Encrypt("1-CAT;ACT\n2-TEA;EAT"), "25Oyfkh17/lbnZtU9USWIcfh95tIEfL9KCcna9KqI2o=");
     auto plain = cipher.Decrypt("6t8vt6dXtE0zy5bLZcfUjQ==\n");
     ASSERT_TRUE(plain) << plain.error;
@@ -62,8 +66,8 @@ TEST(SwappedAesTextCipher, SwapExchangesFirstAndSecondToLastByte) {
 }
 
 TEST(SwappedAesTextCipher, MalformedInputIsAnErrorValue) {
-    SwappedAesTextCipher cipher("#5kvQ7p!");
-    SwappedAesTextCipher other("wqrtm62x");
+    SwappedAesTextCipher cipher(wordListKey());
+    SwappedAesTextCipher other(boardKey());
     SwappedAesTextCipher shortKey("short");
     std::string good = cipher.Encrypt("HELLO");
     struct Case {
@@ -85,8 +89,8 @@ TEST(SwappedAesTextCipher, MalformedInputIsAnErrorValue) {
 }
 
 TEST(SwappedAesTextCipher, TailIsCutBeforeDecoding) {
-    SwappedAesTextCipher board("wqrtm62x", TextJiami::kTailLength);
-    SwappedAesTextCipher plainKey("wqrtm62x");
+    SwappedAesTextCipher board(boardKey(), TextJiami::kTailLength);
+    SwappedAesTextCipher plainKey(boardKey());
     auto result = board.Decrypt(plainKey.Encrypt("GRID") + "123456789");
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(*result.text, "GRID");
@@ -113,7 +117,7 @@ TEST(SafetyUtils, ShippedSettingsKeyTheWordListCipher) {
     ASSERT_TRUE(SafetyUtils::Configure(shippedSettings()));
     ASSERT_TRUE(TextJiami::Configure(shippedSettings()));
     EXPECT_EQ(SafetyUtils::Encrypt("1-CAT;ACT\n2-TEA;EAT"), "25Oyfkh17/lbnZtU9USWIcfh95tIEfL9KCcna9KqI2o=");
-    auto jiami = TextJiami::Decrypt(SwappedAesTextCipher("wqrtm62x").Encrypt("T") + "ABCDEFGHI");
+    auto jiami = TextJiami::Decrypt(SwappedAesTextCipher(boardKey()).Encrypt("T") + "ABCDEFGHI");
     ASSERT_TRUE(jiami) << jiami.error;
     EXPECT_EQ(*jiami.text, "T");
 }
