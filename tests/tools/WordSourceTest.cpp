@@ -13,7 +13,7 @@ using content::LanguageConfig;
 using content::SourceEntry;
 using content::WordIndex;
 using content::WordSource;
-using content::WordSourceSpec;
+using content::WordSourceConfig;
 using quelt::utils::WordText;
 
 std::string write(const testing_support::TempDir& dir, const std::string& name, const std::string& bytes) {
@@ -34,8 +34,8 @@ std::vector<std::string> utf8(const std::vector<std::u32string>& list) {
     return out;
 }
 
-WordSourceSpec spec(std::string format, std::vector<std::string> files, std::string encoding = "utf-8") {
-    WordSourceSpec s;
+WordSourceConfig source(std::string format, std::vector<std::string> files, std::string encoding = "utf-8") {
+    WordSourceConfig s;
     s.format = std::move(format);
     s.files = std::move(files);
     s.encoding = std::move(encoding);
@@ -53,7 +53,7 @@ TEST(WordSource, ReadsEachFormatAsItsPackageShipsIt) {
     testing_support::TempDir dir;
     std::string error;
     struct Case {
-        WordSourceSpec spec;
+        WordSourceConfig source;
         std::vector<std::string> expected;
     };
     const std::string skkBytes =
@@ -62,23 +62,23 @@ TEST(WordSource, ReadsEachFormatAsItsPackageShipsIt) {
         "\xa4\xbf\xa4\xca\xa4\xab /\xc5\xc4\xc3\xe6;\xc0\xab/\n"             // たなか /田中;姓/
         "\xa4\xa2\xa4\xaa /\xc0\xc4/\n";                                     // あお /青/
     for (const auto& c : std::vector<Case>{
-             {spec("lines", {write(dir, "utf8", "cat \r\ndog\n\nhippopotamus\nStraße\n")}, "utf-8"),
+             {source("lines", {write(dir, "utf8", "cat \r\ndog\n\nhippopotamus\nStraße\n")}, "utf-8"),
               {"cat", "dog", "Straße"}},
-             {spec("lines", {write(dir, "latin1", "f\xe5r\nb\xe4r\n")}, "latin1"), {"får", "bär"}},
-             {spec("hunspell-stems", {write(dir, "dic", "3\nkočka/ABC\nPraha/X\t70\nab cd\n")}, "utf-8"),
+             {source("lines", {write(dir, "latin1", "f\xe5r\nb\xe4r\n")}, "latin1"), {"får", "bär"}},
+             {source("hunspell-stems", {write(dir, "dic", "3\nkočka/ABC\nPraha/X\t70\nab cd\n")}, "utf-8"),
               {"kočka", "Praha", "ab cd"}},
-             {spec("freedict", {write(dir, "index", "aamu\tA\tU\nAamos\tU\tU\nab\tq\tQ\n"),
+             {source("freedict", {write(dir, "index", "aamu\tA\tU\nAamos\tU\tU\nab\tq\tQ\n"),
                                 write(dir, "dict", "aamu /x/ <n>\nmorning\nAamos /x/ <pn>\nAmos\nab <abbreviation>\n")}),
               {"aamu"}},
-             {spec("skk", {write(dir, "skk", skkBytes)}, "euc-jp"), {"ねこ", "たなか", "あお"}},
+             {source("skk", {write(dir, "skk", skkBytes)}, "euc-jp"), {"ねこ", "たなか", "あお"}},
          }) {
-        auto entries = WordSource::Read(c.spec, 7, &error);
-        ASSERT_TRUE(entries) << c.spec.format << ": " << error;
-        EXPECT_EQ(words(*entries), c.expected) << c.spec.format;
+        auto entries = WordSource::Read(c.source, 7, &error);
+        ASSERT_TRUE(entries) << c.source.format << ": " << error;
+        EXPECT_EQ(words(*entries), c.expected) << c.source.format;
     }
-    EXPECT_FALSE(WordSource::Read(spec("lines", {(dir / "missing").string()}), 7, &error));
+    EXPECT_FALSE(WordSource::Read(source("lines", {(dir / "missing").string()}), 7, &error));
     EXPECT_NE(error.find("cannot read"), std::string::npos);
-    EXPECT_FALSE(WordSource::Read(spec("unknown", {write(dir, "x", "a\n")}), 7, &error));
+    EXPECT_FALSE(WordSource::Read(source("unknown", {write(dir, "x", "a\n")}), 7, &error));
 }
 
 TEST(WordIndex, NormalisingKeepsOnlyTheLanguagesOwnWords) {

@@ -8,8 +8,8 @@
 namespace content {
 namespace {
 
-WordSourceSpec readSource(const nlohmann::json& j) {
-    WordSourceSpec s;
+WordSourceConfig readSource(const nlohmann::json& j) {
+    WordSourceConfig s;
     s.format = j.at("format").get<std::string>();
     s.files = j.at("files").get<std::vector<std::string>>();
     s.encoding = j.value("encoding", std::string("utf-8"));
@@ -19,8 +19,8 @@ WordSourceSpec readSource(const nlohmann::json& j) {
     return s;
 }
 
-std::vector<WordSourceSpec> readSources(const nlohmann::json& j, const char* key) {
-    std::vector<WordSourceSpec> out;
+std::vector<WordSourceConfig> readSources(const nlohmann::json& j, const char* key) {
+    std::vector<WordSourceConfig> out;
     if (auto it = j.find(key); it != j.end())
         for (const auto& s : *it) out.push_back(readSource(s));
     return out;

@@ -8,7 +8,7 @@
 
 namespace content {
 
-struct WordSourceSpec {
+struct WordSourceConfig {
     std::string format;  // lines, hunspell-stems, hunspell-forms, freedict, skk
     std::vector<std::string> files;
     std::string encoding = "utf-8";
@@ -33,7 +33,7 @@ struct LanguageConfig {
     bool gridFromBonus = false;  // grid words may come from the bonus sources when needed
     int gridFromBonusMinLength = 3;  // shorter bonus-source words are too obscure for the grid
     DailyRule daily;
-    std::vector<WordSourceSpec> grid, bonus, exclude;
+    std::vector<WordSourceConfig> grid, bonus, exclude;
 };
 
 struct ContentConfig {
