@@ -104,20 +104,21 @@ void EventSystem::handle(const PointerInput& input) {
     d.pointerId = input.finger;
     d.delta = fresh || input.action == PointerAction::Down ? Vec2{} : input.position - d.position;
     d.position = input.position;
-    GameObject* hit = raycast(input.position);
-    d.pointerCurrentRaycast = Handle<GameObject>(hit);
+    // Held as a handle: handlers run in between and may take the object away.
+    d.pointerCurrentRaycast = Handle<GameObject>(raycast(input.position));
     switch (input.action) {
     case PointerAction::Down:
-        press(pointer, hit);
+        press(pointer);
         break;
     case PointerAction::Move:
-        move(pointer, hit);
+        setEnter(pointer, d.pointerCurrentRaycast.get());
+        if (d.pressed) drag(pointer);
         break;
     case PointerAction::Up:
-        release(pointer, hit);
+        release(pointer);
         // A lifted finger no longer points anywhere; the mouse still hovers.
         if (input.finger == 0) {
-            setEnter(pointer, hit);
+            setEnter(pointer, d.pointerCurrentRaycast.get());
         } else {
             setEnter(pointer, nullptr);
             pointers_.erase(input.finger);
@@ -126,31 +127,27 @@ void EventSystem::handle(const PointerInput& input) {
     }
 }
 
-void EventSystem::press(Pointer& pointer, GameObject* hit) {
+void EventSystem::press(Pointer& pointer) {
     PointerEventData& d = pointer.data;
-    if (d.pressed) release(pointer, hit);
+    if (d.pressed) release(pointer);
     d.pressed = true;
     d.eligibleForClick = true;
     d.dragging = false;
     d.pressPosition = d.position;
+    auto hit = [&d] { return d.pointerCurrentRaycast.get(); };
 
-    if (GetEventHandler<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
-    setEnter(pointer, hit);
+    if (GetEventHandler<ISelectHandler>(hit()) != selected_.get()) SetSelectedGameObject(nullptr);
+    setEnter(pointer, hit());
 
     d.used = false;
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&d](auto& h) { h.OnPointerDown(d); });
-    pointer.clickTarget = Handle<GameObject>(GetEventHandler<IPointerClickHandler>(hit));
+    d.rawPointerPress = Handle<GameObject>(hit());
+    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit(), [&d](auto& h) { h.OnPointerDown(d); });
+    pointer.clickTarget = Handle<GameObject>(GetEventHandler<IPointerClickHandler>(hit()));
     d.pointerPress = Handle<GameObject>(pressed ? pressed : pointer.clickTarget.get());
-    d.rawPointerPress = Handle<GameObject>(hit);
-    d.pointerDrag = Handle<GameObject>(GetEventHandler<IDragHandler>(hit));
+    d.pointerDrag = Handle<GameObject>(GetEventHandler<IDragHandler>(hit()));
     d.useDragThreshold = true;
     d.used = false;
     Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(), [&d](auto& h) { h.OnInitializePotentialDrag(d); });
-}
-
-void EventSystem::move(Pointer& pointer, GameObject* hit) {
-    setEnter(pointer, hit);
-    if (pointer.data.pressed) drag(pointer);
 }
 
 void EventSystem::drag(Pointer& pointer) {
@@ -175,12 +172,12 @@ void EventSystem::drag(Pointer& pointer) {
     Execute<IDragHandler>(target, [&d](auto& h) { h.OnDrag(d); });
 }
 
-void EventSystem::release(Pointer& pointer, GameObject* hit) {
+void EventSystem::release(Pointer& pointer) {
     PointerEventData& d = pointer.data;
     if (!d.pressed) return;
     d.used = false;
     Execute<IPointerUpHandler>(d.pointerPress.get(), [&d](auto& h) { h.OnPointerUp(d); });
-    GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(hit);
+    GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.get());
     if (d.eligibleForClick && clickTarget && clickTarget == pointer.clickTarget.get()) {
         d.used = false;
         Execute<IPointerClickHandler>(clickTarget, [&d](auto& h) { h.OnPointerClick(d); });

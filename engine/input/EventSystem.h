@@ -91,9 +91,9 @@ private:
     static void callSafely(Component& handler, const std::function<void()>& call);
 
     bool takesRaycast(const Graphic& graphic, Vec2 screenPoint) const;
-    void press(Pointer& pointer, GameObject* hit);
-    void move(Pointer& pointer, GameObject* hit);
-    void release(Pointer& pointer, GameObject* hit);
+    // The object under the pointer is in pointer.data.pointerCurrentRaycast.
+    void press(Pointer& pointer);
+    void release(Pointer& pointer);
     void drag(Pointer& pointer);
     // Sends exit to the objects no longer under the pointer and enter to the new ones.
     void setEnter(Pointer& pointer, GameObject* target);

@@ -15,11 +15,11 @@ using nlohmann::json;
 
 class LayoutTest : public input_test::UiTest {
 public:
-    // A 400x300 group from a template, children named C0.. with the given sizes.
+    // A 400x300 group from a template, children named 0, 1, .. with the given sizes.
     GameObject* group(const json& component, const std::vector<Vec2>& childSizes, Vec2 size = {400, 300}) {
         json children = json::array();
         for (size_t i = 0; i < childSizes.size(); ++i)
-            children.push_back({{"name", "C" + std::to_string(i)}, {"rect", {{"size", childSizes[i]}}}});
+            children.push_back({{"name", std::to_string(i)}, {"rect", {{"size", childSizes[i]}}}});
         json tpl = {{"name", "Group"}, {"rect", {{"size", size}}}, {"components", {component}}, {"children", children}};
         eng->resources().addMemory("Test/Group", tpl.dump());
         return eng->Instantiate("Test/Group", canvas());
