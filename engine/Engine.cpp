@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "engine/serial/ObjectBuilder.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ Engine::Engine(EngineOptions options)
     http_ = std::make_unique<Http>();
     renderer_ = options.renderer ? std::move(options.renderer) : Renderer::createNull();
     audio_ = options.audio ? std::move(options.audio) : Audio::createNull();
+    if (options.renderFrames) uiRenderer_ = std::make_unique<UIRenderer>();
     scenes_ = std::make_unique<SceneManager>(*this);
     input_ = std::make_unique<Input>(*this);
     eventSystem_ = std::make_unique<EventSystem>(*this, *input_);
@@ -97,6 +99,7 @@ void Engine::frame() {
     scenes_->applyPendingSwitch();
     if (prefs_->dirty()) prefs_->commit();
     endOfFrame.raise();
+    if (uiRenderer_) uiRenderer_->render(*this, *renderer_);
 }
 
 std::vector<Scene*> Engine::liveScenes() const {

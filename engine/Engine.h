@@ -32,6 +32,7 @@ class EventSystem;
 class FontLibrary;
 class Input;
 class Scene;
+class UIRenderer;
 
 struct EngineOptions {
     // Asset folders, searched in order; empty means assets/ and assets/generated/ of the source tree.
@@ -41,6 +42,8 @@ struct EngineOptions {
     Settings settings;
     std::unique_ptr<Renderer> renderer;  // null: the null renderer
     std::unique_ptr<Audio> audio;        // null: the null audio backend
+    // Draw the UI at the end of every frame; headless tests that only read the scene turn it off.
+    bool renderFrames = true;
 };
 
 class Engine {
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<UIRenderer> uiRenderer_;
     TaskScheduler tasks_;
     TweenManager tweens_;
     Subscription stopTasksOnDisable_;

@@ -27,6 +27,7 @@ void HeadlessApp::start() {
     options.dataDir = dataDir_;
     clock_ = std::make_shared<engine::ManualFrameClock>();
     options.clock = clock_;
+    options.renderFrames = options_.pixels;
     options.settings = engine::Settings::load(assets / "settings.json", {}, options_.settings);
     if (options_.pixels) {
         engine::WindowOptions w;
