@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "game/core/config/ConfigCheck.h"
+#include "game/core/config/NewCelue.h"
 
 namespace {
 constexpr std::string_view kTag = "Config";
@@ -24,6 +25,14 @@ const char* sourceName(ConfigUpdater::Source source) {
     return "nothing";
 }
 }  // namespace
+
+ConfigUpdater::ConfigUpdater(engine::Engine& engine)
+    : ConfigUpdater(engine, [](Server::Data::ConfigClass config) {
+          if (NewCelue::single)
+              NewCelue::single->Apply(std::move(config));
+          else
+              engine::Log::error(kTag, "no configuration facade to apply the configuration to");
+      }) {}
 
 ConfigUpdater::ConfigUpdater(engine::Engine& engine, Apply apply) : engine_(engine), apply_(std::move(apply)) {}
 

@@ -27,6 +27,8 @@ public:
     // Receives the checked configuration (the facade stores and applies it).
     using Apply = std::function<void(Server::Data::ConfigClass)>;
 
+    // Applies to the facade NewCelue::single, which the start-up scene creates first.
+    explicit ConfigUpdater(engine::Engine& engine);
     ConfigUpdater(engine::Engine& engine, Apply apply);
 
     // Starts the download; the fall-back runs in the frame the download ends.
