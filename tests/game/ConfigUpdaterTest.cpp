@@ -9,6 +9,7 @@
 #include "engine/files/DataFolder.h"
 #include "game/core/config/ConfigUpdater.h"
 #include "tests/support/DevServerProcess.h"
+#include "game/core/state/GameContext.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -173,6 +174,40 @@ TEST(ConfigUpdater, WithoutAnyServerSettingTheCacheOrBuiltInCopyIsUsedAtOnce) {
     EXPECT_EQ(updater.source(), Source::BuiltIn);
     EXPECT_EQ(appId, "com.orvanta.legacy");
     EXPECT_FALSE(engine::readFile(dir / "data" / "space_config"));
+}
+
+}  // namespace
+
+#include "tests/game/ConfigFixture.h"
+
+namespace {
+
+class StartUpConfigTest : public game_testing::ConfigFixture {};
+
+TEST_F(StartUpConfigTest, TheDownloadedConfigurationIsAppliedToTheFacade) {
+    DevServerProcess server;  // serves the built-in copy
+    ASSERT_GT(server.port(), 0);
+    eng->settings().set("server.contentHost", server.url());
+    facade->config.reset();
+    fakeDevice().info.networkCountry = "de";
+    installedDaysAgo(2);
+
+    ConfigUpdater updater(*eng);
+    updater.UpdateApp();
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!updater.isUpdateOver() && std::chrono::steady_clock::now() < guard) frame(0);
+    ASSERT_TRUE(updater.isUpdateOver());
+    EXPECT_EQ(updater.source(), Source::Download);
+
+    ASSERT_TRUE(facade->config);
+    EXPECT_EQ(facade->contry, "de");
+    EXPECT_TRUE(facade->ContryA);
+    EXPECT_EQ(facade->Rtype, 1);
+    EXPECT_TRUE(chelue::usertype);                         // early player in a pay country
+    EXPECT_EQ(chelue::freenumb, 20);                       // the paying profile's first video row
+    EXPECT_EQ(chelue::buyid, PrefKeys::TodayspecialId.GetInt());
+    EXPECT_EQ(GameContext::prefs().GetInt("HestraInstallState", -1), 0);
+    EXPECT_TRUE(engine::readFile(eng->dataDir() / "space_config"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "ConfigRoute.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
+    // One request per connection: an idle kept-alive client would hold up stopping the server.
+    server_.set_keep_alive_max_count(1);
     server_.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::cerr << req.method << " " << req.path << " -> " << res.status << "\n";
     });
