@@ -26,8 +26,10 @@ TEST_F(AndroidHelpersTest, SiblingAppsAreCheckedOnThePhoneOnly) {
     EXPECT_FALSE(ShareClass::IsAppInstalled("SomethingElse"));
     EXPECT_FALSE(GameContext::prefs().HasKey("SomethingElse"));
     ShareClass::InitAppsInstalledState();
-    const std::vector<std::pair<const char*, int>> stored{
-        {"HestraInstallState", 0}, {"ZelmorInstallState", 1}, {"VantixInstallState", 0}, {"QuorbelInstallState", 1}};
+    const std::vector<std::pair<const char*, int>> stored{{"HestraInstallState", 0},
+                                                          {"ZelmorInstallState", 1},
+                                                          {"VantixInstallState", 0},
+                                                          {"QuorbelInstallState", 1}};
     for (auto [key, value] : stored) {
         EXPECT_TRUE(GameContext::prefs().HasKey(key)) << key;
         EXPECT_EQ(GameContext::prefs().GetInt(key), value) << key;
@@ -56,8 +58,8 @@ TEST_F(AndroidHelpersTest, RatingOpensThisAppsStorePage) {
         PrefKeys::rted.Delete();
         hooks.pauseTypes.clear();
         fakeDevice().info.phonePlatform = c.phone;
-        fakeDevice().info.installedPackages = c.storeApp ? std::vector<std::string>{"com.android.vending"}
-                                                         : std::vector<std::string>{};
+        fakeDevice().info.installedPackages =
+            c.storeApp ? std::vector<std::string>{"com.android.vending"} : std::vector<std::string>{};
         ShareClass::rate();
         EXPECT_EQ(fakeLinks().opened(), c.opened);
         EXPECT_EQ(PrefKeys::rted.GetInt(), 1);
@@ -83,7 +85,8 @@ TEST_F(AndroidHelpersTest, ScreenCaptureWritesAPlainFileNameIntoTheDataFolder) {
 }
 
 TEST_F(AndroidHelpersTest, SupportMailNeedsItsAttachment) {
-    AndroidUtils::ShareImageByEmail(eng->dataDir() / "missing.jpg", {"help@orvanta.example"}, "Title", "Body");
+    AndroidUtils::ShareImageByEmail(eng->dataDir() / "missing.jpg", {"help@orvanta.example"}, "Title",
+                                    "Body");
     EXPECT_TRUE(fakeMail().sent.empty());
 
     ASSERT_TRUE(engine::writeFileAtomic(eng->dataDir() / "shot.jpg", "jpeg"));

@@ -65,7 +65,7 @@ TEST_F(ChelueTest, OffersAfterAPurchaseFollowTheLastProduct) {
         PrefKeys::hsales.SetInt(c.product);
         // Certain picks: the tier's list answers index 1 every time.
         strategies().SpecialOffer = Server::Data::SpecialOfferBean{};
-        auto& list = c.tier == 1 ? strategies().SpecialOffer->price0_99
+        auto& list = c.tier == 1   ? strategies().SpecialOffer->price0_99
                      : c.tier == 2 ? strategies().SpecialOffer->price1_99
                      : c.tier == 3 ? strategies().SpecialOffer->price2_99
                      : c.tier == 4 ? strategies().SpecialOffer->price4_99
@@ -87,12 +87,13 @@ TEST_F(ChelueTest, PricesAndCoinsOfEachOffer) {
         const char* extra;
         int coins;
     };
-    for (const auto& c : {Case{9, 9, 0.99f, 1.99f, "100", 500}, Case{10, 10, 1.99f, 3.99f, "100", 1000},
-                          Case{12, 12, 4.99f, 10.99f, "120", 2750}, Case{15, 15, 49.99f, 139.99f, "180", 35000},
-                          Case{16, 16, 1.99f, 4.39f, "120", 1100}, Case{18, 18, 0.99f, 2.99f, "200", 750},
-                          // Ids outside the tables take the default offer.
-                          Case{8, 10, 1.99f, 3.99f, "100", 1000}, Case{19, 10, 1.99f, 3.99f, "100", 1000},
-                          Case{-3, 10, 1.99f, 3.99f, "100", 1000}}) {
+    for (const auto& c :
+         {Case{9, 9, 0.99f, 1.99f, "100", 500}, Case{10, 10, 1.99f, 3.99f, "100", 1000},
+          Case{12, 12, 4.99f, 10.99f, "120", 2750}, Case{15, 15, 49.99f, 139.99f, "180", 35000},
+          Case{16, 16, 1.99f, 4.39f, "120", 1100}, Case{18, 18, 0.99f, 2.99f, "200", 750},
+          // Ids outside the tables take the default offer.
+          Case{8, 10, 1.99f, 3.99f, "100", 1000}, Case{19, 10, 1.99f, 3.99f, "100", 1000},
+          Case{-3, 10, 1.99f, 3.99f, "100", 1000}}) {
         SCOPED_TRACE(c.stored);
         PrefKeys::drdata.SetInt(chelue::dayanz());
         PrefKeys::TodayspecialId.SetInt(c.stored);
@@ -137,7 +138,8 @@ TEST_F(ChelueTest, FreeVideoLimitsByProfileAndInstallDay) {
                           Case{false, 2, 0, 20, 25, 20, false}, Case{false, 5, 0, 20, 15, 40, false},
                           Case{false, 5, 1, 20, 15, 40, true}, Case{false, 5, 2, 20, 100, 0, false},
                           Case{true, 5, 3, 20, 100, 0, true}}) {
-        SCOPED_TRACE(std::to_string(c.paying) + " day " + std::to_string(c.day) + " group " + std::to_string(c.indiaGroup));
+        SCOPED_TRACE(std::to_string(c.paying) + " day " + std::to_string(c.day) + " group " +
+                     std::to_string(c.indiaGroup));
         chelue::Reset();
         NewCelue::IndiaTest = false;
         chelue::usertype = c.paying;

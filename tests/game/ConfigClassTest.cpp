@@ -89,8 +89,8 @@ TEST(ConfigClass, TextsAndPriceListsByIndex) {
             "price2_99": [{"Prob": 2}], "price4_99": [{"Prob": 3}], "price9_99": [{"Prob": 4}],
             "price19_99": [{"Prob": 5}], "price49_99": [{"Prob": 6}]}}})");
     const auto& title = orEmpty(orEmpty(config.update().Popup).Title);
-    const std::vector<std::string> byLanguage{"us", "de", "fr", "it", "es", "nl", "dk", "us", "us", "us",
-                                              "us", "us", "us", "us", "us", "us", "us"};
+    const std::vector<std::string> byLanguage{"us", "de", "fr", "it", "es", "nl", "dk", "us", "us",
+                                              "us", "us", "us", "us", "us", "us", "us", "us"};
     for (int language = 0; language < int(byLanguage.size()); ++language)
         EXPECT_EQ(title.getValue(language), byLanguage[language]) << language;
     EXPECT_EQ(PopupitemBean{}.getValue(1), "");
@@ -112,7 +112,8 @@ TEST(ConfigClass, LuckyWheelDraws) {
     for (auto [r, prize] : prizeForDraw) EXPECT_EQ(weights.GetNum(r), prize) << r;
 
     LuckyWheelStrategyBean strategy{3, std::vector<int>{2, 6, 10}};
-    const std::vector<std::pair<int, int>> indexForDraw{{0, 0}, {1, 0}, {2, 1}, {5, 1}, {6, 2}, {9, 2}, {41, 0}, {97, 2}};
+    const std::vector<std::pair<int, int>> indexForDraw{{0, 0}, {1, 0}, {2, 1},  {5, 1},
+                                                        {6, 2}, {9, 2}, {41, 0}, {97, 2}};
     for (auto [r, index] : indexForDraw) EXPECT_EQ(strategy.seletItem(r), index) << r;
     EXPECT_EQ(LuckyWheelStrategyBean{}.seletItem(5), 0);
 
@@ -128,7 +129,8 @@ TEST(CommaList, ParsesOrRefuses) {
     EXPECT_EQ(CommaList::Ints("3, 5,9"), (std::vector<int>{3, 5, 9}));
     EXPECT_EQ(CommaList::Ints(""), std::vector<int>{});
     EXPECT_EQ(CommaList::Ints("-1,+2"), (std::vector<int>{-1, 2}));
-    for (auto bad : {"1,,2", "1;2", "a", "1.5", "1,", "99999999999"}) EXPECT_FALSE(CommaList::Ints(bad)) << bad;
+    for (auto bad : {"1,,2", "1;2", "a", "1.5", "1,", "99999999999"})
+        EXPECT_FALSE(CommaList::Ints(bad)) << bad;
     EXPECT_TRUE(CommaList::Contains("10,30,60", 30));
     EXPECT_FALSE(CommaList::Contains("10,3x,30", 30));
     EXPECT_EQ(CommaList::Split(" us, gb ,ca"), (std::vector<std::string>{"us", "gb", "ca"}));
@@ -145,13 +147,13 @@ TEST(ConfigCheck, TheBuiltInCopyIsCompleteAndPassesEveryCheck) {
     EXPECT_EQ(ConfigCheck::Problems(config), std::vector<std::string>{});
     // Records the getters read are all there.
     const auto& s = config.strategies();
-    for (bool present : {s.SkipLevel.has_value(), s.RemoveADS.has_value(), s.Video.has_value(),
-                         s.SpecialOffer.has_value(), s.Special_Offer_LargePayUser.has_value(),
-                         s.Review.has_value(), s.Notification.has_value(), s.User_type.has_value(),
-                         s.LuckyWheel.has_value(), s.TestFullAds.has_value(), s.TestHint.has_value(),
-                         s.Test_SkipLevel.has_value(), s.TestVideoStyle.has_value(),
-                         s.TestVideoMoreX.has_value(), s.TestNativeAd.has_value(),
-                         config.update().Popup.has_value(), config.update().NewAppID.has_value()})
+    for (bool present :
+         {s.SkipLevel.has_value(), s.RemoveADS.has_value(), s.Video.has_value(), s.SpecialOffer.has_value(),
+          s.Special_Offer_LargePayUser.has_value(), s.Review.has_value(), s.Notification.has_value(),
+          s.User_type.has_value(), s.LuckyWheel.has_value(), s.TestFullAds.has_value(),
+          s.TestHint.has_value(), s.Test_SkipLevel.has_value(), s.TestVideoStyle.has_value(),
+          s.TestVideoMoreX.has_value(), s.TestNativeAd.has_value(), config.update().Popup.has_value(),
+          config.update().NewAppID.has_value()})
         EXPECT_TRUE(present);
     EXPECT_GE(orEmpty(orEmpty(s.Notification).Content).size(), 3u);  // every notification kind
     EXPECT_FALSE(orEmpty(orEmpty(s.Video).Pay).empty());
@@ -207,6 +209,23 @@ TEST(ConfigCheck, RatingTextsMustCoverEveryRatingType) {
     EXPECT_NE(std::find(problems.begin(), problems.end(), "Strategies.Review.Content"), problems.end());
     ConfigCheck::RepairFrom(config, fallback);
     EXPECT_EQ(orEmpty(config.strategies().Review).Content, orEmpty(fallback.strategies().Review).Content);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConfigCheck, AMissingProfileIsTakenWholeFromTheBuiltInCopy) {
+    const auto fallback = builtIn();
+    auto config = parse(R"({"Update": {}, "Strategies": {"User_type": {"Pay_User": {"Hint_Price": 5,
+        "LetterHints_Coins4_7": [1, 2, 3, 4], "Definition0_7": [1, 2, 3, 4, 5, 6, 7, 8]}}}})");
+    auto repaired = ConfigCheck::RepairFrom(config, fallback);
+    EXPECT_EQ(repaired.front(), "Strategies.User_type.NoPay_User");
+    const auto& types = orEmpty(config.strategies().User_type);
+    const auto& builtInTypes = orEmpty(fallback.strategies().User_type);
+    EXPECT_EQ(orEmpty(types.NoPay_User).Hint_Price, orEmpty(builtInTypes.NoPay_User).Hint_Price);
+    EXPECT_EQ(orEmpty(types.NoPay_User).Init_Coins, orEmpty(builtInTypes.NoPay_User).Init_Coins);
+    EXPECT_EQ(orEmpty(types.Pay_User).Hint_Price, 5);
 }
 
 }  // namespace

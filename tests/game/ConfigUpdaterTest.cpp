@@ -8,8 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/files/DataFolder.h"
 #include "game/core/config/ConfigUpdater.h"
-#include "tests/support/DevServerProcess.h"
 #include "game/core/state/GameContext.h"
+#include "tests/support/DevServerProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -26,10 +26,14 @@ enum class Cache { Absent, Empty, Valid, Invalid };
 
 std::optional<std::string> cacheText(Cache cache) {
     switch (cache) {
-        case Cache::Absent: return std::nullopt;
-        case Cache::Empty: return "";
-        case Cache::Valid: return kValidCache;
-        case Cache::Invalid: return R"({"Update": {"NewAppID": "from-cache"}})";
+        case Cache::Absent:
+            return std::nullopt;
+        case Cache::Empty:
+            return "";
+        case Cache::Valid:
+            return kValidCache;
+        case Cache::Invalid:
+            return R"({"Update": {"NewAppID": "from-cache"}})";
     }
     return std::nullopt;
 }
@@ -40,7 +44,8 @@ protected:
     static void SetUpTestSuite() {
         configDir_ = new TempDir;
         ASSERT_TRUE(engine::writeFileAtomic(*configDir_ / "served.json", kServed));
-        server_ = new DevServerProcess({"--config", (*configDir_ / "served.json").string(), "--slow-ms", "20000"});
+        server_ =
+            new DevServerProcess({"--config", (*configDir_ / "served.json").string(), "--slow-ms", "20000"});
     }
     static void TearDownTestSuite() {
         delete server_;
@@ -203,8 +208,8 @@ TEST_F(StartUpConfigTest, TheDownloadedConfigurationIsAppliedToTheFacade) {
     EXPECT_EQ(facade->contry, "de");
     EXPECT_TRUE(facade->ContryA);
     EXPECT_EQ(facade->Rtype, 1);
-    EXPECT_TRUE(chelue::usertype);                         // early player in a pay country
-    EXPECT_EQ(chelue::freenumb, 20);                       // the paying profile's first video row
+    EXPECT_TRUE(chelue::usertype);    // early player in a pay country
+    EXPECT_EQ(chelue::freenumb, 20);  // the paying profile's first video row
     EXPECT_EQ(chelue::buyid, PrefKeys::TodayspecialId.GetInt());
     EXPECT_EQ(GameContext::prefs().GetInt("HestraInstallState", -1), 0);
     EXPECT_TRUE(engine::readFile(eng->dataDir() / "space_config"));

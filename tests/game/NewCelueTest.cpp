@@ -45,7 +45,8 @@ TEST_F(NewCelueTest, ProfileFollowsPurchasesLevelInstallDaysAndCountry) {
         country(c.country);
         facade->init();
         EXPECT_EQ(chelue::usertype, c.paying);
-        EXPECT_EQ(facade->Usertype.Package_reward, (c.paying ? types.Pay_User : types.NoPay_User)->Package_reward);
+        EXPECT_EQ(facade->Usertype.Package_reward,
+                  (c.paying ? types.Pay_User : types.NoPay_User)->Package_reward);
     }
 }
 
@@ -59,9 +60,12 @@ TEST_F(NewCelueTest, SwitchesCompareWithTheUserTypeLevel) {
     };
     const Case cases[] = {
         {"social login on", [] {}, [&] { return facade->fbactive(); }, true},
-        {"social login off for user type 1", [] { PrefKeys::usertype4_0.SetInt(1); }, [&] { return facade->fbactive(); }, false},
-        {"letter hint below level 30", [] { ShareClass::guan = 29; }, [&] { return facade->MulActive(); }, false},
-        {"letter hint from level 30", [] { ShareClass::guan = 30; }, [&] { return facade->MulActive(); }, true},
+        {"social login off for user type 1", [] { PrefKeys::usertype4_0.SetInt(1); },
+         [&] { return facade->fbactive(); }, false},
+        {"letter hint below level 30", [] { ShareClass::guan = 29; }, [&] { return facade->MulActive(); },
+         false},
+        {"letter hint from level 30", [] { ShareClass::guan = 30; }, [&] { return facade->MulActive(); },
+         true},
         {"letter hint switched off",
          [] {
              ShareClass::guan = 30;
@@ -76,9 +80,12 @@ TEST_F(NewCelueTest, SwitchesCompareWithTheUserTypeLevel) {
              frame();
          },
          [&] { return facade->MulActive(); }, false},
-        {"skip offer after 5 wrong words", [] { ShareClass::guan = 10; }, [&] { return facade->SkipLevelActive(5); }, true},
-        {"no skip offer for 4", [] { ShareClass::guan = 10; }, [&] { return facade->SkipLevelActive(4); }, false},
-        {"no skip offer on the last level", [] { ShareClass::guan = 499; }, [&] { return facade->SkipLevelActive(9); }, false},
+        {"skip offer after 5 wrong words", [] { ShareClass::guan = 10; },
+         [&] { return facade->SkipLevelActive(5); }, true},
+        {"no skip offer for 4", [] { ShareClass::guan = 10; }, [&] { return facade->SkipLevelActive(4); },
+         false},
+        {"no skip offer on the last level", [] { ShareClass::guan = 499; },
+         [&] { return facade->SkipLevelActive(9); }, false},
         {"no skip offer for user type 1",
          [] {
              ShareClass::guan = 10;
@@ -175,7 +182,8 @@ TEST_F(NewCelueTest, CleaningTheWordTestForgetsItsProgress) {
 
 TEST_F(NewCelueTest, PricesOfTheProfile) {
     facade->initUsertype();  // non-paying profile of the built-in copy
-    const std::vector<std::pair<int, int>> letterHint{{3, 150}, {4, 200}, {5, 250}, {6, 300}, {7, 350}, {9, 350}};
+    const std::vector<std::pair<int, int>> letterHint{{3, 150}, {4, 200}, {5, 250},
+                                                      {6, 300}, {7, 350}, {9, 350}};
     for (auto [n, price] : letterHint) EXPECT_EQ(facade->GetLetterHintsCoins(n), price) << n;
     const std::vector<std::pair<int, int>> definition{{0, 50}, {3, 60}, {7, 150}, {12, 150}, {-1, 50}};
     for (auto [length, price] : definition) EXPECT_EQ(facade->GetDefinition(length), price) << length;
@@ -228,7 +236,8 @@ TEST_F(NewCelueTest, DiscountEndIsReadInTheInvariantCulture) {
 
 TEST_F(NewCelueTest, UpdateReminderMatchesRoundedVersions) {
     facade->config->Update->Type = {{5, "48,49"}, {9, "50"}};
-    for (auto [version, times] : {std::pair{4.8f, 5}, std::pair{4.9f, 5}, std::pair{5.0f, 9}, std::pair{4.7f, 0}}) {
+    for (auto [version, times] :
+         {std::pair{4.8f, 5}, std::pair{4.9f, 5}, std::pair{5.0f, 9}, std::pair{4.7f, 0}}) {
         PrefKeys::Version_Orvanta2.SetFloat(version);
         PrefKeys::remindCountVersion3_0.SetInt(3);
         EXPECT_EQ(facade->getRemindTimes(), times) << version;
@@ -256,8 +265,8 @@ TEST_F(NewCelueTest, RatingRequestsByLevel) {
         bool rated;
         int expected;
     };
-    for (const auto& c : {Case{9, 0, false, 0}, Case{29, 0, false, 1}, Case{29, 29, false, -1}, Case{30, 0, false, -1},
-                          Case{79, 10, false, 2}, Case{9, 0, true, -1}}) {
+    for (const auto& c : {Case{9, 0, false, 0}, Case{29, 0, false, 1}, Case{29, 29, false, -1},
+                          Case{30, 0, false, -1}, Case{79, 10, false, 2}, Case{9, 0, true, -1}}) {
         ShareClass::guan = c.guan;
         GameContext::prefs().SetInt("RateL", c.lastRated);
         if (c.rated) PrefKeys::rted.SetInt(1);
@@ -319,7 +328,8 @@ TEST_F(NewCelueTest, OfferPricePickAndLargePayers) {
         int hsales, boughtBefore;
         bool big;
     };
-    for (const auto& c : {Case{0, 5, false}, Case{1, 0, false}, Case{1, 2, true}, Case{13, 0, true}, Case{9, 1, false}}) {
+    for (const auto& c :
+         {Case{0, 5, false}, Case{1, 0, false}, Case{1, 2, true}, Case{13, 0, true}, Case{9, 1, false}}) {
         PrefKeys::buytypebig.Delete();
         PrefKeys::hsales.SetInt(c.hsales);
         PrefKeys::buynums4_4.SetInt(c.boughtBefore);
@@ -338,8 +348,8 @@ TEST_F(NewCelueTest, LuckyWheelCyclesThroughItsStrategyRows) {
     wheel.Strategy = std::vector<Server::Data::LuckyWheelStrategyBean>{
         {1, std::vector<int>{10}}, {2, std::vector<int>{0, 10}}, {3, std::vector<int>{0, 0, 10}}};
     // Each row is certain of one prize.
-    wheel.Probability = std::vector<Server::Data::LuckyWheelItemBean>{
-        {99, 0, 0, 0, 0}, {0, 0, 99, 0, 0}, {0, 0, 0, 0, 99}};
+    wheel.Probability =
+        std::vector<Server::Data::LuckyWheelItemBean>{{99, 0, 0, 0, 0}, {0, 0, 99, 0, 0}, {0, 0, 0, 0, 99}};
     std::vector<int> prizes;
     for (int i = 0; i < 4; ++i) prizes.push_back(facade->LuckSelect());
     EXPECT_EQ(prizes, (std::vector<int>{0, 2, 4, 0}));  // k = 0, 1, 2, 0

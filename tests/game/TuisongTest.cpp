@@ -24,7 +24,8 @@ protected:
     std::vector<double> hoursAhead() {
         std::vector<double> hours;
         for (const auto& n : fakeNotifications().scheduled())
-            hours.push_back(std::chrono::duration<double, std::ratio<3600>>(n.fireTime - engine::Clock::now()).count());
+            hours.push_back(
+                std::chrono::duration<double, std::ratio<3600>>(n.fireTime - engine::Clock::now()).count());
         return hours;
     }
     std::vector<std::string> texts() {
@@ -39,10 +40,10 @@ TEST_F(TuisongTest, NotificationsFireAtEightInTheEveningOfEachConfiguredDay) {
         DateTime now;
         std::vector<double> hours;
     };
-    for (const auto& c : {Case{{2025, 3, 4, 19, 0, 0}, {1, 25, 49}},
-                          // 20:00 today has passed: that one is skipped.
-                          Case{{2025, 3, 4, 21, 30, 0}, {22.5, 46.5}},
-                          Case{{2025, 3, 4, 20, 0, 0}, {24, 48}}}) {
+    for (const auto& c :
+         {Case{{2025, 3, 4, 19, 0, 0}, {1, 25, 49}},
+          // 20:00 today has passed: that one is skipped.
+          Case{{2025, 3, 4, 21, 30, 0}, {22.5, 46.5}}, Case{{2025, 3, 4, 20, 0, 0}, {24, 48}}}) {
         setNow(c.now);
         tuisong::sentNotice();
         EXPECT_EQ(hoursAhead(), c.hours) << c.now.hour << ":" << c.now.minute;

@@ -31,7 +31,9 @@ std::string readFirstLine(int fd) {
 }
 }  // namespace
 
-std::string DevServerProcess::binaryPath() { return ORVANTA_TOOLS_DIR "/orvanta-devserver/orvanta-devserver"; }
+std::string DevServerProcess::binaryPath() {
+    return ORVANTA_TOOLS_DIR "/orvanta-devserver/orvanta-devserver";
+}
 
 DevServerProcess::DevServerProcess(std::vector<std::string> arguments) {
     // Local requests must never go through a proxy of the machine running the tests.
@@ -68,6 +70,8 @@ DevServerProcess::~DevServerProcess() {
     if (output_ >= 0) ::close(output_);
 }
 
-std::string DevServerProcess::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string DevServerProcess::url() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
 
 }  // namespace testing_support

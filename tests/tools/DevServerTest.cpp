@@ -55,14 +55,17 @@ TEST_F(DevServerTest, ServesTheConfigurationWithEachFaultMode) {
          [](const std::string& b) {
              return b.starts_with(kBom) && nlohmann::json::parse(b.substr(3), nullptr, false).is_discarded();
          }},
-        {"no-update", 200, [](const std::string& b) { return !hasPart(b, "Update") && hasPart(b, "Strategies"); }},
-        {"no-strategies", 200, [](const std::string& b) { return hasPart(b, "Update") && !hasPart(b, "Strategies"); }},
+        {"no-update", 200,
+         [](const std::string& b) { return !hasPart(b, "Update") && hasPart(b, "Strategies"); }},
+        {"no-strategies", 200,
+         [](const std::string& b) { return hasPart(b, "Update") && !hasPart(b, "Strategies"); }},
         {"no-bom", 200, [](const std::string& b) { return b == kDocument; }},
     };
     for (const auto& c : cases) {
         // Both ways of choosing a mode give the same reply.
-        for (const std::string& path : {"/WordServer/newquelt.json" + (c.mode.empty() ? "" : "?fault=" + c.mode),
-                                        (c.mode.empty() ? "" : "/fault/" + c.mode) + "/WordServer/newquelt.json"}) {
+        for (const std::string& path :
+             {"/WordServer/newquelt.json" + (c.mode.empty() ? "" : "?fault=" + c.mode),
+              (c.mode.empty() ? "" : "/fault/" + c.mode) + "/WordServer/newquelt.json"}) {
             auto res = get(path);
             ASSERT_TRUE(res) << path;
             EXPECT_EQ(res->status, c.status) << path;

@@ -49,19 +49,39 @@ struct Fault {
 
 const std::array<Fault, 9>& faults() {
     static const std::array<Fault, 9> table{{
-        {"none", [](DevServer&, const std::string& d) { return Reply{200, withMark(d)}; }},
+        {"none",
+         [](DevServer&, const std::string& d) {
+             return Reply{200, withMark(d)};
+         }},
         {"slow",
          [](DevServer& server, const std::string& d) {
              server.holdReply(server.options().slowDelay);
              return Reply{200, withMark(d)};
          }},
-        {"500", [](DevServer&, const std::string&) { return Reply{500, "internal error"}; }},
-        {"empty", [](DevServer&, const std::string&) { return Reply{200, ""}; }},
-        {"bom-only", [](DevServer&, const std::string&) { return Reply{200, std::string(kByteOrderMark)}; }},
-        {"not-json", [](DevServer&, const std::string&) { return Reply{200, withMark("this is not JSON {")}; }},
-        {"no-update", [](DevServer&, const std::string& d) { return Reply{200, withMark(withoutPart(d, "Update"))}; }},
+        {"500",
+         [](DevServer&, const std::string&) {
+             return Reply{500, "internal error"};
+         }},
+        {"empty",
+         [](DevServer&, const std::string&) {
+             return Reply{200, ""};
+         }},
+        {"bom-only",
+         [](DevServer&, const std::string&) {
+             return Reply{200, std::string(kByteOrderMark)};
+         }},
+        {"not-json",
+         [](DevServer&, const std::string&) {
+             return Reply{200, withMark("this is not JSON {")};
+         }},
+        {"no-update",
+         [](DevServer&, const std::string& d) {
+             return Reply{200, withMark(withoutPart(d, "Update"))};
+         }},
         {"no-strategies",
-         [](DevServer&, const std::string& d) { return Reply{200, withMark(withoutPart(d, "Strategies"))}; }},
+         [](DevServer&, const std::string& d) {
+             return Reply{200, withMark(withoutPart(d, "Strategies"))};
+         }},
         {"no-bom",
          [](DevServer&, const std::string& d) {
              std::string_view body = d;
@@ -98,9 +118,10 @@ void serveConfig(DevServer& server, std::string_view mode, httplib::Response& re
 }  // namespace
 
 void addConfigRoutes(httplib::Server& server, DevServer& devServer) {
-    server.Get("/WordServer/newquelt.json", [&devServer](const httplib::Request& req, httplib::Response& res) {
-        serveConfig(devServer, req.get_param_value("fault"), res);
-    });
+    server.Get("/WordServer/newquelt.json",
+               [&devServer](const httplib::Request& req, httplib::Response& res) {
+                   serveConfig(devServer, req.get_param_value("fault"), res);
+               });
     server.Get(R"(/fault/([A-Za-z0-9-]+)/WordServer/newquelt\.json)",
                [&devServer](const httplib::Request& req, httplib::Response& res) {
                    serveConfig(devServer, req.matches[1].str(), res);

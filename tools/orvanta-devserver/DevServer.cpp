@@ -18,7 +18,9 @@ int DevServer::bind() {
     return server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1;
 }
 
-bool DevServer::run() { return server_.listen_after_bind(); }
+bool DevServer::run() {
+    return server_.listen_after_bind();
+}
 
 void DevServer::stop() {
     {

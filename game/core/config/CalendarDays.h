@@ -20,9 +20,12 @@ inline long long Seconds(const DateTime& t) {
 // The same time of day, `days` calendar days later.
 inline DateTime AddDays(const DateTime& t, int days) {
     std::chrono::year_month_day ymd{DayOf(t) + std::chrono::days(days)};
-    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())), t.hour, t.minute, t.second};
+    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())), t.hour, t.minute,
+            t.second};
 }
 
-inline int SecondsOfDay(const DateTime& t) { return t.hour * 3600 + t.minute * 60 + t.second; }
+inline int SecondsOfDay(const DateTime& t) {
+    return t.hour * 3600 + t.minute * 60 + t.second;
+}
 
 }  // namespace CalendarDays

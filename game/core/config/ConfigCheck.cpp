@@ -82,61 +82,103 @@ auto everyEntry(Part part) {
     };
 }
 
+// `profile` reaches the optional record itself, so its absence can be seen.
 void addProfileRules(std::vector<Rule>& rules, std::string name, auto profile) {
+    // Without its record a profile would sell everything for nothing: take the built-in one whole.
+    rules.push_back(fieldRule(name, profile, [](const Opt<Usertype>& record) { return record.has_value(); }));
     auto field = [profile](auto member) {
-        return [profile, member](auto& c) -> auto& { return profile(c).*member; };
+        return [ profile, member ](auto& c) -> auto& {
+            return at(profile(c)).*member;
+        };
     };
     rules.push_back(fieldRule(name + ".LetterHints_Coins4_7", field(&Usertype::LetterHints_Coins4_7),
                               minLength<int>(kLetterHintPrices)));
     rules.push_back(fieldRule(name + ".Definition0_7", field(&Usertype::Definition0_7),
                               minLength<int>(kDefinitionPrices)));
-    rules.push_back(fieldRule(name + ".Package_reward", field(&Usertype::Package_reward),
-                              everyEntry<std::string>([](const std::string& s) { return CommaList::Reward(s).has_value(); })));
+    rules.push_back(fieldRule(
+        name + ".Package_reward", field(&Usertype::Package_reward),
+        everyEntry<std::string>([](const std::string& s) { return CommaList::Reward(s).has_value(); })));
     rules.push_back(fieldRule(name + ".Spin_Reward", field(&Usertype::Spin_Reward),
-                              everyEntry<RewardItem>([](const RewardItem& r) { return CommaList::Range(orEmpty(r.Coins)).has_value(); })));
+                              everyEntry<RewardItem>([](const RewardItem& r) {
+                                  return CommaList::Range(orEmpty(r.Coins)).has_value();
+                              })));
 }
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> list = [] {
         std::vector<Rule> r;
-        auto strategies = [](auto& c) -> auto& { return at(c.Strategies); };
-        auto userType = [strategies](auto& c) -> auto& { return at(strategies(c).User_type); };
-        addProfileRules(r, "Strategies.User_type.Pay_User", [userType](auto& c) -> auto& { return at(userType(c).Pay_User); });
-        addProfileRules(r, "Strategies.User_type.NoPay_User", [userType](auto& c) -> auto& { return at(userType(c).NoPay_User); });
+        auto strategies = [](auto& c) -> auto& {
+            return at(c.Strategies);
+        };
+        auto userType = [strategies](auto& c) -> auto& {
+            return at(strategies(c).User_type);
+        };
+        addProfileRules(
+            r,
+            "Strategies.User_type.Pay_User", [userType](auto& c) -> auto& { return userType(c).Pay_User; });
+        addProfileRules(
+            r, "Strategies.User_type.NoPay_User", [userType](auto& c) -> auto& {
+                return userType(c).NoPay_User;
+            });
 
-        auto review = [strategies](auto& c) -> auto& { return at(strategies(c).Review); };
-        r.push_back(fieldRule("Strategies.Review.TypeArr", [review](auto& c) -> auto& { return review(c).TypeArr; }, reviewRowsOk));
+        auto review = [strategies](auto& c) -> auto& {
+            return at(strategies(c).Review);
+        };
+        r.push_back(fieldRule(
+            "Strategies.Review.TypeArr", [review](auto& c) -> auto& { return review(c).TypeArr; },
+            reviewRowsOk));
         // After the rows, so the texts are checked against the rows that will be used.
-        r.push_back({"Strategies.Review.Content", [review](const ConfigClass& c) { return reviewTextsOk(review(c)); },
-                     [review](ConfigClass& c, const ConfigClass& b) { review(c).Content = review(b).Content; }});
+        r.push_back(
+            {"Strategies.Review.Content", [review](const ConfigClass& c) { return reviewTextsOk(review(c)); },
+             [review](ConfigClass& c, const ConfigClass& b) { review(c).Content = review(b).Content; }});
 
-        auto notification = [strategies](auto& c) -> auto& { return at(strategies(c).Notification); };
-        r.push_back(fieldRule("Strategies.Notification.BarDays", [notification](auto& c) -> auto& { return notification(c).BarDays; }, parsesAsInts));
-        r.push_back(fieldRule("Strategies.Notification.BannerDays", [notification](auto& c) -> auto& { return notification(c).BannerDays; }, parsesAsInts));
-        r.push_back(fieldRule("Strategies.Notification.Content", [notification](auto& c) -> auto& { return notification(c).Content; },
-                              everyEntry<NotificationItemBean>([](const NotificationItemBean& n) { return parsesAsInts(n.Days); })));
+        auto notification = [strategies](auto& c) -> auto& {
+            return at(strategies(c).Notification);
+        };
+        r.push_back(fieldRule(
+            "Strategies.Notification.BarDays",
+            [notification](auto& c) -> auto& { return notification(c).BarDays; }, parsesAsInts));
+        r.push_back(fieldRule(
+            "Strategies.Notification.BannerDays",
+            [notification](auto& c) -> auto& { return notification(c).BannerDays; }, parsesAsInts));
+        r.push_back(fieldRule(
+            "Strategies.Notification.Content",
+            [notification](auto& c) -> auto& { return notification(c).Content; },
+            everyEntry<NotificationItemBean>(
+                [](const NotificationItemBean& n) { return parsesAsInts(n.Days); })));
 
-        auto removeAds = [strategies](auto& c) -> auto& { return at(strategies(c).RemoveADS); };
+        auto removeAds = [strategies](auto& c) -> auto& {
+            return at(strategies(c).RemoveADS);
+        };
         auto adsItemOk = [](const Opt<RemoveAdsitemBean>& item) {
             return parsesAsInts(orEmpty(item).Level) && parsesAsInts(orEmpty(item).Day);
         };
-        r.push_back(fieldRule("Strategies.RemoveADS.Nomal", [removeAds](auto& c) -> auto& { return removeAds(c).Nomal; }, adsItemOk));
-        r.push_back(fieldRule("Strategies.RemoveADS.Test", [removeAds](auto& c) -> auto& { return removeAds(c).Test; }, adsItemOk));
+        r.push_back(fieldRule(
+            "Strategies.RemoveADS.Nomal", [removeAds](auto& c) -> auto& { return removeAds(c).Nomal; },
+            adsItemOk));
+        r.push_back(fieldRule(
+            "Strategies.RemoveADS.Test", [removeAds](auto& c) -> auto& { return removeAds(c).Test; },
+            adsItemOk));
 
         // The wheel's two tables index each other: they are replaced together.
-        auto wheel = [strategies](auto& c) -> auto& { return at(strategies(c).LuckyWheel); };
-        r.push_back({"Strategies.LuckyWheel.Probability+Strategy", [wheel](const ConfigClass& c) { return luckyWheelOk(wheel(c)); },
+        auto wheel = [strategies](auto& c) -> auto& {
+            return at(strategies(c).LuckyWheel);
+        };
+        r.push_back({"Strategies.LuckyWheel.Probability+Strategy",
+                     [wheel](const ConfigClass& c) { return luckyWheelOk(wheel(c)); },
                      [wheel](ConfigClass& c, const ConfigClass& b) {
                          wheel(c).Probability = wheel(b).Probability;
                          wheel(c).Strategy = wheel(b).Strategy;
                      }});
 
-        r.push_back(fieldRule("Strategies.MiniGames_Unlock_Levels",
-                              [strategies](auto& c) -> auto& { return strategies(c).MiniGames_Unlock_Levels; },
-                              minLength<int>(kMiniGames)));
+        r.push_back(fieldRule(
+            "Strategies.MiniGames_Unlock_Levels",
+            [strategies](auto& c) -> auto& { return strategies(c).MiniGames_Unlock_Levels; },
+            minLength<int>(kMiniGames)));
 
-        r.push_back(fieldRule("Update.Type", [](auto& c) -> auto& { return at(c.Update).Type; },
-                              everyEntry<TypeitemBean>([](const TypeitemBean& t) { return parsesAsInts(t.RemindVersion); })));
+        r.push_back(fieldRule(
+            "Update.Type", [](auto& c) -> auto& { return at(c.Update).Type; },
+            everyEntry<TypeitemBean>([](const TypeitemBean& t) { return parsesAsInts(t.RemindVersion); })));
         return r;
     }();
     return list;
@@ -156,7 +198,8 @@ std::vector<std::string> RepairFrom(ConfigClass& config, const ConfigClass& buil
         if (rule.ok(config)) continue;
         rule.repair(config, builtIn);
         names.push_back(rule.name);
-        engine::Log::warning(kTag, rule.name + " is missing, too short or malformed; the built-in value is used");
+        engine::Log::warning(kTag,
+                             rule.name + " is missing, too short or malformed; the built-in value is used");
     }
     return names;
 }

@@ -12,6 +12,7 @@ namespace ConfigCheck {
 // Names of the fields that fail, in check order ("Strategies.Review.TypeArr").
 std::vector<std::string> Problems(const Server::Data::ConfigClass& config);
 // Replaces every failing field with the one of `builtIn`, logs each and returns their names.
-std::vector<std::string> RepairFrom(Server::Data::ConfigClass& config, const Server::Data::ConfigClass& builtIn);
+std::vector<std::string> RepairFrom(Server::Data::ConfigClass& config,
+                                    const Server::Data::ConfigClass& builtIn);
 
 }  // namespace ConfigCheck

@@ -17,7 +17,7 @@ void reportWrongType(const std::string& path, const char* expected) {
 bool read(const nlohmann::json& value, const std::string& path, int& out) {
     constexpr long long kMin = std::numeric_limits<int>::min();
     constexpr long long kMax = std::numeric_limits<int>::max();
-    bool fits = value.is_number_unsigned() ? value.get<unsigned long long>() <= kMax
+    bool fits = value.is_number_unsigned()  ? value.get<unsigned long long>() <= kMax
                 : value.is_number_integer() ? value.get<long long>() >= kMin && value.get<long long>() <= kMax
                                             : false;
     if (!fits) {
@@ -52,36 +52,56 @@ std::optional<ConfigClass> ConfigClass::Parse(std::string_view text) {
 
 const std::string& PopupitemBean::getValue(int language) const {
     switch (language) {
-        case 1: return orEmpty(DE);
-        case 2: return orEmpty(FR);
-        case 3: return orEmpty(IT);
-        case 4: return orEmpty(ES);
-        case 5: return orEmpty(NL);
-        case 6: return orEmpty(DK);
-        default: return orEmpty(US);
+        case 1:
+            return orEmpty(DE);
+        case 2:
+            return orEmpty(FR);
+        case 3:
+            return orEmpty(IT);
+        case 4:
+            return orEmpty(ES);
+        case 5:
+            return orEmpty(NL);
+        case 6:
+            return orEmpty(DK);
+        default:
+            return orEmpty(US);
     }
 }
 
 const PriceList& SpecialOfferBean::getValue(int n) const {
     switch (n) {
-        case 2: return orEmpty(price1_99);
-        case 3: return orEmpty(price2_99);
-        case 4: return orEmpty(price4_99);
-        case 5: return orEmpty(price9_99);
-        case 6: return orEmpty(price19_99);
-        default: return orEmpty(price0_99);
+        case 2:
+            return orEmpty(price1_99);
+        case 3:
+            return orEmpty(price2_99);
+        case 4:
+            return orEmpty(price4_99);
+        case 5:
+            return orEmpty(price9_99);
+        case 6:
+            return orEmpty(price19_99);
+        default:
+            return orEmpty(price0_99);
     }
 }
 
 const PriceList& SpecialOfferBigBean::getValue(int n) const {
     switch (n) {
-        case 2: return orEmpty(price1_99);
-        case 3: return orEmpty(price2_99);
-        case 4: return orEmpty(price4_99);
-        case 5: return orEmpty(price9_99);
-        case 6: return orEmpty(price19_99);
-        case 7: return orEmpty(price49_99);
-        default: return orEmpty(price0_99);
+        case 2:
+            return orEmpty(price1_99);
+        case 3:
+            return orEmpty(price2_99);
+        case 4:
+            return orEmpty(price4_99);
+        case 5:
+            return orEmpty(price9_99);
+        case 6:
+            return orEmpty(price19_99);
+        case 7:
+            return orEmpty(price49_99);
+        default:
+            return orEmpty(price0_99);
     }
 }
 

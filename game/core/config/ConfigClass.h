@@ -397,8 +397,8 @@ struct RewardItem {
 
 struct Usertype {
     Opt<int> UFO_Coins, Init_Coins, Hint_Price;
-    Opt<std::vector<int>> LetterHints_Coins4_7;  // by word length 4 to 7
-    Opt<std::vector<int>> Definition0_7;         // by word length 0 to 7
+    Opt<std::vector<int>> LetterHints_Coins4_7;    // by word length 4 to 7
+    Opt<std::vector<int>> Definition0_7;           // by word length 0 to 7
     Opt<std::vector<std::string>> Package_reward;  // "pack:min-max"
     Opt<std::vector<RewardItem>> Spin_Reward;
     template <class F>
@@ -485,8 +485,8 @@ struct StrategyBean {
     Opt<UserTypeBean> User_type;
     Opt<LuckyWheelBean> LuckyWheel;
     Opt<quelt::strategy::TestFullAds> TestFullAds;
-    Opt<int> Test_India_HintDiscount_V4_6;          // last discount day as yyyymmdd; 0: 2010-09-01
-    Opt<std::string> Test_Level_TestCountry_V4_8;   // comma list of country codes
+    Opt<int> Test_India_HintDiscount_V4_6;         // last discount day as yyyymmdd; 0: 2010-09-01
+    Opt<std::string> Test_Level_TestCountry_V4_8;  // comma list of country codes
     Opt<quelt::strategy::TestHintBean> TestHint;
     Opt<quelt::strategy::TestSkipLevelBean> Test_SkipLevel;
     Opt<std::vector<int>> MiniGames_Unlock_Levels;  // by mini-game entry

@@ -12,4 +12,6 @@ ConfigHooks& ConfigHooks::current() {
     return installed() ? *installed() : fallback;
 }
 
-void ConfigHooks::Install(ConfigHooks* hooks) { installed() = hooks; }
+void ConfigHooks::Install(ConfigHooks* hooks) {
+    installed() = hooks;
+}

@@ -16,11 +16,16 @@ std::string configUrl(std::string host) {
 
 const char* sourceName(ConfigUpdater::Source source) {
     switch (source) {
-        case ConfigUpdater::Source::Download: return "the download";
-        case ConfigUpdater::Source::Cache: return "the cached copy";
-        case ConfigUpdater::Source::BuiltIn: return "the built-in copy";
-        case ConfigUpdater::Source::Defaults: return "empty defaults";
-        case ConfigUpdater::Source::None: break;
+        case ConfigUpdater::Source::Download:
+            return "the download";
+        case ConfigUpdater::Source::Cache:
+            return "the cached copy";
+        case ConfigUpdater::Source::BuiltIn:
+            return "the built-in copy";
+        case ConfigUpdater::Source::Defaults:
+            return "empty defaults";
+        case ConfigUpdater::Source::None:
+            break;
     }
     return "nothing";
 }
@@ -34,9 +39,12 @@ ConfigUpdater::ConfigUpdater(engine::Engine& engine)
               engine::Log::error(kTag, "no configuration facade to apply the configuration to");
       }) {}
 
-ConfigUpdater::ConfigUpdater(engine::Engine& engine, Apply apply) : engine_(engine), apply_(std::move(apply)) {}
+ConfigUpdater::ConfigUpdater(engine::Engine& engine, Apply apply)
+    : engine_(engine), apply_(std::move(apply)) {}
 
-std::filesystem::path ConfigUpdater::cacheFile() const { return engine_.dataDir() / std::string(kCacheFile); }
+std::filesystem::path ConfigUpdater::cacheFile() const {
+    return engine_.dataDir() / std::string(kCacheFile);
+}
 
 std::string_view ConfigUpdater::WithoutByteOrderMark(std::string_view body) {
     if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
@@ -65,11 +73,13 @@ void ConfigUpdater::UpdateApp() {
         return downloadEnded(false);
     }
     download_ = engine_.http().get(url);
-    wait_ = kvUtil::HttpWaitUtil::DoHttpRequest(engine_, download_, [this](bool success) { downloadEnded(success); });
+    wait_ = kvUtil::HttpWaitUtil::DoHttpRequest(engine_, download_,
+                                                [this](bool success) { downloadEnded(success); });
 }
 
 void ConfigUpdater::downloadEnded(bool success) {
-    std::string text = success && download_ ? std::string(WithoutByteOrderMark(download_->body())) : std::string();
+    std::string text =
+        success && download_ ? std::string(WithoutByteOrderMark(download_->body())) : std::string();
     download_.reset();
     if (!text.empty() && applyFrom(Source::Download, text)) {
         if (!engine::writeFileAtomic(cacheFile(), text))
@@ -83,7 +93,8 @@ void ConfigUpdater::downloadEnded(bool success) {
 }
 
 void ConfigUpdater::fallBack() {
-    if (auto cached = engine::readFile(cacheFile()); cached && !cached->empty() && applyFrom(Source::Cache, *cached))
+    if (auto cached = engine::readFile(cacheFile());
+        cached && !cached->empty() && applyFrom(Source::Cache, *cached))
         return;
     if (auto builtIn = engine_.resources().loadText(kBuiltInPath);
         builtIn && applyFrom(Source::BuiltIn, WithoutByteOrderMark(*builtIn)))

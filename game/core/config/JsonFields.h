@@ -29,7 +29,9 @@ struct FieldProbe {
 };
 
 template <class T>
-concept ConfigRecord = requires(T& record, FieldProbe& probe) { record.map(probe); };
+concept ConfigRecord = requires(T& record, FieldProbe& probe) {
+    record.map(probe);
+};
 
 namespace config_json {
 

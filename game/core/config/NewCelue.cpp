@@ -17,6 +17,7 @@
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/CultureInfo.h"
+#include "platform/common/AsciiText.h"
 
 using namespace Server::Data;
 
@@ -26,10 +27,7 @@ constexpr std::string_view kNoTest = "x";
 constexpr long long kSecondsAt20 = 20 * 3600;
 
 std::string lower(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
+    return platform::asciiLower(text);
 }
 
 // Whether the lower-cased configuration string holds the country code anywhere.
@@ -45,10 +43,14 @@ T valueAt(const Opt<std::vector<T>>& list, int i, T fallback = T{}) {
     return i >= 0 && i < int(v.size()) ? v[std::size_t(i)] : fallback;
 }
 
-int latestLevel() { return Hooks::content().GetLatestLevel(ShareClass::languenow); }
+int latestLevel() {
+    return Hooks::content().GetLatestLevel(ShareClass::languenow);
+}
 
 // A draw in [min, max) of a coin range.
-int drawRange(RandomEngine& random, const CoinRange& range) { return RandomRange(random, range.min, range.max); }
+int drawRange(RandomEngine& random, const CoinRange& range) {
+    return RandomRange(random, range.min, range.max);
+}
 
 // "MM/dd/yyyy-MM/dd/yyyy" in the invariant culture, both ends included.
 bool todayWithin(std::string_view range) {
@@ -58,7 +60,8 @@ bool todayWithin(std::string_view range) {
     auto from = invariant.Parse(range.substr(0, dash));
     auto to = invariant.Parse(range.substr(dash + 1));
     if (!from || !to) {
-        engine::Log::warning(kTag, "the date range '" + std::string(range) + "' does not parse; the test is off");
+        engine::Log::warning(kTag,
+                             "the date range '" + std::string(range) + "' does not parse; the test is off");
         return false;
     }
     DateTime today = DateTime::Now().Date();
@@ -71,7 +74,9 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
 }
 }  // namespace
 
-NewCelue::NewCelue() { single = this; }
+NewCelue::NewCelue() {
+    single = this;
+}
 
 NewCelue::~NewCelue() {
     if (single == this) single = nullptr;
@@ -128,7 +133,8 @@ void NewCelue::GetConuntry() {
         PrefKeys::discounttype4_6.SetInt(a % 2);
         PrefKeys::indiatest4_7.SetInt(RandomRange(random, 0, 1000) % 4);
     }
-    if (country == "ca" || country == "gb") PrefKeys::testluckwheel4_7.SetInt(RandomRange(random, 0, 1000) % 2);
+    if (country == "ca" || country == "gb")
+        PrefKeys::testluckwheel4_7.SetInt(RandomRange(random, 0, 1000) % 2);
 }
 
 bool NewCelue::IsTestWordContry() const {
@@ -157,7 +163,8 @@ void NewCelue::puanduanUsertype() {
         return;
     }
     int d = chelue::dayanz();
-    chelue::usertype = d <= 15 && (ContryA || (PrefKeys::Tosc.GetInt() > video.OpenStoreTimes.value_or(0) && d > 4));
+    chelue::usertype =
+        d <= 15 && (ContryA || (PrefKeys::Tosc.GetInt() > video.OpenStoreTimes.value_or(0) && d > 4));
 }
 
 void NewCelue::initUsertype() {
@@ -195,7 +202,9 @@ void NewCelue::initReviewType() {
 
 // --- Prices and rewards ---
 
-int NewCelue::GetInitCoins() const { return Usertype.Init_Coins.value_or(0); }
+int NewCelue::GetInitCoins() const {
+    return Usertype.Init_Coins.value_or(0);
+}
 
 int NewCelue::GethintPrice() const {
     auto& hooks = ConfigHooks::current();
@@ -211,7 +220,9 @@ int NewCelue::GetLetterHintsCoins(int n) const {
     return valueAt(Usertype.LetterHints_Coins4_7, std::clamp(n, 4, 7) - 4);
 }
 
-int NewCelue::GetDefinition(int length) const { return valueAt(Usertype.Definition0_7, std::clamp(length, 0, 7)); }
+int NewCelue::GetDefinition(int length) const {
+    return valueAt(Usertype.Definition0_7, std::clamp(length, 0, 7));
+}
 
 int NewCelue::GetPackageReward() {
     for (const auto& entry : orEmpty(Usertype.Package_reward)) {
@@ -259,9 +270,13 @@ bool NewCelue::SkipLevelActive(int n) const {
     return ShareClass::guan < ConfigHooks::current().LevelCount() - 1;
 }
 
-const SkiplevelBean& NewCelue::skip() const { return orEmpty(strategies().SkipLevel); }
+const SkiplevelBean& NewCelue::skip() const {
+    return orEmpty(strategies().SkipLevel);
+}
 
-int NewCelue::skipCoin() const { return skip().SkipLevelsCoins.value_or(0); }
+int NewCelue::skipCoin() const {
+    return skip().SkipLevelsCoins.value_or(0);
+}
 
 std::vector<int> NewCelue::skipnum(int L, int w) const {
     std::vector<int> thresholds;
@@ -316,7 +331,8 @@ int NewCelue::getRtype() const {
     if (at == levels.end()) return -1;
     std::size_t i = std::size_t(at - levels.begin());
     if (i >= types.size()) return -1;
-    bool newerLevel = GameContext::prefs().GetInt(ShareClass::RateLArr[ShareClass::languenow]) < ShareClass::guan;
+    bool newerLevel =
+        GameContext::prefs().GetInt(ShareClass::RateLArr[ShareClass::languenow]) < ShareClass::guan;
     return newerLevel ? types[i] : -1;
 }
 
@@ -332,7 +348,8 @@ bool NewCelue::isHasAds() {
     if (PrefKeys::hsales.GetInt() != 0) return false;
     if (PrefKeys::removePopTimes.GetInt() > removeAds.PopupTimes.value_or(0)) return false;
 
-    bool testOn = lower(orEmpty(removeAds.TestCountry)) != kNoTest && todayWithin(orEmpty(removeAds.TestDate));
+    bool testOn =
+        lower(orEmpty(removeAds.TestCountry)) != kNoTest && todayWithin(orEmpty(removeAds.TestDate));
     const auto& item = orEmpty(testOn ? removeAds.Test : removeAds.Nomal);
 
     const std::string& levelKey = ShareClass::AdsLArr[ShareClass::languenow];
@@ -353,7 +370,7 @@ bool NewCelue::isHasAds() {
 int NewCelue::speAdd(int n, RandomEngine& draw) const {
     const auto& s = strategies();
     const PriceList& list = PrefKeys::buytypebig.Exists() ? orEmpty(s.Special_Offer_LargePayUser).getValue(n)
-                                                         : orEmpty(s.SpecialOffer).getValue(n);
+                                                          : orEmpty(s.SpecialOffer).getValue(n);
     int r = RandomRange(draw, 0, 10);
     int sum = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -369,15 +386,20 @@ void NewCelue::IsbigR() {
     int count = PrefKeys::buynums4_4.GetInt() + 1;
     PrefKeys::buynums4_4.SetInt(count);
     static constexpr int kBigProducts[] = {4, 5, 6, 7, 8, 13, 14, 15};
-    bool bigProduct = std::find(std::begin(kBigProducts), std::end(kBigProducts), product) != std::end(kBigProducts);
+    bool bigProduct =
+        std::find(std::begin(kBigProducts), std::end(kBigProducts), product) != std::end(kBigProducts);
     if (!PrefKeys::buytypebig.Exists() && (count > 2 || bigProduct)) PrefKeys::buytypebig.SetInt(1);
 }
 
 // --- Lucky wheel ---
 
-const LuckyWheelBean& NewCelue::luckwheel() const { return orEmpty(strategies().LuckyWheel); }
+const LuckyWheelBean& NewCelue::luckwheel() const {
+    return orEmpty(strategies().LuckyWheel);
+}
 
-int NewCelue::luckwheelCost() const { return luckwheel().Cost.value_or(0); }
+int NewCelue::luckwheelCost() const {
+    return luckwheel().Cost.value_or(0);
+}
 
 int NewCelue::LuckSelect() {
     int t = PrefKeys::luckywheeltotal.GetInt();
@@ -420,8 +442,9 @@ void NewCelue::scheduleAt20(std::string_view days, bool banner) {
 std::string NewCelue::getNoticeContent(int day) {
     const auto& entries = orEmpty(strategies().Notification).Content;
     const auto& list = orEmpty(entries);
-    auto found = std::find_if(list.begin(), list.end(),
-                              [day](const NotificationItemBean& e) { return intInarr(orEmpty(e.Days), day); });
+    auto found = std::find_if(list.begin(), list.end(), [day](const NotificationItemBean& e) {
+        return intInarr(orEmpty(e.Days), day);
+    });
     if (found == list.end()) return {};
     int i = int(found - list.begin());
     int language = ShareClass::languenow;
@@ -440,10 +463,13 @@ std::string NewCelue::getNoticeContent(int day) {
             builtIn = 0;
         }
     }
-    if (lower(text) == kNoTest) text = ConfigHooks::current().GetStringByKey("tuisong" + std::to_string(builtIn));
+    if (lower(text) == kNoTest)
+        text = ConfigHooks::current().GetStringByKey("tuisong" + std::to_string(builtIn));
     // The word goes in literally: the sentence is never read as a format pattern.
     if (builtIn == 1) replaceAll(text, "{0}", *tuisong::tui_word);
     return text;
 }
 
-bool NewCelue::intInarr(std::string_view list, int day) { return CommaList::Contains(list, day); }
+bool NewCelue::intInarr(std::string_view list, int day) {
+    return CommaList::Contains(list, day);
+}

@@ -33,9 +33,9 @@ public:
     bool RateA = false;    // the country is in the first rating row
     int Rtype = 0;         // the rating row used: 0, 1 or 2
     Server::Data::Usertype Usertype;
-    int numberGame = 0;    // calls of the remove-ads day rule in this run
-    int specialTime = 0;   // seconds of the short second offer window (ToSpecialCoin)
-    int sendtype = 0;      // notification kind of the last text chosen
+    int numberGame = 0;   // calls of the remove-ads day rule in this run
+    int specialTime = 0;  // seconds of the short second offer window (ToSpecialCoin)
+    int sendtype = 0;     // notification kind of the last text chosen
     static inline bool IndiaTest = false;
     static inline int giftday = 7;  // days from a notification schedule to the next gift day
 

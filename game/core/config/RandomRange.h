@@ -12,4 +12,6 @@ inline int RandomRange(RandomEngine& random, int min, int maxExclusive) {
 }
 
 // A generator seeded from the system's entropy source.
-inline RandomEngine MakeRandomEngine() { return RandomEngine(std::random_device{}()); }
+inline RandomEngine MakeRandomEngine() {
+    return RandomEngine(std::random_device{}());
+}

@@ -1,5 +1,8 @@
 #include "game/core/config/chelue.h"
 
+#include <algorithm>
+#include <array>
+
 #include "game/core/config/CalendarDays.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/state/PrefKeys.h"
@@ -11,23 +14,29 @@ struct Tier {
     int base;
 };
 
-// The price tier and id base of the next offer, by the last product bought.
+// The price tier and id base of the next offer, by the last product bought (0 ends a list).
+struct TierRule {
+    std::array<int, 4> products;
+    Tier next;
+};
+constexpr TierRule kTierRules[] = {
+    {{2, 11}, {3, 11}}, {{3, 12}, {4, 12}},       {{4, 13}, {5, 13}},
+    {{5, 14}, {6, 14}}, {{6, 7, 8, 15}, {7, 14}}, {{10, 16, 17}, {2, 11}},
+};
+constexpr Tier kOtherProducts{1, 11};
+
 Tier tierAfterPurchase(int product) {
-    switch (product) {
-        case 2: case 11: return {3, 11};
-        case 3: case 12: return {4, 12};
-        case 4: case 13: return {5, 13};
-        case 5: case 14: return {6, 14};
-        case 6: case 7: case 8: case 15: return {7, 14};
-        case 10: case 16: case 17: return {2, 11};
-        default: return {1, 11};
-    }
+    for (const auto& rule : kTierRules)
+        if (std::find(rule.products.begin(), rule.products.end(), product) != rule.products.end())
+            return rule.next;
+    return kOtherProducts;
 }
 
 // The first offers of a player who never bought anything.
 int firstOffer(int day, const std::string& country) {
     if (day > 15) return 9;
-    if (day >= 2 && day <= 4 && (country == "nz" || country == "za" || country == "in")) return day == 4 ? 17 : 16;
+    if (day >= 2 && day <= 4 && (country == "nz" || country == "za" || country == "in"))
+        return day == 4 ? 17 : 16;
     return day == 1 ? 18 : 10;
 }
 }  // namespace

@@ -39,7 +39,10 @@ public:
     static void Reset();
 
 private:
-    static constexpr std::array<float, 10> nowMarr{0.99f, 1.99f, 2.99f, 4.99f, 9.99f, 19.99f, 49.99f, 1.99f, 1.99f, 0.99f};
-    static constexpr std::array<float, 10> oldMarr{1.99f, 3.99f, 5.99f, 10.99f, 22.99f, 49.99f, 139.99f, 4.39f, 4.99f, 2.99f};
-    static constexpr std::array<const char*, 10> Extrarr{"100", "100", "100", "120", "130", "150", "180", "120", "150", "200"};
+    static constexpr std::array<float, 10> nowMarr{0.99f,  1.99f,  2.99f, 4.99f, 9.99f,
+                                                   19.99f, 49.99f, 1.99f, 1.99f, 0.99f};
+    static constexpr std::array<float, 10> oldMarr{1.99f,  3.99f,   5.99f, 10.99f, 22.99f,
+                                                   49.99f, 139.99f, 4.39f, 4.99f,  2.99f};
+    static constexpr std::array<const char*, 10> Extrarr{"100", "100", "100", "120", "130",
+                                                         "150", "180", "120", "150", "200"};
 };

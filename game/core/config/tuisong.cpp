@@ -35,7 +35,9 @@ void tuisong::OnApplicationPause(bool paused) {
     if (auto* notifications = PlatformContext::notifications()) notifications->cancelAll();
 }
 
-void tuisong::OnApplicationQuit() { sentNotice(); }
+void tuisong::OnApplicationQuit() {
+    sentNotice();
+}
 
 void tuisong::sentNotice() {
     int latest = Hooks::content().GetLatestLevel(ShareClass::languenow);
@@ -58,7 +60,9 @@ void tuisong::notice(int /*id*/, long long delay, const std::string& text) {
     notifications->schedule(n);
 }
 
-void tuisong::send(int id, int /*type*/, const std::string& text, long long delay) { notice(id, delay, text); }
+void tuisong::send(int id, int /*type*/, const std::string& text, long long delay) {
+    notice(id, delay, text);
+}
 
 void tuisong::genxingGiftday() {
     DateTime target = CalendarDays::AddDays(DateTime::Now(), NewCelue::giftday).Date();

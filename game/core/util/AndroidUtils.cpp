@@ -40,12 +40,15 @@ bool AndroidUtils::OpenStorePage(std::string_view package) {
         engine::Log::warning(kTag, "no store page for '" + std::string(package) + "'");
         return false;
     }
-    std::string base = GameContext::IsSet() ? GameContext::engine().settings().getString(kStoreWebPageSetting) : "";
+    std::string base =
+        GameContext::IsSet() ? GameContext::engine().settings().getString(kStoreWebPageSetting) : "";
     if (base.empty()) return false;
     return links->openUrl(base + std::string(package));
 }
 
-void AndroidUtils::SetScreenReader(ScreenReader reader) { screenReader() = std::move(reader); }
+void AndroidUtils::SetScreenReader(ScreenReader reader) {
+    screenReader() = std::move(reader);
+}
 
 std::filesystem::path AndroidUtils::ScreenCapture(std::string_view name) {
     std::filesystem::path file(name);
@@ -62,8 +65,9 @@ std::filesystem::path AndroidUtils::ScreenCapture(std::string_view name) {
     return path;
 }
 
-void AndroidUtils::ShareImageByEmail(const std::filesystem::path& path, const std::vector<std::string>& recipients,
-                                     std::string_view title, std::string_view text) {
+void AndroidUtils::ShareImageByEmail(const std::filesystem::path& path,
+                                     const std::vector<std::string>& recipients, std::string_view title,
+                                     std::string_view text) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;
     auto* mail = PlatformContext::mail();

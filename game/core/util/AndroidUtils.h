@@ -32,8 +32,9 @@ public:
 
     // Hands a mail with the file attached to the mail program. Stops when the file is missing;
     // a failure to hand it over is ignored.
-    static void ShareImageByEmail(const std::filesystem::path& path, const std::vector<std::string>& recipients,
-                                  std::string_view title, std::string_view text);
+    static void ShareImageByEmail(const std::filesystem::path& path,
+                                  const std::vector<std::string>& recipients, std::string_view title,
+                                  std::string_view text);
 };
 
 }  // namespace quelt::utils

@@ -13,13 +13,15 @@ bool succeeded(const engine::HttpRequest& request) {
 }  // namespace
 
 std::unique_ptr<HttpWaitUtil> HttpWaitUtil::DoHttpRequest(engine::Engine& engine,
-                                                          std::shared_ptr<engine::HttpRequest> request, Done done) {
+                                                          std::shared_ptr<engine::HttpRequest> request,
+                                                          Done done) {
     return std::make_unique<HttpWaitUtil>(engine, std::move(request), std::move(done));
 }
 
 HttpWaitUtil::HttpWaitUtil(engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done)
     : request_(std::move(request)), done_(std::move(done)) {
-    frames_ = engine::Subscription(engine.afterLateUpdate, [this, &engine] { step(engine.time().unscaledDeltaTime); });
+    frames_ = engine::Subscription(engine.afterLateUpdate,
+                                   [this, &engine] { step(engine.time().unscaledDeltaTime); });
 }
 
 HttpWaitUtil::~HttpWaitUtil() {
@@ -31,7 +33,7 @@ void HttpWaitUtil::step(double frameSeconds) {
     if (!request_) return finish(false);
     if (request_->isDone()) return finish(succeeded(*request_));
     if (elapsed_ > kTimeoutSeconds) {
-        engine::Log::info(kTag, "GET timed out after " + std::to_string(kTimeoutSeconds) + " s of frame time");
+        engine::Log::info(kTag, "GET timed out: no reply within 4 seconds of frame time");
         return finish(false);
     }
     elapsed_ += frameSeconds;

@@ -22,9 +22,8 @@ public:
     // Success: a reply came within the time-out, without a transfer error and with a 2xx status.
     // A reply that arrives after the time-out is ignored. `done` runs on the main thread, last
     // thing in the frame step, so it may drop the wait.
-    [[nodiscard]] static std::unique_ptr<HttpWaitUtil> DoHttpRequest(engine::Engine& engine,
-                                                                     std::shared_ptr<engine::HttpRequest> request,
-                                                                     Done done);
+    [[nodiscard]] static std::unique_ptr<HttpWaitUtil> DoHttpRequest(
+        engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done);
 
     HttpWaitUtil(engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done);
     ~HttpWaitUtil();

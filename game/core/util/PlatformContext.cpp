@@ -17,9 +17,15 @@ void PlatformContext::Set(platform::Services* services) {
     Hooks::Install(services ? &deviceCountry : static_cast<DeviceHooks*>(nullptr));
 }
 
-platform::Device* PlatformContext::device() { return services_ ? services_->device.get() : nullptr; }
-platform::LinkOpener* PlatformContext::links() { return services_ ? services_->links.get() : nullptr; }
+platform::Device* PlatformContext::device() {
+    return services_ ? services_->device.get() : nullptr;
+}
+platform::LinkOpener* PlatformContext::links() {
+    return services_ ? services_->links.get() : nullptr;
+}
 platform::LocalNotifications* PlatformContext::notifications() {
     return services_ ? services_->notifications.get() : nullptr;
 }
-platform::Mailer* PlatformContext::mail() { return services_ ? services_->mail.get() : nullptr; }
+platform::Mailer* PlatformContext::mail() {
+    return services_ ? services_->mail.get() : nullptr;
+}

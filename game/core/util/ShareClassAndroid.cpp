@@ -33,7 +33,8 @@ std::string ShareClass::GetISOCountryCode() {
 
 bool ShareClass::IsAppInstalled(std::string_view key) {
     if (IfNotAndroid()) return false;
-    auto app = std::find_if(kSiblingApps.begin(), kSiblingApps.end(), [key](const auto& e) { return e.first == key; });
+    auto app = std::find_if(kSiblingApps.begin(), kSiblingApps.end(),
+                            [key](const auto& e) { return e.first == key; });
     if (app == kSiblingApps.end()) return false;
     bool installed = PlatformContext::device()->isPackageInstalled(app->second);
     if (installed) GameContext::prefs().SetInt(key, 1);
