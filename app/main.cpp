@@ -1,1 +1,95 @@
-int main() { return 0; }
+// Orvanta on the desktop: settings, window, and the frame loop at 60 frames a second.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/window/Window.h"
+#include "game/GameSetup.h"
+
+namespace {
+
+constexpr std::string_view kTag = "App";
+
+// Window events that are the application's own business: focus, minimising and quitting.
+void handleEvent(engine::Engine& eng, const engine::InputEvent& e) {
+    using Kind = engine::InputEventKind;
+    engine::Input& input = eng.input();
+    engine::Vec2 at{e.position.x, e.position.y};
+    switch (e.kind) {
+        case Kind::PointerDown: input.injectPointerDown(e.finger, at); break;
+        case Kind::PointerMove: input.injectPointerMove(e.finger, at); break;
+        case Kind::PointerUp: input.injectPointerUp(e.finger, at); break;
+        case Kind::BackKey: input.injectBackKey(); break;
+        case Kind::TextInput: input.injectText(e.text); break;
+        case Kind::KeyDown:
+            if (e.key == engine::InputKey::Backspace) input.injectKeyDown(engine::Input::Key::Backspace);
+            if (e.key == engine::InputKey::Return) input.injectKeyDown(engine::Input::Key::Return);
+            break;
+        case Kind::Quit: eng.quit(); break;
+        case Kind::FocusLost:
+        case Kind::Minimized: eng.setPaused(true); break;
+        case Kind::FocusGained:
+        case Kind::Restored: eng.setPaused(false); break;
+        case Kind::Resized: break;  // the size is read from the window every frame
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto cl = app::parseCommandLine(argc, argv);
+    if (!cl) return 2;
+    if (cl->help) {
+        std::fputs(app::usage(), stdout);
+        return 0;
+    }
+    if (cl->headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    std::filesystem::path assets = ORVANTA_ASSETS_DIR;
+    engine::EngineOptions options;
+    options.settings = engine::Settings::load(
+        assets / "settings.json", cl->userSettings.empty() ? engine::Settings::defaultUserFile() : cl->userSettings,
+        cl->assignments);
+    options.dataDir = cl->dataDir;
+
+    engine::WindowOptions windowOptions;
+    windowOptions.headless = cl->headless;
+    auto window = engine::Window::create(windowOptions);
+    if (!window) {
+        engine::Log::error(kTag, "no window could be opened");
+        return 1;
+    }
+    options.renderer = engine::Renderer::create(engine::RendererKind::Sdl, window.get());
+    options.audio = engine::Audio::create(cl->headless ? engine::AudioKind::Null : engine::AudioKind::Sdl);
+    {
+        engine::Engine eng(std::move(options));
+        game::setUp(eng);
+
+        using clock = std::chrono::steady_clock;
+        std::vector<engine::InputEvent> events;
+        auto next = clock::now();
+        for (long long frame = 0; !eng.quitRequested() && (cl->frames < 0 || frame < cl->frames); ++frame) {
+            events.clear();
+            window->pollEvents(events);
+            auto size = window->size();
+            eng.setScreenSize({float(size.width), float(size.height)});
+            for (auto& e : events) handleEvent(eng, e);
+            eng.frame();
+
+            auto frameTime = std::chrono::microseconds(1'000'000 / eng.time().targetFrameRate);
+            next += frameTime;
+            auto now = clock::now();
+            if (next > now) {
+                std::this_thread::sleep_until(next);
+            } else if (now - next > frameTime * 4) {
+                next = now;  // far behind (a stall): do not rush to catch up
+            }
+        }
+        eng.quit();
+    }  // the engine (and its renderer) goes before the window
+    return 0;
+}

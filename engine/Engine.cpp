@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/font/FontLibrary.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "engine/serial/ObjectBuilder.h"
@@ -30,14 +33,25 @@ Engine::Engine(EngineOptions options)
     resources_ = std::make_unique<Resources>(std::move(options.assetRoots));
     prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite");
     http_ = std::make_unique<Http>();
+    renderer_ = options.renderer ? std::move(options.renderer) : Renderer::createNull();
+    audio_ = options.audio ? std::move(options.audio) : Audio::createNull();
     scenes_ = std::make_unique<SceneManager>(*this);
+    input_ = std::make_unique<Input>(*this);
+    eventSystem_ = std::make_unique<EventSystem>(*this, *input_);
     lastClock_ = clock_->seconds();
+    // As in engines of this kind, deactivating a behaviour ends its running tasks.
+    stopTasksOnDisable_ = Subscription(componentDisabled, [this](Component& c) { tasks_.stopAll(c.life()); });
 }
 
 Engine::~Engine() {
     if (!quitRequested_) quit();
     shutDown_ = true;
     scenes_->shutdown();
+}
+
+FontLibrary& Engine::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>();
+    return *fonts_;
 }
 
 void Engine::advanceTime() {
@@ -72,6 +86,8 @@ void Engine::frame() {
         }
         callSafely(*c, "Update", &Component::Update);
     }
+    tasks_.update(time_.unscaledDeltaTime);
+    tweens_.update(time_.unscaledDeltaTime);
     for (Component* c : frameComponents_)
         if (c->started_ && c->isActiveAndEnabled()) callSafely(*c, "LateUpdate", &Component::LateUpdate);
     afterLateUpdate.raise();
@@ -191,6 +207,7 @@ void Engine::flushDestroyed() {
             runDisable(*c);
             c->destroying_ = true;
             if (c->awoken_) callSafely(*c, "OnDestroy", &Component::OnDestroy);
+            tasks_.stopAll(c->life());
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [c](auto& p) { return p.get() == c; });
         }

@@ -3,7 +3,7 @@
 // times a second; tests call it after advancing a manual clock.
 //
 // One frame: time, input, Start/Update, tasks, tweens, LateUpdate, destruction, scene switch,
-// preference commit, render.
+// preference commit, render. Tasks owned by a component stop when it is disabled or destroyed.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,16 +13,24 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Settings.h"
+#include "engine/font/FontLibrary.h"
+#include "engine/render/Renderer.h"
 #include "engine/http/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
+class EventSystem;
+class FontLibrary;
+class Input;
 class Scene;
 
 struct EngineOptions {
@@ -31,6 +39,8 @@ struct EngineOptions {
     std::filesystem::path dataDir;  // empty: defaultDataFolder()
     std::shared_ptr<FrameClock> clock;  // null: the real clock
     Settings settings;
+    std::unique_ptr<Renderer> renderer;  // null: the null renderer
+    std::unique_ptr<Audio> audio;        // null: the null audio backend
 };
 
 class Engine {
@@ -48,11 +58,21 @@ public:
     ComponentRegistry& registry() { return registry_; }
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
+    // Text to bitmaps; opened on first use, so engines that draw no text never load a font.
+    FontLibrary& fonts();
     Settings& settings() { return settings_; }
     // The preference store ("prefs.sqlite" in the data folder), committed at the end of every
     // frame that changed it, on pause and on quit.
     Prefs& prefs() { return *prefs_; }
     Http& http() { return *http_; }
+    // Stepwise tasks, resumed after Update on unscaled frame time.
+    TaskScheduler& tasks() { return tasks_; }
+    // Tweens, advanced after the tasks; their global time scale leaves tasks alone.
+    TweenManager& tweens() { return tweens_; }
+    Renderer& renderer() { return *renderer_; }
+    Audio& audio() { return *audio_; }
+    Input& input() { return *input_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The screen (window) size in pixels; canvases scale to it.
     Vec2 screenSize() const { return screenSize_; }
@@ -115,9 +135,18 @@ private:
     double lastClock_ = 0;
     bool firstFrame_ = true;
     ComponentRegistry registry_;
+    // Before the scenes, so that objects being destroyed can still reach them.
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Http> http_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<FontLibrary> fonts_;
+    TaskScheduler tasks_;
+    TweenManager tweens_;
+    Subscription stopTasksOnDisable_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/task/Task.h"
+#include "engine/task/TaskHandle.h"
 
 namespace engine {
 
@@ -41,6 +43,11 @@ public:
     void setEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not being destroyed.
     bool isActiveAndEnabled() const;
+
+    // Starts a task owned by this component: its first step runs now; it stops when the
+    // component is disabled or destroyed.
+    TaskHandle StartCoroutine(Task task);
+    void StopAllCoroutines();
 
 private:
     friend class GameObject;

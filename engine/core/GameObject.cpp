@@ -168,6 +168,9 @@ void GameObject::markDestroying() {
     for (auto& child : children_) child->markDestroying();
 }
 
+TaskHandle Component::StartCoroutine(Task task) { return engine().tasks().start(life(), std::move(task)); }
+void Component::StopAllCoroutines() { engine().tasks().stopAll(life()); }
+
 RectTransform& Component::rectTransform() const { return gameObject_->rectTransform(); }
 Engine& Component::engine() const { return gameObject_->engine(); }
 

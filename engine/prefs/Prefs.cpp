@@ -103,7 +103,9 @@ void bindValue(sqlite3_stmt* s, int index, const std::variant<int, float, std::s
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
-    return std::filesystem::path(file.string() + std::string(suffix));
+    std::filesystem::path out = file;
+    out += suffix;
+    return out;
 }
 
 // "prefs.sqlite.bad", or "prefs.sqlite.2.bad" and on when earlier ones are kept already.
@@ -111,7 +113,12 @@ std::filesystem::path freeBadPath(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::path candidate = withSuffix(file, ".bad");
     for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
-        candidate = withSuffix(file, "." + std::to_string(n) + ".bad");
+    {
+        std::string suffix = ".";
+        suffix += std::to_string(n);
+        suffix += ".bad";
+        candidate = withSuffix(file, suffix);
+    }
     return candidate;
 }
 

@@ -100,10 +100,11 @@ void SceneManager::activate(const std::string& name, const std::string* bytes) {
     auto built = builder.buildAll(roots);
     for (auto& root : built) GameObject::placeUnder(std::move(root), nullptr, active_.get());
     active_->live_ = true;
-    for (size_t i = 0; i < active_->roots_.size(); ++i) {
-        GameObject* root = active_->roots_[i].get();
-        if (root->activeSelf()) root->propagateActive(true);
-    }
+    // A root may move itself to the persistent scene while it wakes; walk a snapshot.
+    std::vector<Handle<GameObject>> woken;
+    for (auto& root : active_->roots_) woken.emplace_back(root.get());
+    for (auto& h : woken)
+        if (GameObject* root = h.get(); root && root->activeSelf()) root->propagateActive(true);
     Log::info(kTag, "loaded scene '" + name + "'");
     sceneLoaded.raise(name);
 }

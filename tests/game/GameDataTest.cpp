@@ -7,18 +7,7 @@
 
 namespace {
 
-class GameDataTest : public game_testing::GameFixture {
-protected:
-    // Ends this run and starts the next one on the same stored preferences.
-    void restart() {
-        frame();
-        committer.reset();
-        GameContext::Set(nullptr, nullptr);
-        prefs = reopenPrefs();
-        committer = std::make_unique<PrefsCommitter>(*eng, *prefs);
-        GameContext::Set(eng.get(), prefs.get());
-    }
-};
+using GameDataTest = game_testing::GameFixture;
 
 TEST_F(GameDataTest, VersionNumbers) {
     PrefKeys::Version_Orvanta2.SetFloat(3.9f);

@@ -25,14 +25,7 @@ void resetSharedState() {
 GameFixture::GameFixture() {
     std::filesystem::create_directories(dir / "assets" / "scenes");
     std::filesystem::create_directories(dir / "data");
-    prefs = std::make_unique<engine::Prefs>(dir / "data" / "prefs.sqlite");
-    engine::EngineOptions options;
-    options.assetRoots = {dir / "assets"};
-    options.dataDir = dir / "data";
-    options.clock = clock;
-    eng = std::make_unique<engine::Engine>(std::move(options));
-    committer = std::make_unique<PrefsCommitter>(*eng, *prefs);
-    GameContext::Set(eng.get(), prefs.get());
+    startEngine();
     Hooks::Install(&analytics);
     Hooks::Install(&device);
     resetSharedState();
@@ -40,13 +33,29 @@ GameFixture::GameFixture() {
     eng->frame();  // the first frame has no frame time; later ones do
 }
 
-GameFixture::~GameFixture() {
-    committer.reset();
+void GameFixture::startEngine() {
+    engine::EngineOptions options;
+    options.assetRoots = {dir / "assets"};
+    options.dataDir = dir / "data";
+    options.clock = clock;
+    eng = std::make_unique<engine::Engine>(std::move(options));
+    prefs = &eng->prefs();
+    GameContext::Set(eng.get());
+}
+
+void GameFixture::restart() {
+    frame();
+    GameContext::Set(nullptr);
     eng.reset();
-    GameContext::Set(nullptr, nullptr);
+    startEngine();
+}
+
+GameFixture::~GameFixture() {
+    GameContext::Set(nullptr);
+    eng.reset();
+    prefs = nullptr;
     Hooks::Install(static_cast<AnalyticsHooks*>(nullptr));
     Hooks::Install(static_cast<DeviceHooks*>(nullptr));
-    prefs.reset();
     resetSharedState();
     engine::Clock::reset();
 }

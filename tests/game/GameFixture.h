@@ -13,7 +13,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Clock.h"
 #include "game/core/state/Hooks.h"
-#include "game/core/state/PrefsCommitter.h"
 #include "game/core/util/DateTime.h"
 #include "tests/support/TempDir.h"
 
@@ -38,6 +37,7 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture();
     ~GameFixture() override;
+    void startEngine();
 
     // One frame after `dt` seconds of frame time.
     void frame(double dt = 1.0 / 60);
@@ -47,12 +47,13 @@ protected:
     std::unique_ptr<engine::Prefs> reopenPrefs() const;
     // Writes a scene with no objects under this name.
     void addEmptyScene(const std::string& name) const;
+    // Ends this run and starts the next one on the same data folder (preferences committed).
+    void restart();
 
     testing_support::TempDir dir;
     std::shared_ptr<engine::ManualFrameClock> clock = std::make_shared<engine::ManualFrameClock>();
-    std::unique_ptr<engine::Prefs> prefs;
     std::unique_ptr<engine::Engine> eng;
-    std::unique_ptr<PrefsCommitter> committer;
+    engine::Prefs* prefs = nullptr;  // the engine's own store
     RecordingAnalytics analytics;
     FakeDevice device;
 };

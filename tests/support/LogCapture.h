@@ -2,6 +2,7 @@
 // Collects log lines while alive, so tests can check what was reported.
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,12 +13,22 @@ class LogCapture {
 public:
     LogCapture();
     ~LogCapture();
+    struct Line {
+        engine::LogLevel level;
+        std::string tag;
+        std::string message;
+    };
+    // Lines as "tag: message".
     std::vector<std::string> lines() const;
     bool contains(const std::string& text) const;
+    // How many lines above Debug contain `text`.
+    size_t count(std::string_view text) const;
+    // A line of this level and tag whose message contains `part`.
+    bool has(engine::LogLevel level, std::string_view tag, std::string_view part) const;
 
 private:
     mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
+    std::vector<Line> lines_;
     engine::Log::Sink previous_;
 };
 

@@ -1,0 +1,76 @@
+#include "tests/support/HeadlessApp.h"
+
+#include <cstdlib>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/window/Window.h"
+#include "game/GameSetup.h"
+
+namespace testing_support {
+
+HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options)), dataDir_(dir_ / "data") {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    start();
+}
+
+HeadlessApp::~HeadlessApp() {
+    engine_.reset();
+    window_.reset();
+}
+
+void HeadlessApp::start() {
+    std::filesystem::path assets = ORVANTA_ASSETS_DIR;
+    engine::EngineOptions options;
+    options.assetRoots = options_.assetRoots;
+    options.dataDir = dataDir_;
+    clock_ = std::make_shared<engine::ManualFrameClock>();
+    options.clock = clock_;
+    options.settings = engine::Settings::load(assets / "settings.json", {}, options_.settings);
+    if (options_.pixels) {
+        engine::WindowOptions w;
+        w.headless = true;
+        window_ = engine::Window::create(w);
+        options.renderer = engine::Renderer::create(engine::RendererKind::Sdl, window_.get());
+    }
+    services_ = std::make_unique<platform::Services>(platform::makeFakeServices());
+    engine_ = std::make_unique<engine::Engine>(std::move(options));
+    if (options_.gameComponents) game::registerComponents(*engine_);
+}
+
+void HeadlessApp::restart() {
+    engine_.reset();
+    window_.reset();
+    start();
+}
+
+void HeadlessApp::step(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) {
+        clock_->advance(dt);
+        engine_->frame();
+    }
+}
+
+void HeadlessApp::press(engine::Vec2 at, int finger) { engine_->input().injectPointerDown(finger, at); }
+void HeadlessApp::move(engine::Vec2 to, int finger) { engine_->input().injectPointerMove(finger, to); }
+void HeadlessApp::release(engine::Vec2 at, int finger) { engine_->input().injectPointerUp(finger, at); }
+
+void HeadlessApp::tap(engine::Vec2 at) {
+    press(at);
+    step();
+    release(at);
+    step();
+}
+
+void HeadlessApp::back() { engine_->input().injectBackKey(); }
+
+std::optional<engine::Vec2> HeadlessApp::screenCenterOf(engine::GameObject& object) {
+    auto* canvas = object.GetComponentInParent<engine::Canvas>();
+    if (!canvas) return std::nullopt;
+    auto& t = object.rectTransform();
+    engine::Rect r = t.rect();
+    return canvas->canvasToScreen(t.localToWorld().apply(r.center()));
+}
+
+}  // namespace testing_support
