@@ -1,10 +1,11 @@
 #include "game/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "game/core/config/tuisong.h"
 
 namespace game {
 
-void registerComponents(engine::Engine& eng) { (void)eng; }
+void registerComponents(engine::Engine& eng) { eng.registry().add<tuisong>(); }
 
 void setUp(engine::Engine& eng) {
     registerComponents(eng);

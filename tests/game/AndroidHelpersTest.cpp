@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/DataFolder.h"
+#include "engine/render/Bitmap.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/util/AndroidUtils.h"
 #include "tests/game/ConfigFixture.h"
@@ -13,7 +14,6 @@ using quelt::utils::AndroidUtils;
 class AndroidHelpersTest : public ConfigFixture {
 protected:
     AndroidHelpersTest() { eng->settings().set("store.webPage", "https://store.example/details?id="); }
-    ~AndroidHelpersTest() override { AndroidUtils::SetScreenReader(nullptr); }
 };
 
 TEST_F(AndroidHelpersTest, SiblingAppsAreCheckedOnThePhoneOnly) {
@@ -75,10 +75,15 @@ TEST_F(AndroidHelpersTest, RatingOpensThisAppsStorePage) {
 }
 
 TEST_F(AndroidHelpersTest, ScreenCaptureWritesAPlainFileNameIntoTheDataFolder) {
-    AndroidUtils::SetScreenReader([] { return std::optional<std::string>("\xFF\xD8jpeg bytes"); });
+    EXPECT_FALSE(engine::loadBitmapFile(AndroidUtils::ScreenCapture("none.jpg")));  // nothing drawn yet
+    eng->renderer().beginFrame(120, 200, engine::Color{0.2f, 0.4f, 0.6f, 1});
+    eng->renderer().endFrame();
     auto path = AndroidUtils::ScreenCapture("support.jpg");
     EXPECT_EQ(path, eng->dataDir() / "support.jpg");
-    EXPECT_EQ(engine::readFile(path), "\xFF\xD8jpeg bytes");
+    auto image = engine::loadBitmapFile(path);  // a JPEG of the screen's size
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 120);
+    EXPECT_EQ(image->height, 200);
     for (auto bad : {"", "..", ".", "../escape.jpg", "sub/dir.jpg", "/tmp/abs.jpg"})
         EXPECT_TRUE(AndroidUtils::ScreenCapture(bad).empty()) << bad;
     EXPECT_FALSE(std::filesystem::exists(eng->dataDir().parent_path() / "escape.jpg"));

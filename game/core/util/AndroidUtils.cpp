@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/render/Bitmap.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/PlatformContext.h"
@@ -11,11 +12,6 @@
 namespace quelt::utils {
 namespace {
 constexpr std::string_view kTag = "Android";
-
-AndroidUtils::ScreenReader& screenReader() {
-    static AndroidUtils::ScreenReader reader;
-    return reader;
-}
 
 std::string joined(const std::vector<std::string>& parts) {
     std::string all;
@@ -46,18 +42,16 @@ bool AndroidUtils::OpenStorePage(std::string_view package) {
     return links->openUrl(base + std::string(package));
 }
 
-void AndroidUtils::SetScreenReader(ScreenReader reader) {
-    screenReader() = std::move(reader);
-}
-
 std::filesystem::path AndroidUtils::ScreenCapture(std::string_view name) {
     std::filesystem::path file(name);
     if (name.empty() || file != file.filename() || file == "." || file == "..") {
         engine::Log::warning(kTag, "refused screen capture name '" + std::string(name) + "'");
         return {};
     }
-    std::filesystem::path path = GameContext::engine().dataDir() / file;
-    auto jpeg = screenReader() ? screenReader()() : std::nullopt;
+    auto& eng = GameContext::engine();
+    std::filesystem::path path = eng.dataDir() / file;
+    auto screen = eng.renderer().readBack();
+    auto jpeg = screen ? engine::encodeJpeg(*screen, kJpegQuality) : std::nullopt;
     if (!jpeg)
         engine::Log::warning(kTag, "the screen could not be read");
     else if (!engine::writeFileAtomic(path, *jpeg))

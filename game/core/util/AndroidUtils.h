@@ -2,8 +2,6 @@
 // The phone calls the game needs, on the platform stand-ins: the network country, store pages,
 // a screen capture and the support mail with an attachment.
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +21,9 @@ public:
     // The store page of a package: in the store app when it is installed, else on the web.
     static bool OpenStorePage(std::string_view package);
 
-    // What the screen shows, as JPEG bytes; the renderer installs it. nullopt when it cannot.
-    using ScreenReader = std::function<std::optional<std::string>()>;
-    static void SetScreenReader(ScreenReader reader);
-    // Writes the screen as a JPEG file of that name into the data folder and returns its path.
-    // A name that is not a plain file name is refused (empty path).
+    static constexpr int kJpegQuality = 75;
+    // Writes the last frame as a JPEG file of that name into the data folder and returns its
+    // path. A name that is not a plain file name is refused (empty path).
     static std::filesystem::path ScreenCapture(std::string_view name);
 
     // Hands a mail with the file attached to the mail program. Stops when the file is missing;
