@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/core/config/tuisong.h"
+#include "game/core/state/GameContext.h"
 #include "game/core/util/DelayManager.h"
+#include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
 
 namespace game {
@@ -16,8 +18,19 @@ void registerComponents(engine::Engine& eng) {
     r.add<jiluActivetime>();
 }
 
-void setUp(engine::Engine& eng) {
+void attach(engine::Engine& eng, platform::Services& services) {
+    GameContext::Set(&eng);
+    PlatformContext::Set(&services);
+}
+
+void detach() {
+    PlatformContext::Set(nullptr);
+    GameContext::Set(nullptr);
+}
+
+void setUp(engine::Engine& eng, platform::Services& services) {
     registerComponents(eng);
+    attach(eng, services);
     eng.scenes().LoadScene("Splash");
 }
 
