@@ -6,9 +6,11 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/window/Window.h"
 #include "game/GameSetup.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -65,9 +67,13 @@ int main(int argc, char** argv) {
     }
     options.renderer = engine::Renderer::create(engine::RendererKind::Sdl, window.get());
     options.audio = engine::Audio::create(cl->headless ? engine::AudioKind::Null : engine::AudioKind::Sdl);
+    engine::Settings settings = options.settings;
+    std::filesystem::path dataDir = cl->dataDir.empty() ? engine::defaultDataFolder() : cl->dataDir;
+    options.dataDir = dataDir;
+    platform::Services services = platform::makeDesktopServices(settings, dataDir);
     {
         engine::Engine eng(std::move(options));
-        game::setUp(eng);
+        game::setUp(eng, services);
 
         using clock = std::chrono::steady_clock;
         std::vector<engine::InputEvent> events;
@@ -91,5 +97,6 @@ int main(int argc, char** argv) {
         }
         eng.quit();
     }  // the engine (and its renderer) goes before the window
+    game::detach();
     return 0;
 }

@@ -5,11 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/font/FontLibrary.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "engine/serial/ObjectBuilder.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace engine {
 namespace {
@@ -34,7 +36,7 @@ Engine::Engine(EngineOptions options)
     http_ = std::make_unique<Http>();
     renderer_ = options.renderer ? std::move(options.renderer) : Renderer::createNull();
     audio_ = options.audio ? std::move(options.audio) : Audio::createNull();
-    fonts_ = std::make_unique<FontLibrary>();
+    if (options.renderFrames) uiRenderer_ = std::make_unique<UIRenderer>();
     scenes_ = std::make_unique<SceneManager>(*this);
     input_ = std::make_unique<Input>(*this);
     eventSystem_ = std::make_unique<EventSystem>(*this, *input_);
@@ -47,6 +49,11 @@ Engine::~Engine() {
     if (!quitRequested_) quit();
     shutDown_ = true;
     scenes_->shutdown();
+}
+
+FontLibrary& Engine::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>();
+    return *fonts_;
 }
 
 void Engine::advanceTime() {
@@ -92,6 +99,7 @@ void Engine::frame() {
     scenes_->applyPendingSwitch();
     if (prefs_->dirty()) prefs_->commit();
     endOfFrame.raise();
+    if (uiRenderer_) uiRenderer_->render(*this, *renderer_);
 }
 
 std::vector<Scene*> Engine::liveScenes() const {

@@ -29,8 +29,10 @@
 namespace engine {
 
 class EventSystem;
+class FontLibrary;
 class Input;
 class Scene;
+class UIRenderer;
 
 struct EngineOptions {
     // Asset folders, searched in order; empty means assets/ and assets/generated/ of the source tree.
@@ -40,6 +42,8 @@ struct EngineOptions {
     Settings settings;
     std::unique_ptr<Renderer> renderer;  // null: the null renderer
     std::unique_ptr<Audio> audio;        // null: the null audio backend
+    // Draw the UI at the end of every frame; headless tests that only read the scene turn it off.
+    bool renderFrames = true;
 };
 
 class Engine {
@@ -57,6 +61,8 @@ public:
     ComponentRegistry& registry() { return registry_; }
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
+    // Text to bitmaps; opened on first use, so engines that draw no text never load a font.
+    FontLibrary& fonts();
     Settings& settings() { return settings_; }
     // The preference store ("prefs.sqlite" in the data folder), committed at the end of every
     // frame that changed it, on pause and on quit.
@@ -68,7 +74,6 @@ public:
     TweenManager& tweens() { return tweens_; }
     Renderer& renderer() { return *renderer_; }
     Audio& audio() { return *audio_; }
-    FontLibrary& fonts() { return *fonts_; }
     Input& input() { return *input_; }
     EventSystem& eventSystem() { return *eventSystem_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -142,6 +147,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<UIRenderer> uiRenderer_;
     TaskScheduler tasks_;
     TweenManager tweens_;
     Subscription stopTasksOnDisable_;

@@ -2,19 +2,39 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
+#include "game/core/config/tuisong.h"
 #include "game/core/devtools/RegisterDevComponents.h"
+#include "game/core/state/GameContext.h"
 #include "game/core/ui/RegisterUiComponents.h"
+#include "game/core/util/DelayManager.h"
+#include "game/core/util/PlatformContext.h"
+#include "game/core/util/jiluActivetime.h"
 
 namespace game {
 
 void registerComponents(engine::Engine& eng) {
     engine::registerEngineComponents(eng.registry());
-    registerUiComponents(eng.registry());
-    registerDevComponents(eng.registry());
+    auto& r = eng.registry();
+    r.add<tuisong>();
+    r.add<DelayManager>();
+    r.add<jiluActivetime>();
+    registerUiComponents(r);
+    registerDevComponents(r);
 }
 
-void setUp(engine::Engine& eng) {
+void attach(engine::Engine& eng, platform::Services& services) {
+    GameContext::Set(&eng);
+    PlatformContext::Set(&services);
+}
+
+void detach() {
+    PlatformContext::Set(nullptr);
+    GameContext::Set(nullptr);
+}
+
+void setUp(engine::Engine& eng, platform::Services& services) {
     registerComponents(eng);
+    attach(eng, services);
     eng.scenes().LoadScene("Splash");
 }
 

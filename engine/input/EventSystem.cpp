@@ -14,11 +14,12 @@ namespace engine {
 namespace {
 constexpr std::string_view kTag = "EventSystem";
 
-// Nested canvases draw inside their root canvas, so the root's order decides.
-const Canvas* rootCanvas(const GameObject& object) {
+// The canvas a graphic is drawn with: nested canvases draw inside the outermost enabled one,
+// so its order decides (as the UI renderer draws them).
+const Canvas* drawingCanvas(const GameObject& object) {
     const Canvas* found = nullptr;
     for (const GameObject* o = &object; o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>()) found = c;
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) found = c;
     return found;
 }
 
@@ -54,7 +55,7 @@ std::vector<Graphic*> EventSystem::graphicsInDrawOrder() const {
     for (Scene* scene : scenes)
         for (auto& root : scene->roots())
             for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
-                const Canvas* canvas = rootCanvas(g->gameObject());
+                const Canvas* canvas = drawingCanvas(g->gameObject());
                 if (canvas && g->isActiveAndEnabled()) entries.push_back({canvas->sortingOrder, g});
             }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
@@ -65,11 +66,7 @@ std::vector<Graphic*> EventSystem::graphicsInDrawOrder() const {
 }
 
 bool EventSystem::takesRaycast(const Graphic& g, Vec2 screenPoint) const {
-    if (!g.raycastTarget) return false;
-    const Canvas* canvas = g.canvas();
-    if (!canvas || !canvas->enabled()) return false;
-    if (!CanvasGroup::effectOn(g.gameObject()).blocksRaycasts) return false;
-    return g.raycast(screenPoint);
+    return g.raycastTarget && CanvasGroup::effectOn(g.gameObject()).blocksRaycasts && g.raycast(screenPoint);
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
@@ -114,20 +111,21 @@ void EventSystem::handle(const PointerInput& input) {
     d.pointerId = input.finger;
     d.delta = fresh || input.action == PointerAction::Down ? Vec2{} : input.position - d.position;
     d.position = input.position;
-    GameObject* hit = raycast(input.position);
-    d.pointerCurrentRaycast = Handle<GameObject>(hit);
+    // Held as a handle: handlers run in between and may take the object away.
+    d.pointerCurrentRaycast = Handle<GameObject>(raycast(input.position));
     switch (input.action) {
     case PointerAction::Down:
-        press(pointer, hit);
+        press(pointer);
         break;
     case PointerAction::Move:
-        move(pointer, hit);
+        setEnter(pointer, d.pointerCurrentRaycast.get());
+        if (d.pressed) drag(pointer);
         break;
     case PointerAction::Up:
-        release(pointer, hit);
+        release(pointer);
         // A lifted finger no longer points anywhere; the mouse still hovers.
         if (input.finger == 0) {
-            setEnter(pointer, hit);
+            setEnter(pointer, d.pointerCurrentRaycast.get());
         } else {
             setEnter(pointer, nullptr);
             pointers_.erase(input.finger);
@@ -136,37 +134,34 @@ void EventSystem::handle(const PointerInput& input) {
     }
 }
 
-void EventSystem::press(Pointer& pointer, GameObject* hit) {
+void EventSystem::press(Pointer& pointer) {
     PointerEventData& d = pointer.data;
-    if (d.pressed) release(pointer, hit);
+    if (d.pressed) release(pointer);
     d.pressed = true;
     d.eligibleForClick = true;
     d.dragging = false;
     d.pressPosition = d.position;
+    auto hit = [&d] { return d.pointerCurrentRaycast.get(); };
 
-    if (GetEventHandler<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
-    setEnter(pointer, hit);
+    if (GetEventHandler<ISelectHandler>(hit()) != selected_.get()) SetSelectedGameObject(nullptr);
+    setEnter(pointer, hit());
 
     d.used = false;
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&d](auto& h) { h.OnPointerDown(d); });
-    pointer.clickTarget = Handle<GameObject>(GetEventHandler<IPointerClickHandler>(hit));
+    d.rawPointerPress = Handle<GameObject>(hit());
+    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit(), [&d](auto& h) { h.OnPointerDown(d); });
+    pointer.clickTarget = Handle<GameObject>(GetEventHandler<IPointerClickHandler>(hit()));
     d.pointerPress = Handle<GameObject>(pressed ? pressed : pointer.clickTarget.get());
-    d.rawPointerPress = Handle<GameObject>(hit);
-    d.pointerDrag = Handle<GameObject>(GetEventHandler<IDragHandler>(hit));
+    d.pointerDrag = Handle<GameObject>(GetEventHandler<IDragHandler>(hit()));
+    d.useDragThreshold = true;
     d.used = false;
     Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(), [&d](auto& h) { h.OnInitializePotentialDrag(d); });
-}
-
-void EventSystem::move(Pointer& pointer, GameObject* hit) {
-    setEnter(pointer, hit);
-    if (pointer.data.pressed) drag(pointer);
 }
 
 void EventSystem::drag(Pointer& pointer) {
     PointerEventData& d = pointer.data;
     GameObject* target = d.pointerDrag.get();
     if (!target) return;
-    if (!d.dragging && distance(d.pressPosition, d.position) >= dragThreshold) {
+    if (!d.dragging && (!d.useDragThreshold || distance(d.pressPosition, d.position) >= dragThreshold)) {
         d.used = false;
         Execute<IBeginDragHandler>(target, [&d](auto& h) { h.OnBeginDrag(d); });
         d.dragging = true;
@@ -184,12 +179,12 @@ void EventSystem::drag(Pointer& pointer) {
     Execute<IDragHandler>(target, [&d](auto& h) { h.OnDrag(d); });
 }
 
-void EventSystem::release(Pointer& pointer, GameObject* hit) {
+void EventSystem::release(Pointer& pointer) {
     PointerEventData& d = pointer.data;
     if (!d.pressed) return;
     d.used = false;
     Execute<IPointerUpHandler>(d.pointerPress.get(), [&d](auto& h) { h.OnPointerUp(d); });
-    GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(hit);
+    GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.get());
     if (d.eligibleForClick && clickTarget && clickTarget == pointer.clickTarget.get()) {
         d.used = false;
         Execute<IPointerClickHandler>(clickTarget, [&d](auto& h) { h.OnPointerClick(d); });

@@ -1,7 +1,8 @@
 #pragma once
 // Sends pointer input to the UI. For every pointer event the topmost graphic under the
-// pointer that takes raycasts is found (canvases by sortingOrder, then hierarchy order: later
-// siblings and children draw above earlier ones), so an overlay blocks what lies under it.
+// pointer that takes raycasts is found, in the order the UI renderer draws (canvases by
+// sortingOrder, then hierarchy order: later siblings and children draw above earlier ones), so
+// an overlay blocks what lies under it. Masks clip what takes touches as they clip drawing.
 // Handlers (engine/input/EventHandlers.h) are looked up from that graphic towards the root.
 //
 // One event system serves the engine (the active scene and the persistent objects); it reads
@@ -96,9 +97,9 @@ private:
     static void callSafely(Component& handler, const std::function<void()>& call);
 
     bool takesRaycast(const Graphic& graphic, Vec2 screenPoint) const;
-    void press(Pointer& pointer, GameObject* hit);
-    void move(Pointer& pointer, GameObject* hit);
-    void release(Pointer& pointer, GameObject* hit);
+    // The object under the pointer is in pointer.data.pointerCurrentRaycast.
+    void press(Pointer& pointer);
+    void release(Pointer& pointer);
     void drag(Pointer& pointer);
     // Sends exit to the objects no longer under the pointer and enter to the new ones.
     void setEnter(Pointer& pointer, GameObject* target);

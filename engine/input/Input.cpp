@@ -42,6 +42,33 @@ void Input::injectText(std::string_view utf8) {
     if (!text.empty()) queue_.emplace_back(Text{std::move(text)});
 }
 
+bool Input::handle(const InputEvent& e) {
+    Vec2 at{e.position.x, e.position.y};
+    switch (e.kind) {
+    case InputEventKind::PointerDown:
+        injectPointerDown(e.finger, at);
+        return true;
+    case InputEventKind::PointerMove:
+        injectPointerMove(e.finger, at);
+        return true;
+    case InputEventKind::PointerUp:
+        injectPointerUp(e.finger, at);
+        return true;
+    case InputEventKind::BackKey:
+        injectBackKey();
+        return true;
+    case InputEventKind::TextInput:
+        injectText(e.text);
+        return true;
+    case InputEventKind::KeyDown:
+        if (e.key == InputKey::Backspace) injectKeyDown(Key::Backspace);
+        if (e.key == InputKey::Return) injectKeyDown(Key::Return);
+        return true;
+    default:
+        return false;
+    }
+}
+
 Touch Input::GetTouch(int index) const {
     if (index < 0 || index >= touchCount()) return {};
     return touches_[size_t(index)].touch;

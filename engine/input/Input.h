@@ -15,6 +15,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/window/InputEvent.h"
 
 namespace engine {
 
@@ -54,6 +55,9 @@ public:
     void injectBackKey();
     void injectText(std::string_view utf8);
     void injectKeyDown(Key key);
+    // A window event: pointers, keys and text are queued as above and true returned; window
+    // state (quit, focus, size) is the app's and gives false.
+    bool handle(const InputEvent& event);
 
     // Off: while one finger is down every other finger is ignored.
     bool multiTouchEnabled = true;

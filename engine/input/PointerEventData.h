@@ -21,6 +21,8 @@ public:
     Handle<GameObject> pointerCurrentRaycast; // the graphic under the pointer now
     bool eligibleForClick = false;
     bool dragging = false;
+    // A handler told of a potential drag may clear it to drag from the first move.
+    bool useDragThreshold = true;
     bool pressed = false;
 
     // A handler that consumed the event says so; the flag is cleared before every event.

@@ -3,8 +3,16 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EnumJson.h"
 
 namespace engine {
+namespace {
+constexpr std::pair<Button::Transition, const char*> kTransitionNames[] = {
+    {Button::Transition::None, "None"}, {Button::Transition::ColorTint, "ColorTint"}, {Button::Transition::Scale, "Scale"}};
+}  // namespace
+
+void to_json(nlohmann::json& j, const Button::Transition& v) { enumToJson(j, v, kTransitionNames); }
+void from_json(const nlohmann::json& j, Button::Transition& v) { enumFromJson(j, v, kTransitionNames); }
 
 void Button::fields(Fields& f) {
     Selectable::fields(f);

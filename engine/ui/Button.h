@@ -5,7 +5,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/input/EventHandlers.h"
-#include "engine/ui/EnumJson.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -54,8 +53,7 @@ private:
     Vec2 baseScale_{1, 1};  // the scale before the press, restored after it
 };
 
-ORVANTA_ENUM_JSON(Button::Transition, {{Button::Transition::None, "none"},
-                                       {Button::Transition::ColorTint, "colorTint"},
-                                       {Button::Transition::Scale, "scale"}})
+void to_json(nlohmann::json& j, const Button::Transition& v);
+void from_json(const nlohmann::json& j, Button::Transition& v);
 
 }  // namespace engine

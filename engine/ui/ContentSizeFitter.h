@@ -3,7 +3,6 @@
 // per axis. The pivot stays put, so a list with its pivot at the top grows downwards.
 #include "engine/core/Component.h"
 #include "engine/serial/Fields.h"
-#include "engine/ui/EnumJson.h"
 
 namespace engine {
 
@@ -22,7 +21,7 @@ public:
     void fitNow();
 };
 
-ORVANTA_ENUM_JSON(ContentSizeFitter::Fit, {{ContentSizeFitter::Fit::Unconstrained, "unconstrained"},
-                                           {ContentSizeFitter::Fit::PreferredSize, "preferredSize"}})
+void to_json(nlohmann::json& j, const ContentSizeFitter::Fit& v);
+void from_json(const nlohmann::json& j, ContentSizeFitter::Fit& v);
 
 }  // namespace engine

@@ -4,11 +4,30 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EnumJson.h"
 
 namespace engine {
 namespace {
+using G = GridLayoutGroup;
+constexpr std::pair<G::Corner, const char*> kCornerNames[] = {{G::Corner::UpperLeft, "UpperLeft"},
+                                                              {G::Corner::UpperRight, "UpperRight"},
+                                                              {G::Corner::LowerLeft, "LowerLeft"},
+                                                              {G::Corner::LowerRight, "LowerRight"}};
+constexpr std::pair<G::Axis, const char*> kAxisNames[] = {{G::Axis::Horizontal, "Horizontal"},
+                                                          {G::Axis::Vertical, "Vertical"}};
+constexpr std::pair<G::Constraint, const char*> kConstraintNames[] = {{G::Constraint::Flexible, "Flexible"},
+                                                                      {G::Constraint::FixedColumnCount, "FixedColumnCount"},
+                                                                      {G::Constraint::FixedRowCount, "FixedRowCount"}};
+
 int ceilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
 }  // namespace
+
+void to_json(nlohmann::json& j, const G::Corner& v) { enumToJson(j, v, kCornerNames); }
+void from_json(const nlohmann::json& j, G::Corner& v) { enumFromJson(j, v, kCornerNames); }
+void to_json(nlohmann::json& j, const G::Axis& v) { enumToJson(j, v, kAxisNames); }
+void from_json(const nlohmann::json& j, G::Axis& v) { enumFromJson(j, v, kAxisNames); }
+void to_json(nlohmann::json& j, const G::Constraint& v) { enumToJson(j, v, kConstraintNames); }
+void from_json(const nlohmann::json& j, G::Constraint& v) { enumFromJson(j, v, kConstraintNames); }
 
 void GridLayoutGroup::fields(Fields& f) {
     LayoutGroup::fields(f);

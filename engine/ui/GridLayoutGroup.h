@@ -34,14 +34,11 @@ private:
     Grid cellCounts(int n) const;
 };
 
-ORVANTA_ENUM_JSON(GridLayoutGroup::Corner, {{GridLayoutGroup::Corner::UpperLeft, "upperLeft"},
-                                            {GridLayoutGroup::Corner::UpperRight, "upperRight"},
-                                            {GridLayoutGroup::Corner::LowerLeft, "lowerLeft"},
-                                            {GridLayoutGroup::Corner::LowerRight, "lowerRight"}})
-ORVANTA_ENUM_JSON(GridLayoutGroup::Axis, {{GridLayoutGroup::Axis::Horizontal, "horizontal"},
-                                          {GridLayoutGroup::Axis::Vertical, "vertical"}})
-ORVANTA_ENUM_JSON(GridLayoutGroup::Constraint, {{GridLayoutGroup::Constraint::Flexible, "flexible"},
-                                                {GridLayoutGroup::Constraint::FixedColumnCount, "fixedColumnCount"},
-                                                {GridLayoutGroup::Constraint::FixedRowCount, "fixedRowCount"}})
+void to_json(nlohmann::json& j, const GridLayoutGroup::Corner& v);
+void from_json(const nlohmann::json& j, GridLayoutGroup::Corner& v);
+void to_json(nlohmann::json& j, const GridLayoutGroup::Axis& v);
+void from_json(const nlohmann::json& j, GridLayoutGroup::Axis& v);
+void to_json(nlohmann::json& j, const GridLayoutGroup::Constraint& v);
+void from_json(const nlohmann::json& j, GridLayoutGroup::Constraint& v);
 
 }  // namespace engine

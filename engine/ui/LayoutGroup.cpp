@@ -43,6 +43,8 @@ void LayoutGroup::layoutNow() {
 }
 
 Vec2 LayoutGroup::preferredSizeOf(const GameObject& object) {
+    if (auto* text = object.GetComponent<Text>(); text && text->enabled())
+        return {text->preferredWidth(), text->preferredHeight()};
     for (auto& c : object.components())
         if (auto* element = dynamic_cast<const ILayoutElement*>(c.get()); element && c->enabled())
             return element->preferredSize();

@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/serial/Fields.h"
-#include "engine/ui/EnumJson.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -21,7 +21,8 @@ void from_json(const nlohmann::json& j, Padding& p);
 
 class LayoutGroup : public Component, public ILayoutElement {
 public:
-    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    // The nine alignments texts use, with the same names in templates.
+    using Alignment = Text::Anchor;
 
     Padding padding;
     Alignment childAlignment = Alignment::UpperLeft;
@@ -34,7 +35,7 @@ public:
     // lays out the groups among them.
     void layoutNow();
 
-    // What a layout wants of an object: its ILayoutElement's preferred size, else its size.
+    // What a layout wants of an object: a text's or an ILayoutElement's preferred size, else its size.
     static Vec2 preferredSizeOf(const GameObject& object);
 
 protected:
@@ -55,15 +56,5 @@ protected:
     static void setChildAlongAxis(GameObject& child, int axis, float pos, float size);
     static void setChildAlongAxis(GameObject& child, int axis, float pos);
 };
-
-ORVANTA_ENUM_JSON(LayoutGroup::Alignment, {{LayoutGroup::Alignment::UpperLeft, "upperLeft"},
-                                           {LayoutGroup::Alignment::UpperCenter, "upperCenter"},
-                                           {LayoutGroup::Alignment::UpperRight, "upperRight"},
-                                           {LayoutGroup::Alignment::MiddleLeft, "middleLeft"},
-                                           {LayoutGroup::Alignment::MiddleCenter, "middleCenter"},
-                                           {LayoutGroup::Alignment::MiddleRight, "middleRight"},
-                                           {LayoutGroup::Alignment::LowerLeft, "lowerLeft"},
-                                           {LayoutGroup::Alignment::LowerCenter, "lowerCenter"},
-                                           {LayoutGroup::Alignment::LowerRight, "lowerRight"}})
 
 }  // namespace engine

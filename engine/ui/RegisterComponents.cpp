@@ -8,9 +8,12 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
@@ -19,11 +22,6 @@ namespace engine {
 void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Canvas>();
     registry.add<CanvasGroup>();
-    registry.add<Button>();
-    registry.add<HorizontalLayoutGroup>();
-    registry.add<VerticalLayoutGroup>();
-    registry.add<GridLayoutGroup>();
-    registry.add<ContentSizeFitter>();
     registry.add<Image>();
     registry.add<Text>();
     registry.add<Mask>();
@@ -32,6 +30,14 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<ParticleSystem>();
     registry.add<Shadow>();
     registry.add<Outline>();
+    registry.add<Button>();
+    registry.add<HorizontalLayoutGroup>();
+    registry.add<VerticalLayoutGroup>();
+    registry.add<GridLayoutGroup>();
+    registry.add<ContentSizeFitter>();
+    registry.add<ScrollRect>();
+    registry.add<Scrollbar>();
+    registry.add<InputField>();
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Registers every component type of the engine, so templates and scenes can name them.
+// Registers the engine's own component types, so templates and scenes can name them.
 namespace engine {
 
 class ComponentRegistry;

@@ -46,3 +46,25 @@ TEST(Engine, PreferencesAreCommittedByTheFrameAndAtQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Event, SubscriptionMayOutliveItsEventAndHandlersMayLeaveDuringARaise) {
+    engine::Subscription outlives;
+    {
+        engine::Event<int> event;
+        int calls = 0;
+        engine::Event<int>::Id self = 0;
+        self = event.add([&](int) {
+            ++calls;
+            event.remove(self);  // leaves while the event is being raised
+        });
+        outlives = engine::Subscription(event, [&](int v) { calls += v; });
+        event.raise(10);
+        event.raise(10);
+        EXPECT_EQ(calls, 1 + 10 + 10);
+    }
+    outlives.reset();  // the event is gone: nothing to touch
+}
+
+}  // namespace

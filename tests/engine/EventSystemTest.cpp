@@ -4,7 +4,8 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
-#include "tests/engine/UiTestKit.h"
+#include "engine/ui/Mask.h"
+#include "tests/engine/InputTestKit.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -14,7 +15,7 @@ using engine::PointerEventData;
 using engine::Vec2;
 using Journal = std::vector<std::string>;
 
-class EventSystemTest : public ui_test::UiTest {
+class EventSystemTest : public input_test::UiTest {
 public:
     Journal only(const std::string& kind) const {
         Journal out;
@@ -29,7 +30,7 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePress) {
     struct Case {
         const char* name;
         Build build;
-        const char* receiver;
+        const char* receiver;  // null: nothing takes it
     };
     auto overlay = [](EventSystemTest& t, GameObject* parent) {
         GameObject* o = t.box("Overlay", parent, {0, 0}, {1080, 1920});
@@ -43,7 +44,7 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePress) {
         {"a label without handlers passes the press up",
          [](auto& t, auto*, auto* key) { t.box("Label", key, {0, 0}, {50, 50}); }, "Key"},
         {"not a raycast target",
-         [&](auto& t, auto* c, auto*) { overlay(t, c)->template GetComponent<ui_test::Panel>()->raycastTarget = false; },
+         [&](auto& t, auto* c, auto*) { overlay(t, c)->template GetComponent<input_test::Panel>()->raycastTarget = false; },
          "Key"},
         {"group that does not block raycasts",
          [&](auto& t, auto* c, auto*) {
@@ -66,6 +67,13 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePress) {
          },
          "Overlay"},
         {"canvas sorted below, made later", [&](auto& t, auto*, auto*) { overlay(t, t.canvas(-1, "Bottom")); }, "Key"},
+        {"masked away",
+         [](auto& t, auto* c, auto* key) {
+             GameObject* clip = t.box("Clip", c, {-100, -100}, {100, 100}, false);
+             clip->template AddComponent<engine::Mask>();
+             key->setParent(clip, true);
+         },
+         nullptr},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +85,7 @@ TEST_F(EventSystemTest, TopmostTargetTakesThePress) {
         down(1, {10, 10});
         up(1, {10, 10});
         frame();
-        EXPECT_EQ(only("down"), Journal{std::string(c.receiver) + ".down"});
+        EXPECT_EQ(only("down"), c.receiver ? Journal{std::string(c.receiver) + ".down"} : Journal{});
         for (auto& r : eng->scenes().activeScene()->roots()) eng->Destroy(r.get());
         frame();
         journal.clear();

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <functional>
 
-#include "tests/engine/UiTestKit.h"
+#include "tests/engine/InputTestKit.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -11,7 +11,7 @@ using engine::TouchPhase;
 using engine::Vec2;
 using engine::GameObject;
 
-class InputTest : public ui_test::UiTest {};
+class InputTest : public input_test::UiTest {};
 
 TEST_F(InputTest, TouchCountAndMouseButtonFollowTheFrames) {
     struct Step {
@@ -134,6 +134,31 @@ TEST_F(InputTest, TypedTextKeepsItsOrderWithBackspaceAndReturn) {
     frame();
     EXPECT_EQ(input().inputString(), "");
     EXPECT_FALSE(input().GetKeyDown(Input::Key::Backspace));
+}
+
+TEST_F(InputTest, WindowEventsArriveAsInput) {
+    using engine::InputEvent;
+    using engine::InputEventKind;
+    auto event = [](InputEventKind kind) {
+        InputEvent e;
+        e.kind = kind;
+        return e;
+    };
+    InputEvent press = event(InputEventKind::PointerDown);
+    press.finger = 2;
+    press.position = {100, 200};
+    InputEvent text = event(InputEventKind::TextInput);
+    text.text = "\xc3\xa9";
+    InputEvent backspace = event(InputEventKind::KeyDown);
+    backspace.key = engine::InputKey::Backspace;
+    for (const InputEvent& e : {press, text, backspace, event(InputEventKind::BackKey)}) EXPECT_TRUE(input().handle(e));
+    for (auto kind : {InputEventKind::Quit, InputEventKind::FocusLost, InputEventKind::Resized})
+        EXPECT_FALSE(input().handle(event(kind)));
+    frame();
+    EXPECT_EQ(input().GetTouch(0).fingerId, 2);
+    EXPECT_EQ(input().GetTouch(0).position, (Vec2{100, 200}));
+    EXPECT_EQ(input().inputString(), "\xc3\xa9\b");
+    EXPECT_TRUE(input().backKeyDown());
 }
 
 TEST_F(InputTest, PointerAtNoPositionIsDroppedAndLogged) {

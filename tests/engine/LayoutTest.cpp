@@ -3,7 +3,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/engine/InputTestKit.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -13,13 +13,13 @@ using engine::Rect;
 using engine::Vec2;
 using nlohmann::json;
 
-class LayoutTest : public ui_test::UiTest {
+class LayoutTest : public input_test::UiTest {
 public:
-    // A 400x300 group from a template, children named C0.. with the given sizes.
+    // A 400x300 group from a template, children named 0, 1, .. with the given sizes.
     GameObject* group(const json& component, const std::vector<Vec2>& childSizes, Vec2 size = {400, 300}) {
         json children = json::array();
         for (size_t i = 0; i < childSizes.size(); ++i)
-            children.push_back({{"name", "C" + std::to_string(i)}, {"rect", {{"size", childSizes[i]}}}});
+            children.push_back({{"name", std::to_string(i)}, {"rect", {{"size", childSizes[i]}}}});
         json tpl = {{"name", "Group"}, {"rect", {{"size", size}}}, {"components", {component}}, {"children", children}};
         eng->resources().addMemory("Test/Group", tpl.dump());
         return eng->Instantiate("Test/Group", canvas());
@@ -56,11 +56,11 @@ TEST_F(LayoutTest, GroupsPlaceChildrenWhereExpected) {
          {c, c, c},
          {{10, 20, 100, 50}, {115, 20, 100, 50}, {220, 20, 100, 50}}},
         {"row centred",
-         {{"type", "HorizontalLayoutGroup"}, {"spacing", 10}, {"childAlignment", "middleCenter"}},
+         {{"type", "HorizontalLayoutGroup"}, {"spacing", 10}, {"childAlignment", "MiddleCenter"}},
          {c, c},
          {{95, 125, 100, 50}, {205, 125, 100, 50}}},
         {"row lower right",
-         {{"type", "HorizontalLayoutGroup"}, {"spacing", 10}, {"childAlignment", "lowerRight"}},
+         {{"type", "HorizontalLayoutGroup"}, {"spacing", 10}, {"childAlignment", "LowerRight"}},
          {c, c},
          {{190, 250, 100, 50}, {300, 250, 100, 50}}},
         {"row controlling and expanding both axes",
@@ -74,11 +74,11 @@ TEST_F(LayoutTest, GroupsPlaceChildrenWhereExpected) {
          {c, c, c},
          {{10, 10, 113.333f, 280}, {143.333f, 10, 113.333f, 280}, {276.667f, 10, 113.333f, 280}}},
         {"row expanding slots, children keep their size",
-         {{"type", "HorizontalLayoutGroup"}, {"childForceExpandWidth", true}, {"childAlignment", "middleCenter"}},
+         {{"type", "HorizontalLayoutGroup"}, {"childForceExpandWidth", true}, {"childAlignment", "MiddleCenter"}},
          {c, c},
          {{50, 125, 100, 50}, {250, 125, 100, 50}}},
         {"column of mixed sizes",
-         {{"type", "VerticalLayoutGroup"}, {"spacing", 10}, {"padding", {{"top", 5}}}, {"childAlignment", "upperCenter"}},
+         {{"type", "VerticalLayoutGroup"}, {"spacing", 10}, {"padding", {{"top", 5}}}, {"childAlignment", "UpperCenter"}},
          {{100, 50}, {200, 30}, {50, 40}},
          {{150, 5, 100, 50}, {100, 65, 200, 30}, {175, 105, 50, 40}}},
         {"grid by rows from the upper left",
@@ -86,28 +86,28 @@ TEST_F(LayoutTest, GroupsPlaceChildrenWhereExpected) {
           {"cellSize", {100, 50}},
           {"spacing", {10, 5}},
           {"padding", {{"left", 10}, {"top", 10}}},
-          {"constraint", "fixedColumnCount"},
+          {"constraint", "FixedColumnCount"},
           {"constraintCount", 3}},
          {c, c, c, c, c},
          {{10, 10, 100, 50}, {120, 10, 100, 50}, {230, 10, 100, 50}, {10, 65, 100, 50}, {120, 65, 100, 50}}},
         {"grid from the lower right",
          {{"type", "GridLayoutGroup"},
           {"cellSize", {100, 50}},
-          {"startCorner", "lowerRight"},
-          {"constraint", "fixedColumnCount"},
+          {"startCorner", "LowerRight"},
+          {"constraint", "FixedColumnCount"},
           {"constraintCount", 2}},
          {c, c, c},
          {{100, 50, 100, 50}, {0, 50, 100, 50}, {100, 0, 100, 50}}},
         {"grid by columns, as many rows as fit",
-         {{"type", "GridLayoutGroup"}, {"cellSize", {100, 50}}, {"startAxis", "vertical"}},
+         {{"type", "GridLayoutGroup"}, {"cellSize", {100, 50}}, {"startAxis", "Vertical"}},
          {c, c, c, c, c},
          {{0, 0, 100, 50}, {0, 50, 100, 50}, {100, 0, 100, 50}, {100, 50, 100, 50}, {200, 0, 100, 50}},
          {400, 120}},
         {"grid centred on the cells in use",
          {{"type", "GridLayoutGroup"},
           {"cellSize", {100, 50}},
-          {"childAlignment", "middleCenter"},
-          {"constraint", "fixedColumnCount"},
+          {"childAlignment", "MiddleCenter"},
+          {"constraint", "FixedColumnCount"},
           {"constraintCount", 4}},
          {{30, 30}, {30, 30}},
          {{100, 125, 100, 50}, {200, 125, 100, 50}}},

@@ -1,200 +1,222 @@
-// Text: rich-text parsing, layout sizes, best fit, and the cached bitmaps it draws with.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Shadow.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextLayout.h"
-#include "tests/engine/UITestSupport.h"
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "engine/text/CaseMap.h"
+#include "engine/text/Collator.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-using engine::Color;
-using engine::DrawKind;
-using engine::StyledRun;
-using engine::Text;
+using engine::FormatArg;
 
-const Color kWhite = Color::white(), kRed = Color::rgba8(255, 0, 0), kGreen = Color::rgba8(0, 255, 0);
-
-struct RichCase {
-    const char* text;
-    std::vector<StyledRun> runs;
-};
-
-TEST(RichText, TagsSplitTheTextIntoStyledRuns) {
-    const RichCase cases[] = {
-        {"plain", {{"plain", kWhite, false}}},
-        {"a <color=#ff0000>red</color> b", {{"a ", kWhite, false}, {"red", kRed, false}, {" b", kWhite, false}}},
-        {"<b>bold <color=\"#00ff00\">green</color></b>!",
-         {{"bold ", kWhite, true}, {"green", kGreen, true}, {"!", kWhite, false}}},
-        {"<color=#ff000080>half</color>", {{"half", kRed.withAlpha(128 / 255.f), false}}},
-        {"<color=#ff0000>open", {{"open", kRed, false}}},
-        {"x</b></color><i>y", {{"x</b></color><i>y", kWhite, false}}},  // nothing to close, unknown tag
-        {"<color=red>z</color> 1 < 2", {{"<color=red>z</color> 1 < 2", kWhite, false}}},
-        {"", {}},
-    };
-    for (const RichCase& c : cases) EXPECT_EQ(engine::parseRichText(c.text, kWhite, false), c.runs) << c.text;
-    EXPECT_EQ(engine::parseRichText("<b>raw</b>", kWhite, false, false),
-              (std::vector<StyledRun>{{"<b>raw</b>", kWhite, false}}));
-}
-
-class TextTest : public ui_test::UIFixture {
-protected:
-    Text* text(const std::string& s, engine::Vec2 size = {400, 200}, int fontSize = 40) {
-        auto* o = object("Text", canvasObject(), {0, 0}, size);
-        auto* t = o->AddComponent<Text>();
-        t->text = s;
-        t->fontSize = fontSize;
-        return t;
-    }
-    engine::GameObject* canvasObject() {
-        if (!canvas_) canvas_ = canvas("Canvas");
-        return canvas_;
-    }
-    engine::GameObject* canvas_ = nullptr;
-};
-
-TEST_F(TextTest, PreferredSizeGrowsWithTheString) {
-    auto* t = text("");
-    EXPECT_EQ(t->preferredWidth(), 0);
-    float previous = 0;
-    for (const char* s : {"O", "Orv", "Orvanta", "Orvanta Word"}) {
-        t->text = s;
-        EXPECT_GT(t->preferredWidth(), previous) << s;
-        previous = t->preferredWidth();
-    }
-    float oneLine = t->preferredHeight();
-    EXPECT_GT(oneLine, 30);
-    t->text = "Orvanta Word Orvanta Word Orvanta Word";  // wider than 400: wraps
-    EXPECT_GT(t->preferredHeight(), oneLine * 1.5f);
-    t->horizontalOverflow = Text::Overflow::Overflow;
-    EXPECT_FLOAT_EQ(t->preferredHeight(), oneLine);
-    t->text = "Orvanta\nWord";
-    EXPECT_GT(t->preferredHeight(), oneLine * 1.5f);
-    for (const char* s : {"สวัสดี", "ことば"}) {
-        t->text = s;
-        EXPECT_GT(t->preferredWidth(), 20) << s;
-    }
-}
-
-TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
-    auto* t = text("Orvanta", {300, 60});
-    t->bestFit = true;
-    t->minSize = 10;
-    t->maxSize = 200;
-    int shortSize = t->fontSizeUsed();
-    EXPECT_GT(shortSize, 10);
-    EXPECT_LT(shortSize, 200);
-    t->text = "Orvanta Word and many more words";
-    int longSize = t->fontSizeUsed();
-    EXPECT_LT(longSize, shortSize);
-    EXPECT_GE(longSize, 10);
-    t->text.clear();
-    for (int i = 0; i < 30; ++i) t->text += "Orvanta Word ";  // too much for the box at any size
-    EXPECT_EQ(t->fontSizeUsed(), 10);  // never below the minimum
-    t->bestFit = false;
-    EXPECT_EQ(t->fontSizeUsed(), 40);
-}
-
-TEST_F(TextTest, DrawnBitmapIsKeptUntilWhatItShowsChanges) {
-    auto* t = text("Orvanta");
-    const auto& first = draw();
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0].kind, DrawKind::Image);
-    engine::BitmapPtr bitmap = first[0].bitmap;
-    ASSERT_TRUE(bitmap);
-
-    EXPECT_EQ(draw()[0].bitmap, bitmap);
-    t->color = kWhite.withAlpha(0.5f);  // a fade only tints
-    EXPECT_EQ(draw()[0].bitmap, bitmap);
-    EXPECT_FLOAT_EQ(renderer.commands()[0].color.a, 0.5f);
-    struct Change {
-        const char* what;
-        std::function<void()> apply;
-    };
-    for (const Change& c : {Change{"string", [&] { t->text = "Word"; }}, Change{"size", [&] { t->fontSize = 30; }},
-                            Change{"colour", [&] { t->color = kRed; }},
-                            Change{"width", [&] { t->rectTransform().sizeDelta.x = 100; }}}) {
-        c.apply();
-        engine::BitmapPtr now = draw()[0].bitmap;
-        EXPECT_NE(now, bitmap) << c.what;
-        bitmap = now;
-    }
-    t->color = kRed.withAlpha(0);
-    EXPECT_TRUE(draw().empty());
-    t->text = "";
-    t->color = kRed;
-    EXPECT_TRUE(draw().empty());
-}
-
-TEST_F(TextTest, AlignmentPlacesTheTextInsideItsRect) {
-    auto* t = text("Word", {400, 200});
+TEST(Utf, DecodesUtf8AndReplacesEachIllFormedPart) {
     struct Case {
-        Text::Anchor anchor;
-        bool left, top, right, bottom;  // which edges of the rect the text touches
+        std::string utf8;
+        std::u32string decoded;
     };
-    engine::RectF rect = screenRect({0, 0}, {400, 200});
-    for (Case c : {Case{Text::Anchor::UpperLeft, true, true, false, false},
-                   Case{Text::Anchor::MiddleCenter, false, false, false, false},
-                   Case{Text::Anchor::LowerRight, false, false, true, true}}) {
-        t->alignment = c.anchor;
-        const auto& commands = draw();
-        ASSERT_EQ(commands.size(), 1u);
-        engine::RectF d = commands[0].dst;
-        EXPECT_GE(d.x, rect.x - 0.01f);
-        EXPECT_LE(d.right(), rect.right() + 0.01f);
-        EXPECT_EQ(std::abs(d.x - rect.x) < 0.01f, c.left);
-        EXPECT_EQ(std::abs(d.y - rect.y) < 0.01f, c.top);
-        EXPECT_EQ(std::abs(d.right() - rect.right()) < 0.01f, c.right);
-        EXPECT_EQ(std::abs(d.bottom() - rect.bottom()) < 0.01f, c.bottom);
-        if (c.anchor == Text::Anchor::MiddleCenter) {
-            EXPECT_NEAR(d.x + d.w / 2, rect.x + rect.w / 2, 0.01f);
-            EXPECT_NEAR(d.y + d.h / 2, rect.y + rect.h / 2, 0.01f);
-        }
+    const Case cases[] = {
+        {"", U""},
+        {"abc", U"abc"},
+        {"Grüße", U"Grüße"},
+        {"\xE0\xB8\x81\xE0\xB8\xB4", U"\u0E01\u0E34"},  // Thai consonant and vowel mark: two letters
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},
+        {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
+        {"\xFF", U"\uFFFD"},
+        {"a\x80"
+         "b",
+         U"a\uFFFDb"},
+        {"\xE2\x82", U"\uFFFD"},  // truncated sequence: one replacement
+        {"\xE2\x82"
+         "a",
+         U"\uFFFDa"},
+        {"\xF0\x9F\x98", U"\uFFFD"},
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.utf8));
+        EXPECT_EQ(engine::utf8ToUtf32(c.utf8), c.decoded);
+        EXPECT_EQ(engine::utf8Length(c.utf8), c.decoded.size());
+        const std::string reencoded = engine::utf32ToUtf8(c.decoded);
+        EXPECT_EQ(engine::utf8ToUtf32(reencoded), c.decoded);
+        EXPECT_EQ(engine::utf16ToUtf8(engine::utf8ToUtf16(c.utf8)), reencoded);
     }
 }
 
-TEST_F(TextTest, RichTextColoursAndShadowsReachThePixels) {
-    auto* t = text("<color=#ff0000>Red</color> Word");
-    t->gameObject().AddComponent<engine::Shadow>()->effectColor = Color::black();
-    const auto& commands = draw();
-    ASSERT_EQ(commands.size(), 2u);
-    auto count = [](const engine::Bitmap& b, auto pred) {
-        int n = 0;
-        for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x) n += pred(b.pixel(x, y));
-        return n;
-    };
-    auto reddish = [](Color c) { return c.a > 0.5f && c.r > 0.8f && c.g < 0.2f; };
-    auto whitish = [](Color c) { return c.a > 0.5f && c.r > 0.8f && c.g > 0.8f; };
-    const engine::Bitmap& shadow = *commands[0].bitmap;
-    const engine::Bitmap& main = *commands[1].bitmap;
-    EXPECT_GT(count(main, reddish), 20);
-    EXPECT_GT(count(main, whitish), 20);
-    EXPECT_EQ(count(shadow, reddish), 0);  // the shadow is one flat colour, tinted black
-    EXPECT_EQ(commands[0].color, Color::black());
-    EXPECT_NEAR(commands[0].dst.x - commands[1].dst.x, 1, 1e-3);
-    EXPECT_NEAR(commands[0].dst.y - commands[1].dst.y, 1, 1e-3);  // one unit down on screen
+TEST(Utf, ValidTextSurvivesEveryRoundTrip) {
+    const std::string texts[] = {"Level", "straße", "ภาษาไทย", "ひらがな漢字", "😀 emoji \xF4\x8F\xBF\xBF"};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(engine::utf32ToUtf8(engine::utf8ToUtf32(text)), text);
+        EXPECT_EQ(engine::utf16ToUtf8(engine::utf8ToUtf16(text)), text);
+    }
+    EXPECT_EQ(engine::utf8ToUtf16("\xF0\x9F\x98\x80"), std::u16string(u"\xD83D\xDE00"));
 }
 
-TEST_F(TextTest, FieldsReadFromTemplates) {
-    eng->resources().addMemory("Panels/Label", R"({"name": "Label", "components": [{"type": "Text",
-        "text": "Hi", "fontSize": 52, "color": "#ff0000", "alignment": "LowerCenter", "bold": true,
-        "lineSpacing": 1.5, "horizontalOverflow": "Overflow", "bestFit": true, "minSize": 12, "maxSize": 60,
-        "richText": false, "raycastTarget": false}]})");
-    auto* t = eng->Instantiate("Panels/Label", nullptr)->GetComponent<Text>();
-    ASSERT_TRUE(t);
-    EXPECT_EQ(t->text, "Hi");
-    EXPECT_EQ(t->fontSize, 52);
-    EXPECT_EQ(t->color, kRed);
-    EXPECT_EQ(t->alignment, Text::Anchor::LowerCenter);
-    EXPECT_TRUE(t->bold);
-    EXPECT_FLOAT_EQ(t->lineSpacing, 1.5f);
-    EXPECT_EQ(t->horizontalOverflow, Text::Overflow::Overflow);
-    EXPECT_TRUE(t->bestFit);
-    EXPECT_EQ(t->minSize, 12);
-    EXPECT_EQ(t->maxSize, 60);
-    EXPECT_FALSE(t->richText);
-    EXPECT_FALSE(t->raycastTarget);
+TEST(Utf, EncodesInvalidCodeUnitsAsReplacement) {
+    struct Case {
+        std::u32string utf32;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {std::u32string{char32_t(0xD800)}, "\xEF\xBF\xBD"},
+        {std::u32string{char32_t(0x110000), U'a'},
+         "\xEF\xBF\xBD"
+         "a"},
+        {std::u32string{char32_t(0xFFFFFFFF)}, "\xEF\xBF\xBD"},
+        {U"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::utf32ToUtf8(c.utf32), c.utf8);
+
+    struct Case16 {
+        std::u16string utf16;
+        std::string utf8;
+    };
+    const Case16 cases16[] = {
+        {std::u16string{char16_t(0xD800), u'a'},
+         "\xEF\xBF\xBD"
+         "a"},                                                      // lone high surrogate
+        {std::u16string{char16_t(0xDC00)}, "\xEF\xBF\xBD"},         // lone low surrogate
+        {std::u16string{u'a', char16_t(0xD83D)}, "a\xEF\xBF\xBD"},  // cut off at the end
+    };
+    for (const auto& c : cases16) EXPECT_EQ(engine::utf16ToUtf8(c.utf16), c.utf8);
+}
+
+TEST(CaseMap, MapsOneCodePointToOneWithoutCulture) {
+    struct Case {
+        std::string text, upper, lower;
+    };
+    const Case cases[] = {
+        {"straße", "STRAßE", "straße"},        // never "SS"
+        {"istanbul", "ISTANBUL", "istanbul"},  // never a dotted capital I
+        {"DIŞ", "DIŞ", "diş"},                 // never a dotless small i
+        {"İ", "İ", "i"},
+        {"σς", "ΣΣ", "σς"},
+        {"ǆ", "Ǆ", "ǆ"},
+        {"ภาษาไทย", "ภาษาไทย", "ภาษาไทย"},
+        {"ひらがなカタカナ漢字", "ひらがなカタカナ漢字", "ひらがなカタカナ漢字"},
+        {"Ａｂ", "ＡＢ", "ａｂ"},
+        {"a\xFF"
+         "b",
+         "A\xEF\xBF\xBD"
+         "B",
+         "a\xEF\xBF\xBD"
+         "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(engine::toUpperPerCodePoint(std::string_view(c.text)), c.upper);
+        EXPECT_EQ(engine::toLowerPerCodePoint(std::string_view(c.text)), c.lower);
+        const std::u32string letters = engine::utf8ToUtf32(c.text);
+        EXPECT_EQ(engine::toUpperPerCodePoint(std::u32string_view(letters)), engine::utf8ToUtf32(c.upper));
+        EXPECT_EQ(engine::toUpperPerCodePoint(std::u32string_view(letters)).size(), letters.size());
+    }
+}
+
+TEST(Collator, OrdersByTheRulesOfEachLocale) {
+    struct Case {
+        const char* locale;
+        std::string a, b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"de", "ä", "z", -1},  // an umlaut is a variant of its letter
+        {"sv", "ä", "z", 1},   // but a letter after z in Swedish
+        {"de", "apfel", "Äpfel", -1}, {"de", "Äpfel", "Bär", -1},
+        {"th", "เก", "ข", -1},   // sorted by the consonant, not the leading vowel
+        {"ja", "ア", "か", -1},  // kana by sound, not by block
+        {"en", "a", "B", -1},    // not byte order
+        {"en", "abc", "abc", 0},      {"xx-unknown", "a", "B", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.a + " " + c.b);
+        engine::Collator collator(c.locale);
+        const int r = collator.compare(c.a, c.b);
+        EXPECT_EQ((r > 0) - (r < 0), c.sign);
+        EXPECT_EQ(collator.compare(c.b, c.a) > 0, c.sign < 0);
+    }
+}
+
+TEST(Collator, SortsWordLists) {
+    std::vector<std::string> german{"Zebra", "Äpfel", "Bär", "apfel", "Affe"};
+    engine::Collator("de").sort(german);
+    EXPECT_EQ(german, (std::vector<std::string>{"Affe", "apfel", "Äpfel", "Bär", "Zebra"}));
+
+    std::vector<std::string> swedish{"Öl", "Zebra", "Äpple", "Ål", "Apa"};
+    engine::Collator("sv").sort(swedish);
+    EXPECT_EQ(swedish, (std::vector<std::string>{"Apa", "Zebra", "Ål", "Äpple", "Öl"}));
+
+    engine::Collator moved = engine::Collator("de");
+    EXPECT_LT(moved.compare("ä", "z"), 0);
+}
+
+TEST(Format, FillsPlaceholdersAndLeavesFaultsAsWritten) {
+    struct Case {
+        std::string pattern;
+        std::vector<FormatArg> args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Level {0}", {5}, "Level 5"},
+        {"{1} of {0}", {3, 10}, "10 of 3"},
+        {"{0}{0}", {"x"}, "xx"},
+        {"{0:00}", {7}, "07"},
+        {"{0:000}", {-7}, "-007"},
+        {"{0:00}", {123}, "123"},
+        {"{0:00}", {2.5}, "03"},
+        {"{0:00}", {-0.4}, "00"},
+        {"{0:00}", {"ab"}, "ab"},
+        {"{0}", {0.5}, "0.5"},
+        {"{0}", {3.0}, "3"},
+        {"{0}", {LLONG_MIN}, "-9223372036854775808"},
+        {"{0}", {ULLONG_MAX}, "18446744073709551615"},
+        {"Niveau {0} – {1}", {"ß", 2}, "Niveau ß – 2"},
+        {"{{0}} {0}", {1}, "{0} 1"},
+        {"}}{{", {}, "}{"},
+        {"{2}", {1}, "{2}"},
+        {"{0}", {}, "{0}"},
+        {"Hello {0", {1}, "Hello {0"},
+        {"a } b", {}, "a } b"},
+        {"{abc}", {1}, "{abc}"},
+        {"{}", {1}, "{}"},
+        {"{0:x}", {1}, "{0:x}"},
+        {"{0:}", {1}, "{0:}"},
+        {"{0,5}", {1}, "{0,5}"},
+        {"{-1}", {1}, "{-1}"},
+        {"{99999999999999999999}", {1}, "{99999999999999999999}"},
+        {"{x{0}", {1}, "{x1"},
+        {"{", {}, "{"},
+        {"}", {}, "}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(engine::formatArgs(c.pattern, c.args), c.expected);
+    }
+}
+
+TEST(Format, TakesIntegersFloatsAndStringsOfEveryKind) {
+    const std::string name = "Ann";
+    EXPECT_EQ(engine::format("{0} {1} {2} {3} {4:00} {5}", name, "has", 3u, std::string_view("coins"), 4.0f,
+                             std::string("today")),
+              "Ann has 3 coins 04 today");
+    EXPECT_EQ(engine::format("no placeholders"), "no placeholders");
+}
+
+TEST(Format, ReportsAFaultyPatternOnce) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(engine::format("{0} and {1} (once)", 1), "1 and {1} (once)");
+    EXPECT_EQ(engine::format("{0} and {1} (once)", 2), "2 and {1} (once)");
+    EXPECT_EQ(engine::format("{0}", 3), "3");
+    int reports = 0;
+    for (const auto& line : log.lines()) reports += line.rfind("Format: ", 0) == 0;
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(log.contains("{1} (once)"));
 }
 
 }  // namespace

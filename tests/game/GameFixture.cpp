@@ -38,6 +38,7 @@ void GameFixture::startEngine() {
     options.assetRoots = {dir / "assets"};
     options.dataDir = dir / "data";
     options.clock = clock;
+    options.renderFrames = false;  // these tests read the scene, not pixels
     eng = std::make_unique<engine::Engine>(std::move(options));
     prefs = &eng->prefs();
     GameContext::Set(eng.get());

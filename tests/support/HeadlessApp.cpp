@@ -16,7 +16,8 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
 }
 
 HeadlessApp::~HeadlessApp() {
-    engine_.reset();
+    engine_.reset();  // its objects may still reach the game's contexts while they go
+    if (options_.gameComponents) game::detach();
     window_.reset();
 }
 
@@ -27,6 +28,7 @@ void HeadlessApp::start() {
     options.dataDir = dataDir_;
     clock_ = std::make_shared<engine::ManualFrameClock>();
     options.clock = clock_;
+    options.renderFrames = options_.pixels;
     options.settings = engine::Settings::load(assets / "settings.json", {}, options_.settings);
     if (options_.pixels) {
         engine::WindowOptions w;
@@ -36,11 +38,15 @@ void HeadlessApp::start() {
     }
     services_ = std::make_unique<platform::Services>(platform::makeFakeServices());
     engine_ = std::make_unique<engine::Engine>(std::move(options));
-    if (options_.gameComponents) game::registerComponents(*engine_);
+    if (options_.gameComponents) {
+        game::registerComponents(*engine_);
+        game::attach(*engine_, *services_);
+    }
 }
 
 void HeadlessApp::restart() {
-    engine_.reset();
+    engine_.reset();  // its objects may still reach the game's contexts while they go
+    if (options_.gameComponents) game::detach();
     window_.reset();
     start();
 }

@@ -146,7 +146,8 @@ void SdlRenderer::popClip() {
 
 void SdlRenderer::drawRect(RectF dst, Color color) {
     if (!drawing() || dst.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque fill needs no blending; the software renderer then fills whole rows at once.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     setDrawColor(renderer_, color);
     SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(renderer_, &r);
@@ -162,6 +163,11 @@ void SdlRenderer::drawImage(const BitmapPtr& bitmap, RectF src, RectF dst, Color
     SDL_SetTextureColorMod(texture, t[0], t[1], t[2]);
     SDL_SetTextureAlphaMod(texture, t[3]);
     SDL_FRect to{dst.x, dst.y, dst.w, dst.h};
+    if (rotationDegrees == 0) {
+        // The software renderer's rotating path is far slower, even at no angle.
+        SDL_RenderCopyF(renderer_, texture, &from, &to);
+        return;
+    }
     SDL_FPoint center{pivot.x, pivot.y};
     SDL_RenderCopyExF(renderer_, texture, &from, &to, rotationDegrees, &center, SDL_FLIP_NONE);
 }
@@ -193,9 +199,7 @@ void SdlRenderer::endFrame() {
     if (clips_.reset()) Log::warning(kTag, "frame ended with clips still pushed");
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, drawTarget_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, drawTarget_, nullptr, nullptr);  // covers the whole window
     SDL_RenderPresent(renderer_);
     std::swap(drawTarget_, finishedTarget_);
     finishedSize_ = frameSize_;

@@ -99,6 +99,20 @@ public:
     // The new-day reset of the daily-challenge keys of every language.
     static void ClearDailyPlayerPers();
 
+    // Android helpers over the platform stand-ins (game/core/util/ShareClassAndroid.cpp). Off
+    // Android every phone call is skipped.
+    static bool IfNotAndroid();
+    // The network country code as the device gives it ("" when unknown).
+    static std::string GetISOCountryCode();
+    // Whether the sibling app of one of the isAppsInstalledArr keys is installed; stores 1 under
+    // the key when it is. False off Android and for any other key.
+    static bool IsAppInstalled(std::string_view key);
+    // Stores 0 under the key of every sibling app that is not installed.
+    static void InitAppsInstalledState();
+    // Rating: marks "rted" and opens this app's store page.
+    static void rate();
+    static void JumpToGoolge(std::string_view package);
+
 private:
     static inline std::string scen_;
 };

@@ -16,7 +16,7 @@
 #include "engine/ui/RegisterComponents.h"
 #include "tests/support/TempDir.h"
 
-namespace ui_test {
+namespace input_test {
 
 // A plain rectangle that takes touches.
 struct Panel : engine::Graphic {
@@ -94,4 +94,4 @@ public:
     std::unique_ptr<engine::Engine> eng;
 };
 
-}  // namespace ui_test
+}  // namespace input_test

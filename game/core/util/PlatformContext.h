@@ -1,0 +1,19 @@
+#pragma once
+// The phone's services (platform/) as the game's static helpers reach them: set once at
+// start-up, and by each test around its own fakes. It owns nothing. While set, the device also
+// answers the shared state's device hook (the network country).
+#include "platform/Services.h"
+
+class PlatformContext {
+public:
+    static void Set(platform::Services* services);
+    static bool IsSet() { return services_ != nullptr; }
+    // Each null while not set.
+    static platform::Device* device();
+    static platform::LinkOpener* links();
+    static platform::LocalNotifications* notifications();
+    static platform::Mailer* mail();
+
+private:
+    static inline platform::Services* services_ = nullptr;
+};

@@ -1,0 +1,57 @@
+// Every scene and template the game ships must build without a complaint: no unknown
+// component, no field of the wrong type, no malformed file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/HeadlessApp.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> jsonFilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(Assets, EveryShippedSceneBuildsCleanly) {
+    fs::path scenes = fs::path(ORVANTA_ASSETS_DIR) / "scenes";
+    auto files = jsonFilesUnder(scenes);
+    ASSERT_FALSE(files.empty());
+    for (auto& file : files) {
+        std::string name = fs::relative(file, scenes).replace_extension().generic_string();
+        SCOPED_TRACE(name);
+        testing_support::HeadlessApp app;
+        testing_support::LogCapture logs;
+        app.engine().scenes().LoadScene(name);
+        app.step();
+        EXPECT_EQ(app.engine().scenes().activeSceneName(), name);
+        EXPECT_FALSE(app.engine().scenes().activeScene()->roots().empty());
+        for (auto& line : logs.lines())
+            EXPECT_EQ(line.find("Template"), std::string::npos) << line;
+        EXPECT_FALSE(logs.contains("malformed")) << name;
+    }
+}
+
+TEST(Assets, EveryShippedTemplateBuildsCleanly) {
+    fs::path root = fs::path(ORVANTA_ASSETS_DIR) / "templates";
+    for (auto& file : jsonFilesUnder(root)) {
+        std::string path = "templates/" + fs::relative(file, root).replace_extension().generic_string();
+        SCOPED_TRACE(path);
+        testing_support::HeadlessApp app;
+        testing_support::LogCapture logs;
+        auto* object = app.engine().Instantiate(path, nullptr);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
+    }
+}
+
+}  // namespace
