@@ -179,7 +179,7 @@ TEST_F(BannerLayoutTest, TallDialogFillsItsParentWithSteps) {
     EXPECT_EQ(DialogPanelCreator::ChooseStep(1), 140);
 
     auto piece = [&](const char* name, float y) {
-        writeAsset(std::string("prefabs/common/") + name + ".json",
+        writeAsset(std::string("templates/common/") + name + ".json",
                    {{"name", name}, {"rect", {{"pos", {0, y}}, {"size", {1000, 140}}}}});
     };
     piece("DialogTop", 500);
@@ -196,9 +196,9 @@ TEST_F(BannerLayoutTest, TallDialogFillsItsParentWithSteps) {
         engine::GameObject* parent = eng->createObject("Dialog", canvas);
         parent->rectTransform().sizeDelta = {1000, row.parentHeight};
         auto* creator = eng->createObject("Creator", parent)->AddComponent<DialogPanelCreator>();
-        creator->topTemplate = "prefabs/common/DialogTop";
-        creator->centreTemplate = "prefabs/common/DialogCentre";
-        creator->bottomTemplate = "prefabs/common/DialogBottom";
+        creator->topTemplate = "templates/common/DialogTop";
+        creator->centreTemplate = "templates/common/DialogCentre";
+        creator->bottomTemplate = "templates/common/DialogBottom";
         creator->CreatePanel();
         creator->CreatePanel();  // a rebuild replaces the pieces
         frame();
