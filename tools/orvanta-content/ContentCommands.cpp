@@ -1,0 +1,263 @@
+#include "tools/orvanta-content/ContentCommands.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/core/Settings.h"
+#include "engine/files/DataFolder.h"
+#include "game/core/content/LevelArchiveWriter.h"
+#include "game/core/content/WordListFile.h"
+#include "game/core/util/SafetyUtils.h"
+#include "game/core/util/WordText.h"
+#include "tools/orvanta-content/ContentBuild.h"
+#include "tools/orvanta-content/ContentReader.h"
+
+namespace content {
+namespace {
+using quelt::model::CombinedLevelBean;
+using quelt::utils::SafetyUtils;
+
+struct Invocation {
+    std::vector<std::string> positional;
+    std::multimap<std::string, std::string> options;
+    engine::Settings settings;
+
+    std::string option(const std::string& name, const std::string& fallback) const {
+        auto it = options.find(name);
+        return it == options.end() ? fallback : it->second;
+    }
+    std::vector<std::string> all(const std::string& name) const {
+        std::vector<std::string> out;
+        for (auto [it, end] = options.equal_range(name); it != end; ++it) out.push_back(it->second);
+        return out;
+    }
+};
+
+struct Failure {
+    int code;
+    std::string message;
+};
+
+using Command = std::function<int(const Invocation&, std::ostream&, std::ostream&)>;
+
+struct CommandInfo {
+    const char* name;
+    const char* arguments;
+    size_t positional;
+    Command run;
+};
+
+int fail(std::ostream& err, const std::string& message, int code = 1) {
+    err << "orvanta-content: " << message << "\n";
+    return code;
+}
+
+std::string generatedDir(const Invocation& inv, const char* option) {
+    return inv.option(option, std::string(ORVANTA_ASSETS_DIR) + "/generated");
+}
+
+int encryptLine(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string text = SafetyUtils::Encrypt(inv.positional[0]);
+    if (text.empty()) return fail(err, "cannot encrypt: the word-list key is not configured");
+    out << text << "\n";
+    return 0;
+}
+
+int decryptLine(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    auto plain = SafetyUtils::Decrypt(inv.positional[0]);
+    if (!plain) return fail(err, "not an enciphered line: " + plain.error);
+    out << *plain.text << "\n";
+    return 0;
+}
+
+int buildLevels(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string why;
+    auto config = ContentConfig::Load(inv.option("--config", ORVANTA_CONTENT_CONFIG), &why);
+    if (!config) return fail(err, why);
+    BuildOptions options;
+    options.outDir = generatedDir(inv, "--out");
+    options.only = inv.all("--lang");
+    options.threads = std::atoi(inv.option("--threads", "0").c_str());
+    auto start = std::chrono::steady_clock::now();
+    auto reports = ContentBuild::BuildLevels(*config, options, inv.settings, &why);
+    if (!reports) return fail(err, why);
+    for (const auto& r : *reports) {
+        out << r.code << ": " << r.levels << " levels (";
+        bool first = true;
+        for (auto [letters, n] : r.levelsByLetters) {
+            out << (first ? "" : ", ") << n << " with " << letters << " letters";
+            first = false;
+        }
+        out << "), " << r.dailyQualifying << " daily-ready, " << r.seconds << " s\n";
+    }
+    double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out << "levels written to " << options.outDir.string() << " in " << total << " s\n";
+    return 0;
+}
+
+int buildMeanings(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string why;
+    std::string dir = generatedDir(inv, "--out");
+    auto count = ContentBuild::BuildMeanings(dir, inv.option("--wordnet", "/usr/share/wordnet"), inv.settings, &why);
+    if (!count) return fail(err, why);
+    out << *count << " meanings written to " << ContentReader::MeaningPath(dir).string() << "\n";
+    return 0;
+}
+
+std::optional<std::vector<CombinedLevelBean>> loadLevels(const Invocation& inv, std::ostream& err, int& code) {
+    std::string why;
+    auto levels = ContentReader::LoadLanguage(generatedDir(inv, "--in"), inv.positional[0], inv.settings, &why);
+    if (!levels) code = fail(err, why);
+    return levels;
+}
+
+std::string join(const std::vector<std::string>& words, const char* sep) {
+    std::string out;
+    for (size_t i = 0; i < words.size(); ++i) out += (i ? sep : "") + words[i];
+    return out;
+}
+
+std::vector<std::string> gridWords(const CombinedLevelBean& level) {
+    std::vector<std::string> out;
+    for (const auto& p : level.levelBean.PuzzleItems) out.push_back(p.puzzle);
+    return out;
+}
+
+int listLevels(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    int code = 0;
+    auto levels = loadLevels(inv, err, code);
+    if (!levels) return code;
+    for (size_t i = 0; i < levels->size(); ++i) {
+        const auto& l = (*levels)[i];
+        out << i << "\t" << l.levelBean.words << "\t" << l.levelBean.rowLength << "x" << l.levelBean.columnLength
+            << "\t" << join(gridWords(l), ",") << "\tbonus " << l.bonusWords.size();
+        if (l.specialWord) out << "\tspecial " << *l.specialWord;
+        out << "\n";
+    }
+    return 0;
+}
+
+// The grid drawn with one character per cell, "." where no word runs.
+void drawGrid(const quelt::model::LevelBean& level, std::ostream& out) {
+    using quelt::utils::WordText;
+    std::vector<std::u32string> rows(size_t(std::max(level.rowLength, 0)),
+                                     std::u32string(size_t(std::max(level.columnLength, 0)), U'.'));
+    for (const auto& p : level.PuzzleItems) {
+        auto letters = WordText::ToCodePoints(p.puzzle);
+        for (size_t k = 0; k < letters.size(); ++k) {
+            size_t r = size_t(p.row) + (p.IsVertical() ? k : 0), c = size_t(p.column) + (p.IsVertical() ? 0 : k);
+            if (r < rows.size() && c < rows[r].size()) rows[r][c] = letters[k];
+        }
+    }
+    for (const auto& row : rows) {
+        std::u32string spaced;
+        for (char32_t c : row) spaced += std::u32string{c, U' '};
+        out << "  " << WordText::ToUtf8(spaced) << "\n";
+    }
+}
+
+int showLevel(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    int code = 0;
+    char* end = nullptr;
+    long index = std::strtol(inv.positional[1].c_str(), &end, 10);
+    if (inv.positional[1].empty() || *end != '\0' || index < 0) return fail(err, "INDEX must be a level number from 0", 2);
+    auto levels = loadLevels(inv, err, code);
+    if (!levels) return code;
+    if (size_t(index) >= levels->size())
+        return fail(err, inv.positional[0] + " has " + std::to_string(levels->size()) + " levels (0 to " +
+                             std::to_string(levels->size() - 1) + ")");
+    const auto& l = (*levels)[size_t(index)];
+    out << "level " << index << " of " << inv.positional[0] << "\n";
+    out << "wheel: " << l.levelBean.words << "\n";
+    out << "grid: " << l.levelBean.rowLength << " rows x " << l.levelBean.columnLength << " columns\n";
+    drawGrid(l.levelBean, out);
+    for (const auto& p : l.levelBean.PuzzleItems)
+        out << "  " << p.puzzle << " at row " << p.row << ", column " << p.column
+            << (p.IsVertical() ? ", down" : ", across") << "\n";
+    out << "bonus words: " << join(l.bonusWords, ", ") << "\n";
+    out << "special word: " << l.specialWord.value_or("(none)") << "\n";
+    return 0;
+}
+
+int showWords(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    auto text = engine::readFile(inv.positional[0]);
+    if (!text) return fail(err, "cannot read " + inv.positional[0]);
+    std::string why;
+    auto lines = quelt::model::WordListFile::Decipher(*text, &why);
+    if (!lines) return fail(err, inv.positional[0] + " is not an enciphered word list: " + why);
+    for (const auto& line : *lines) out << line << "\n";
+    return 0;
+}
+
+const std::vector<CommandInfo>& commands() {
+    static const std::vector<CommandInfo> table = {
+        {"encrypt-line", "TEXT", 1, encryptLine},
+        {"decrypt-line", "BASE64", 1, decryptLine},
+        {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
+        {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
+        {"list-levels", "LANG [--in DIR]", 1, listLevels},
+        {"show-level", "LANG INDEX [--in DIR]", 2, showLevel},
+        {"show-words", "FILE", 1, showWords},
+    };
+    return table;
+}
+
+std::optional<Failure> parse(const std::vector<std::string>& args, Invocation& inv) {
+    std::string settingsFile = std::string(ORVANTA_ASSETS_DIR) + "/settings.json";
+    std::vector<std::string> assignments;
+    bool onlyPositional = false;  // after "--"
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--" && !onlyPositional) {
+            onlyPositional = true;
+            continue;
+        }
+        if (onlyPositional || !a.starts_with("--")) {
+            inv.positional.push_back(a);
+            continue;
+        }
+        if (i + 1 >= args.size()) return Failure{2, "option " + a + " needs a value"};
+        const std::string& value = args[++i];
+        if (a == "--settings") settingsFile = value;
+        else if (a == "--set") assignments.push_back(value);
+        else inv.options.emplace(a, value);
+    }
+    if (!std::filesystem::exists(settingsFile)) return Failure{1, "settings file " + settingsFile + " not found"};
+    if (!inv.settings.mergeFile(settingsFile)) return Failure{1, "settings file " + settingsFile + " is not valid"};
+    for (const auto& a : assignments)
+        if (!inv.settings.mergeAssignment(a)) return Failure{2, "--set expects KEY=VALUE, got '" + a + "'"};
+    SafetyUtils::Configure(inv.settings);
+    return std::nullopt;
+}
+}  // namespace
+
+void ContentCommands::Usage(std::ostream& out) {
+    out << "usage: orvanta-content [--settings FILE] [--set KEY=VALUE]... COMMAND ...\n";
+    for (const auto& c : commands()) out << "  " << c.name << " " << c.arguments << "\n";
+}
+
+int ContentCommands::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Invocation inv;
+    if (auto failure = parse(args, inv)) return fail(err, failure->message, failure->code);
+    if (inv.positional.empty()) {
+        Usage(err);
+        return 2;
+    }
+    std::string name = inv.positional.front();
+    inv.positional.erase(inv.positional.begin());
+    for (const auto& c : commands()) {
+        if (name != c.name) continue;
+        if (inv.positional.size() != c.positional) {
+            err << "orvanta-content: " << c.name << " expects " << c.arguments << "\n";
+            return 2;
+        }
+        return c.run(inv, out, err);
+    }
+    err << "orvanta-content: unknown command '" << name << "'\n";
+    Usage(err);
+    return 2;
+}
+
+}  // namespace content

@@ -1,0 +1,89 @@
+#include "tools/orvanta-content/LanguageConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files/DataFolder.h"
+#include "game/core/util/WordText.h"
+
+namespace content {
+namespace {
+
+WordSourceSpec readSource(const nlohmann::json& j) {
+    WordSourceSpec s;
+    s.format = j.at("format").get<std::string>();
+    s.files = j.at("files").get<std::vector<std::string>>();
+    s.encoding = j.value("encoding", std::string("utf-8"));
+    s.package = j.at("package").get<std::string>();
+    s.tool = j.value("tool", std::string());
+    s.toolPackage = j.value("toolPackage", std::string());
+    return s;
+}
+
+std::vector<WordSourceSpec> readSources(const nlohmann::json& j, const char* key) {
+    std::vector<WordSourceSpec> out;
+    if (auto it = j.find(key); it != j.end())
+        for (const auto& s : *it) out.push_back(readSource(s));
+    return out;
+}
+
+LanguageConfig readLanguage(const nlohmann::json& j, int index) {
+    LanguageConfig l;
+    l.index = index;
+    l.code = j.at("code").get<std::string>();
+    l.letters = quelt::utils::WordText::ToCodePoints(j.at("letters").get<std::string>());
+    l.minLength = j.value("minLength", 3);
+    l.capitalisedAreNouns = j.value("capitalised", std::string("names")) == "nouns";
+    l.packs = j.at("packs").get<int>();
+    l.gridFromBonus = j.value("gridFromBonus", false);
+    const auto& d = j.at("daily");
+    l.daily = {d.at("lowest").get<int>(), d.at("letters").get<int>(), d.at("words").get<int>()};
+    l.grid = readSources(j, "grid");
+    l.bonus = readSources(j, "bonus");
+    l.exclude = readSources(j, "exclude");
+    return l;
+}
+}  // namespace
+
+const LanguageConfig* ContentConfig::find(std::string_view code) const {
+    for (const auto& l : languages)
+        if (l.code == code) return &l;
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> ContentConfig::requiredFiles() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& l : languages) {
+        for (const auto* list : {&l.grid, &l.bonus, &l.exclude}) {
+            for (const auto& s : *list) {
+                for (const auto& f : s.files) out.emplace_back(f, s.package);
+                if (!s.tool.empty()) out.emplace_back(s.tool, s.toolPackage);
+            }
+        }
+    }
+    return out;
+}
+
+std::optional<ContentConfig> ContentConfig::Load(const std::filesystem::path& file, std::string* error) {
+    auto text = engine::readFile(file);
+    if (!text) {
+        if (error) *error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        if (error) *error = file.string() + " is not a JSON object";
+        return std::nullopt;
+    }
+    try {
+        ContentConfig config;
+        config.seed = j.value("seed", 0ull);
+        int index = 0;
+        for (const auto& l : j.at("languages")) config.languages.push_back(readLanguage(l, index++));
+        return config;
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = file.string() + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,71 @@
+#pragma once
+// Builds the levels of one language: for each level a wheel (one word's letters, never the
+// same multiset twice), a connected crossword of words the wheel spells, the remaining
+// spellable words of the grid's lengths as bonus words, and on some levels a special word.
+// Difficulty grows with the level index; from the daily draw's lowest index on, every other
+// level meets the daily minimum of letters and words.
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "game/core/content/LevelFileBean.h"
+#include "tools/orvanta-content/LanguageConfig.h"
+#include "tools/orvanta-content/SeededRandom.h"
+#include "tools/orvanta-content/WordIndex.h"
+
+namespace content {
+
+struct GeneratedLanguage {
+    std::string code;
+    quelt::model::LevelFileBean levels;
+    std::vector<std::string> bonusLines;
+    std::vector<std::string> specialLines;
+    std::string error;  // set when the language could not be built
+};
+
+class LevelGenerator {
+public:
+    static constexpr int kMaxRows = 9;
+    static constexpr int kMaxColumns = 9;
+    static constexpr int kSpecialFrom = 6;  // a special word on every third level from here on
+    static constexpr int kSpecialEvery = 3;
+
+    struct Requirement {
+        int letters;
+        int minWords;
+        int maxWords;
+    };
+    // What level `index` asks for before any fall-back.
+    static Requirement RequirementFor(const LanguageConfig& lang, int index);
+
+    LevelGenerator(const LanguageConfig& lang, const WordIndex& words, uint64_t seed);
+    GeneratedLanguage Generate(int levelCount);
+
+private:
+    struct Candidate {
+        uint32_t word;
+        int gridWords = -1;   // spellable grid-eligible words, once counted
+        int bestLayout = -1;  // most words a layout placed, once tried
+    };
+    struct Built {
+        quelt::model::LevelBean level;
+        std::vector<std::string> bonus;
+        std::vector<std::string> gridWords;
+    };
+
+    std::vector<Requirement> Fallbacks(int index) const;
+    bool TryBuild(int index, const Requirement& req, Built& out);
+    bool TryCandidate(int index, Candidate& c, const Requirement& req, Built& out);
+    std::vector<uint32_t> GridChoices(const std::vector<uint32_t>& spellable, uint32_t wheel) const;
+    std::string ShuffledWheel(const std::u32string& word, const std::vector<std::string>& grid);
+
+    const LanguageConfig& lang_;
+    const WordIndex& words_;
+    SeededRandom random_;
+    std::vector<std::vector<Candidate>> pools_;  // by letter count
+    std::vector<size_t> firstFree_;
+    std::unordered_set<LetterKey> usedKeys_;
+};
+
+}  // namespace content
