@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/core/state/GameContext.h"
 
 namespace Language {
 namespace {
@@ -17,7 +18,22 @@ std::string FileName(const std::string& path) {
     if (auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.erase(dot);
     return name;
 }
+std::unique_ptr<LanguageService>& Current() {
+    static std::unique_ptr<LanguageService> service;
+    return service;
+}
 }  // namespace
+
+LanguageService& LanguageService::Instance() {
+    auto& service = Current();
+    if (!service) {
+        static const engine::Resources none;
+        service = std::make_unique<LanguageService>(GameContext::IsSet() ? GameContext::engine().resources() : none);
+    }
+    return *service;
+}
+
+void LanguageService::ResetInstance() { Current().reset(); }
 
 LanguageService::LanguageService(const engine::Resources& resources) : resources_(resources) { LoadConfig(); }
 
