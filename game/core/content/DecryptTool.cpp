@@ -27,6 +27,11 @@ std::string errorText(zip_error_t& error) {
 }
 
 Archive openBytes(std::string_view bytes, std::string& why) {
+    // libzip takes zero bytes for an archive without entries; for us it is a broken file.
+    if (bytes.empty()) {
+        why = "the archive is empty";
+        return nullptr;
+    }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
