@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/core/content/DecryptTool.h"
+#include "game/core/content/LevelListReader.h"
 #include "game/core/content/LevelProvider.h"
 #include "game/core/content/WordListFile.h"
 #include "tests/support/ContentFixture.h"
@@ -67,6 +68,31 @@ TEST(ContentFuzz, MutatedLevelListsNeverBreakTheParse) {
         auto parsed = LevelProvider::LoadData(texts, "fuzz");
         EXPECT_LE(parsed.size(), 6u) << i;
     }
+}
+
+// The streaming reader the game uses agrees with the records' own JSON mapping on every input.
+TEST(ContentFuzz, LevelListReaderAgreesWithTheJsonMapping) {
+    std::string levels = ContentFixture::Levels(Wheels()).ToJson();
+    levels.insert(levels.size() - 1, R"(,"extra":{"LevelItems":[1,[2]],"words":null})");
+    const std::string odd[] = {
+        R"({"LevelItems":[{"rowLength":true,"columnLength":2.9,"words":"AB","PuzzleItems":null}]})",
+        R"({"LevelItems":[{"PuzzleItems":[{"row":1}],"PuzzleItems":[{"row":2},{"puzzle":"X"}]}],"x":[]})",
+        R"({"LevelItems":[{"words":"A"}],"LevelItems":null})",
+        R"({"LevelItems":[{"words":5}]})", R"({"LevelItems":[null]})", R"({"LevelItems":{}})", R"([])", R"(3)",
+        "\xEF\xBB\xBF{\"LevelItems\":[]}", R"({"LevelItems":[{"rowLength":null}]})",
+    };
+    auto agree = [](const std::string& text) {
+        std::string a, b;
+        auto streamed = quelt::model::LevelListReader::Read(text, &a);
+        auto mapped = quelt::model::LevelFileBean::FromJson(text, &b);
+        ASSERT_EQ(streamed.has_value(), mapped.has_value()) << text << "\n" << a << " / " << b;
+        if (streamed) {
+            EXPECT_EQ(*streamed, *mapped) << text;
+        }
+    };
+    for (const auto& text : odd) agree(text);
+    Mutator mutate(31337);
+    for (int i = 0; i < 2000; ++i) agree(mutate(levels));
 }
 
 TEST(ContentFuzz, MutatedWordListsNeverBreakTheReader) {

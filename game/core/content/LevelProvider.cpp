@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/content/DecryptTool.h"
 #include "game/core/content/LevelArchiveWriter.h"
-#include "game/core/content/LevelFileBean.h"
+#include "game/core/content/LevelListReader.h"
 #include "game/core/content/ParseJob.h"
 #include "game/core/content/WordListFile.h"
 #include "game/core/state/GameContext.h"
@@ -175,7 +175,7 @@ std::vector<CombinedLevelBean> LevelProvider::LoadData(const LevelTexts& texts, 
     LevelList levels;
     if (!texts.level || texts.level->empty()) return levels;
     std::string why;
-    auto file = LevelFileBean::FromJson(*texts.level, &why);
+    auto file = LevelListReader::Read(*texts.level, &why);
     if (!file) {
         engine::Log::error(kTag, std::string(what) + ": the level list is malformed (" + why + "); no levels");
         return levels;
