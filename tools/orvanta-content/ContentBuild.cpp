@@ -21,10 +21,10 @@ namespace {
 using quelt::model::LevelArchiveWriter;
 using quelt::model::WordListFile;
 
-std::optional<std::vector<SourceEntry>> readAll(const std::vector<WordSourceSpec>& specs, std::string* error) {
+std::optional<std::vector<SourceEntry>> readAll(const std::vector<WordSourceConfig>& sources, std::string* error) {
     std::vector<SourceEntry> out;
-    for (const auto& spec : specs) {
-        auto entries = WordSource::Read(spec, kMaxWheelLetters, error);
+    for (const auto& source : sources) {
+        auto entries = WordSource::Read(source, kMaxWheelLetters, error);
         if (!entries) return std::nullopt;
         out.insert(out.end(), std::make_move_iterator(entries->begin()), std::make_move_iterator(entries->end()));
     }
@@ -50,7 +50,7 @@ LanguageResult buildLanguage(const ContentConfig& config, const LanguageConfig& 
     }
     WordIndex index(lang, WordIndex::Normalise(lang, *grid, *names), WordIndex::Normalise(lang, *bonus, *names));
     bool english = lang.index == 0;
-    int count = PackLayout::LevelCount(english, lang.packs, lang.daily.lowest);
+    int count = PackLayout::LevelCount(english, lang.packs, lang.daily.lowest, config.dailyMargin);
     result.generated = LevelGenerator(lang, index, config.seed).Generate(count);
 
     auto& report = result.report;

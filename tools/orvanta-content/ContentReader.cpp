@@ -61,7 +61,12 @@ std::optional<std::vector<CombinedLevelBean>> ContentReader::LoadLanguage(const 
     auto zip = PasswordZipReader::Open(std::move(*bytes),
                                        settings.getString(quelt::model::LevelArchiveWriter::kPasswordSetting), error);
     if (!zip) return std::nullopt;
-    auto entry = zip->Read(quelt::model::LevelArchiveWriter::EntryName(code), error);
+    std::string entryName = quelt::model::LevelArchiveWriter::EntryName(code);
+    if (!zip->Has(entryName)) {
+        *error = "the level archive has no levels for language '" + code + "' (no entry " + entryName + ")";
+        return std::nullopt;
+    }
+    auto entry = zip->Read(entryName, error);
     if (!entry) return std::nullopt;
     std::string why;
     auto file = quelt::model::LevelFileBean::FromJson(*entry, &why);

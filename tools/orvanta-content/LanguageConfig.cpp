@@ -8,8 +8,8 @@
 namespace content {
 namespace {
 
-WordSourceSpec readSource(const nlohmann::json& j) {
-    WordSourceSpec s;
+WordSourceConfig readSource(const nlohmann::json& j) {
+    WordSourceConfig s;
     s.format = j.at("format").get<std::string>();
     s.files = j.at("files").get<std::vector<std::string>>();
     s.encoding = j.value("encoding", std::string("utf-8"));
@@ -19,8 +19,8 @@ WordSourceSpec readSource(const nlohmann::json& j) {
     return s;
 }
 
-std::vector<WordSourceSpec> readSources(const nlohmann::json& j, const char* key) {
-    std::vector<WordSourceSpec> out;
+std::vector<WordSourceConfig> readSources(const nlohmann::json& j, const char* key) {
+    std::vector<WordSourceConfig> out;
     if (auto it = j.find(key); it != j.end())
         for (const auto& s : *it) out.push_back(readSource(s));
     return out;
@@ -35,6 +35,7 @@ LanguageConfig readLanguage(const nlohmann::json& j, int index) {
     l.capitalisedAreNouns = j.value("capitalised", std::string("names")) == "nouns";
     l.packs = j.at("packs").get<int>();
     l.gridFromBonus = j.value("gridFromBonus", false);
+    l.gridFromBonusMinLength = j.value("gridFromBonusMinLength", 3);
     const auto& d = j.at("daily");
     l.daily = {d.at("lowest").get<int>(), d.at("letters").get<int>(), d.at("words").get<int>()};
     l.grid = readSources(j, "grid");
@@ -77,6 +78,7 @@ std::optional<ContentConfig> ContentConfig::Load(const std::filesystem::path& fi
     try {
         ContentConfig config;
         config.seed = j.value("seed", 0ull);
+        config.dailyMargin = j.value("dailyMargin", 100);
         int index = 0;
         for (const auto& l : j.at("languages")) config.languages.push_back(readLanguage(l, index++));
         return config;

@@ -8,7 +8,7 @@
 
 namespace content {
 
-struct WordSourceSpec {
+struct WordSourceConfig {
     std::string format;  // lines, hunspell-stems, hunspell-forms, freedict, skk
     std::vector<std::string> files;
     std::string encoding = "utf-8";
@@ -31,12 +31,14 @@ struct LanguageConfig {
     bool capitalisedAreNouns = false;  // German: capitals mark nouns, not names
     int packs = 0;
     bool gridFromBonus = false;  // grid words may come from the bonus sources when needed
+    int gridFromBonusMinLength = 3;  // shorter bonus-source words are too obscure for the grid
     DailyRule daily;
-    std::vector<WordSourceSpec> grid, bonus, exclude;
+    std::vector<WordSourceConfig> grid, bonus, exclude;
 };
 
 struct ContentConfig {
     unsigned long long seed = 0;
+    int dailyMargin = 100;  // levels a language has past its daily draw's lowest index
     std::vector<LanguageConfig> languages;
 
     const LanguageConfig* find(std::string_view code) const;

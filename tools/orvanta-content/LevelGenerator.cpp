@@ -1,6 +1,7 @@
 #include "tools/orvanta-content/LevelGenerator.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "game/core/content/WordListFile.h"
 #include "game/core/util/WordText.h"
@@ -79,8 +80,9 @@ std::vector<uint32_t> LevelGenerator::GridChoices(const std::vector<uint32_t>& s
     std::vector<uint32_t> preferred, others;
     for (uint32_t id : spellable) {
         if (id == wheel) continue;
-        if (words_.word(id).grid) preferred.push_back(id);
-        else if (lang_.gridFromBonus) others.push_back(id);
+        const auto& w = words_.word(id);
+        if (w.grid) preferred.push_back(id);
+        else if (lang_.gridFromBonus && int(w.text.size()) >= lang_.gridFromBonusMinLength) others.push_back(id);
     }
     preferred.insert(preferred.end(), others.begin(), others.end());
     return preferred;
@@ -92,79 +94,76 @@ bool LevelGenerator::TryCandidate(int index, Candidate& c, const Requirement& re
     auto choices = GridChoices(spellable, c.word);
     c.gridWords = int(choices.size()) + 1;
     if (c.gridWords < req.minWords) return false;
+    auto layout = LayOut(wheel.text, choices, req);
+    c.bestLayout = std::max(c.bestLayout, int(layout.words.size()));
+    if (int(layout.words.size()) < req.minWords) return false;
+    Fill(index, wheel.text, layout, spellable, out);
+    return true;
+}
 
+LevelGenerator::Layout LevelGenerator::LayOut(const std::u32string& wheel, const std::vector<uint32_t>& choices,
+                                              const Requirement& req) {
     // Common words first, each group in seeded order.
     size_t preferred = size_t(std::count_if(choices.begin(), choices.end(),
                                             [&](uint32_t id) { return words_.word(id).grid; }));
     int target = req.minWords + int(random_.Below(uint64_t(req.maxWords - req.minWords + 1)));
-    std::vector<PlacedWord> best;
-    int bestArea = 0;
-    for (int attempt = 0; attempt < kLayoutTries; ++attempt) {
-        std::vector<uint32_t> order = choices;
-        std::vector<uint32_t> head(order.begin(), order.begin() + long(preferred));
-        std::vector<uint32_t> tail(order.begin() + long(preferred), order.end());
+    Layout best;
+    for (int attempt = 0; attempt < kLayoutTries && int(best.words.size()) < target; ++attempt) {
+        std::vector<uint32_t> head(choices.begin(), choices.begin() + long(preferred));
+        std::vector<uint32_t> tail(choices.begin() + long(preferred), choices.end());
         random_.Shuffle(head);
         random_.Shuffle(tail);
         head.insert(head.end(), tail.begin(), tail.end());
         CrosswordLayout layout(kMaxRows, kMaxColumns);
-        if (!layout.Start(wheel.text)) return false;
+        if (!layout.Start(wheel)) return best;
         int placed = 1;
+        // A second pass places words that only fit once others are in.
         for (int pass = 0; pass < 2 && placed < target; ++pass) {
             for (auto it = head.begin(); it != head.end() && placed < target;) {
-                if (layout.Add(words_.word(*it).text, random_)) {
-                    ++placed;
-                    it = head.erase(it);
-                } else {
-                    ++it;
-                }
+                bool added = layout.Add(words_.word(*it).text, random_);
+                placed += added;
+                it = added ? head.erase(it) : it + 1;
             }
         }
         int area = layout.Rows() * layout.Columns();
-        if (placed > int(best.size()) || (placed == int(best.size()) && area < bestArea)) {
-            best = layout.Words();
-            bestArea = area;
-            out.level.rowLength = layout.Rows();
-            out.level.columnLength = layout.Columns();
-        }
-        if (placed >= target) break;
+        if (placed > int(best.words.size()) || (placed == int(best.words.size()) && area < best.rows * best.columns))
+            best = {layout.Words(), layout.Rows(), layout.Columns()};
     }
-    c.bestLayout = std::max(c.bestLayout, int(best.size()));
-    if (int(best.size()) < req.minWords) return false;
+    return best;
+}
 
-    std::sort(best.begin(), best.end(), [](const PlacedWord& a, const PlacedWord& b) {
-        if (a.row != b.row) return a.row < b.row;
-        if (a.column != b.column) return a.column < b.column;
-        return a.vertical < b.vertical;
+void LevelGenerator::Fill(int index, const std::u32string& wheel, Layout layout,
+                          const std::vector<uint32_t>& spellable, Built& out) {
+    std::sort(layout.words.begin(), layout.words.end(), [](const PlacedWord& a, const PlacedWord& b) {
+        return std::tie(a.row, a.column, a.vertical) < std::tie(b.row, b.column, b.vertical);
     });
-    out.level.order = index + 1;
-    out.level.PuzzleItems.clear();
+    out.level = LevelBean{layout.rows, layout.columns, index + 1, {}, {}};
     out.gridWords.clear();
     std::vector<size_t> lengths;
-    for (const auto& w : best) {
+    for (const auto& w : layout.words) {
         std::string text = WordText::ToUtf8(w.text);
-        out.level.PuzzleItems.push_back(
-            {w.row, w.column, w.vertical ? LevelPuzzleBean::kVertical : 0, text});
+        out.level.PuzzleItems.push_back({w.row, w.column, w.vertical ? LevelPuzzleBean::kVertical : 0, text});
         out.gridWords.push_back(text);
         lengths.push_back(w.text.size());
     }
-    out.level.words = ShuffledWheel(wheel.text, out.gridWords);
+    out.level.words = ShuffledWheel(wheel, out.gridWords);
 
-    std::vector<uint32_t> bonusIds;
+    // Every other spellable word of a grid word's length, shorter first.
+    std::vector<uint32_t> bonus;
     for (uint32_t id : spellable) {
         const auto& w = words_.word(id);
         bool inGrid = std::find(out.gridWords.begin(), out.gridWords.end(), w.utf8) != out.gridWords.end();
         bool gridLength = std::find(lengths.begin(), lengths.end(), w.text.size()) != lengths.end();
-        if (!inGrid && gridLength) bonusIds.push_back(id);
+        if (!inGrid && gridLength) bonus.push_back(id);
     }
-    std::sort(bonusIds.begin(), bonusIds.end(), [&](uint32_t a, uint32_t b) {
+    std::sort(bonus.begin(), bonus.end(), [&](uint32_t a, uint32_t b) {
         const auto& wa = words_.word(a);
         const auto& wb = words_.word(b);
         if (wa.text.size() != wb.text.size()) return wa.text.size() < wb.text.size();
         return wa.text < wb.text;
     });
     out.bonus.clear();
-    for (uint32_t id : bonusIds) out.bonus.push_back(words_.word(id).utf8);
-    return true;
+    for (uint32_t id : bonus) out.bonus.push_back(words_.word(id).utf8);
 }
 
 bool LevelGenerator::TryBuild(int index, const Requirement& req, Built& out) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/content/LevelFileBean.h"
+#include "tools/orvanta-content/CrosswordLayout.h"
 #include "tools/orvanta-content/LanguageConfig.h"
 #include "tools/orvanta-content/SeededRandom.h"
 #include "tools/orvanta-content/WordIndex.h"
@@ -48,6 +49,11 @@ private:
         int gridWords = -1;   // spellable grid-eligible words, once counted
         int bestLayout = -1;  // most words a layout placed, once tried
     };
+    struct Layout {
+        std::vector<PlacedWord> words;
+        int rows = 0;
+        int columns = 0;
+    };
     struct Built {
         quelt::model::LevelBean level;
         std::vector<std::string> bonus;
@@ -57,6 +63,10 @@ private:
     std::vector<Requirement> Fallbacks(int index) const;
     bool TryBuild(int index, const Requirement& req, Built& out);
     bool TryCandidate(int index, Candidate& c, const Requirement& req, Built& out);
+    // The fullest of a few seeded layouts of the wheel word and its choices.
+    Layout LayOut(const std::u32string& wheel, const std::vector<uint32_t>& choices, const Requirement& req);
+    void Fill(int index, const std::u32string& wheel, Layout layout, const std::vector<uint32_t>& spellable,
+              Built& out);
     std::vector<uint32_t> GridChoices(const std::vector<uint32_t>& spellable, uint32_t wheel) const;
     std::string ShuffledWheel(const std::u32string& word, const std::vector<std::string>& grid);
 

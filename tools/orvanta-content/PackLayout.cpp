@@ -23,10 +23,10 @@ int PackLayout::PackEndAtLeast(bool english, int levels) {
     }
 }
 
-int PackLayout::LevelCount(bool english, int shownPacks, int dailyLowest) {
+int PackLayout::LevelCount(bool english, int shownPacks, int dailyLowest, int dailyMargin) {
     Pack last = PackAt(english, shownPacks - 1);
     int shown = last.first + last.size;
-    int daily = dailyLowest + kDailyMargin;
+    int daily = dailyLowest + dailyMargin;
     return PackEndAtLeast(english, shown > daily ? shown : daily);
 }
 

@@ -10,13 +10,11 @@ struct Pack {
 
 class PackLayout {
 public:
-    // Levels past the daily draw's lowest index that a language always has.
-    static constexpr int kDailyMargin = 100;
-
     static Pack PackAt(bool english, int n);
     // The smallest pack end that is at least `levels`.
     static int PackEndAtLeast(bool english, int levels);
-    static int LevelCount(bool english, int shownPacks, int dailyLowest);
+    // Every shown pack, and at least `dailyMargin` levels from the daily draw's lowest index on.
+    static int LevelCount(bool english, int shownPacks, int dailyLowest, int dailyMargin);
 };
 
 }  // namespace content

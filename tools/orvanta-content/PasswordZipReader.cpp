@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace content {
@@ -44,6 +45,11 @@ std::vector<std::string> PasswordZipReader::EntryNames() const {
     for (zip_int64_t i = 0; i < n; ++i)
         if (const char* name = zip_get_name(z.get(), zip_uint64_t(i), 0)) names.emplace_back(name);
     return names;
+}
+
+bool PasswordZipReader::Has(std::string_view name) const {
+    auto names = EntryNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 std::optional<std::string> PasswordZipReader::Read(std::string_view name, std::string* error) const {

@@ -13,6 +13,7 @@ public:
     static std::optional<PasswordZipReader> Open(std::string bytes, std::string_view password, std::string* error);
 
     std::vector<std::string> EntryNames() const;
+    bool Has(std::string_view name) const;
     // The whole entry; nullopt and `error` when it is missing or does not decrypt.
     std::optional<std::string> Read(std::string_view name, std::string* error) const;
 

@@ -1,6 +1,7 @@
 #include "tools/orvanta-content/WordIndex.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "game/core/util/WordText.h"
@@ -9,14 +10,38 @@ namespace content {
 namespace {
 using quelt::utils::WordText;
 
-bool isUpper(char32_t c) { return WordText::ToLower(c) != c; }
+// Each letter a source may write, mapped to the language's upper-case letter, and whether it
+// was a capital; built once per language so normalising needs no case lookups per letter.
+struct LetterTable {
+    std::unordered_map<char32_t, std::pair<char32_t, bool>> map;
 
-// Capitals mark names and abbreviations, except a noun's first capital in German.
-bool acceptedCapitals(const std::u32string& w, bool capitalisedAreNouns) {
-    size_t capitals = size_t(std::count_if(w.begin(), w.end(), isUpper));
-    if (capitals == 0) return true;
-    return capitalisedAreNouns && capitals == 1 && isUpper(w.front());
-}
+    explicit LetterTable(const std::u32string& letters) {
+        for (char32_t upper : letters) {
+            char32_t lower = WordText::ToLower(upper);
+            map[upper] = {upper, lower != upper};
+            if (lower != upper && WordText::ToUpper(lower) == upper) map.emplace(lower, std::pair{upper, false});
+        }
+    }
+
+    // The upper-cased word, or nothing when a character is not a letter of the language or
+    // the capitals mark a name or an abbreviation (German nouns keep their first capital).
+    std::optional<std::u32string> Normalise(const std::u32string& w, bool capitalisedAreNouns) const {
+        std::u32string out(w.size(), U'\0');
+        size_t capitals = 0;
+        bool firstCapital = false;
+        for (size_t i = 0; i < w.size(); ++i) {
+            auto it = map.find(w[i]);
+            if (it == map.end()) return std::nullopt;
+            out[i] = it->second.first;
+            if (it->second.second) {
+                ++capitals;
+                firstCapital = firstCapital || i == 0;
+            }
+        }
+        if (capitals > 0 && !(capitalisedAreNouns && capitals == 1 && firstCapital)) return std::nullopt;
+        return out;
+    }
+};
 
 struct U32Hash {
     size_t operator()(const std::u32string& s) const { return std::hash<std::u32string>()(s); }
@@ -58,7 +83,7 @@ void forEachSubKey(const std::vector<uint8_t>& sorted, size_t minSize, Fn&& fn) 
 
 std::vector<std::u32string> WordIndex::Normalise(const LanguageConfig& lang, const std::vector<SourceEntry>& raw,
                                                  const std::vector<SourceEntry>& excluded) {
-    std::unordered_set<char32_t> letters(lang.letters.begin(), lang.letters.end());
+    LetterTable letters(lang.letters);
     // An entry whose every written form is listed among names is a name.
     std::unordered_map<std::u32string, std::unordered_set<std::string>, U32Hash> names;
     for (const auto& e : excluded) names[e.word].insert(e.senses.begin(), e.senses.end());
@@ -73,10 +98,9 @@ std::vector<std::u32string> WordIndex::Normalise(const LanguageConfig& lang, con
     for (const auto& e : raw) {
         const auto& w = e.word;
         if (w.size() < size_t(lang.minLength) || w.size() > kMaxWheelLetters) continue;
-        if (!acceptedCapitals(w, lang.capitalisedAreNouns) || isName(e)) continue;
-        auto upper = WordText::ToUpper(w);
-        if (!std::all_of(upper.begin(), upper.end(), [&](char32_t c) { return letters.count(c) > 0; })) continue;
-        out.push_back(std::move(upper));
+        auto upper = letters.Normalise(w, lang.capitalisedAreNouns);
+        if (!upper || isName(e)) continue;
+        out.push_back(std::move(*upper));
     }
     sortUnique(out);
     return out;

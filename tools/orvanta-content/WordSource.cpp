@@ -76,17 +76,24 @@ std::optional<std::string> toUtf8(std::string bytes, const std::string& encoding
     return out;
 }
 
-std::optional<std::string> readText(const WordSourceSpec& spec, size_t file, std::string* error) {
-    auto bytes = readBytes(spec.files.at(file), error);
+std::optional<std::string> readText(const WordSourceConfig& source, size_t file, std::string* error) {
+    auto bytes = readBytes(source.files.at(file), error);
     if (!bytes) return std::nullopt;
-    return toUtf8(std::move(*bytes), spec.encoding, error);
+    return toUtf8(std::move(*bytes), source.encoding, error);
 }
 
 // Lines longer than this many bytes cannot hold a word short enough to matter.
 size_t byteLimit(size_t maxLength) { return maxLength * 4; }
 
+// Code points counted on the bytes, so the many long words are dropped before decoding.
+size_t codePointCount(std::string_view utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xc0) != 0x80;
+    return n;
+}
+
 void addWord(std::vector<SourceEntry>& out, std::string_view word, size_t maxLength) {
-    if (word.empty() || word.size() > byteLimit(maxLength)) return;
+    if (word.empty() || word.size() > byteLimit(maxLength) || codePointCount(word) > maxLength) return;
     auto cps = WordText::ToCodePoints(word);
     if (cps.size() > maxLength) return;
     out.push_back({std::move(cps), {}, false});
@@ -201,11 +208,11 @@ bool skippedPartOfSpeech(std::string_view pos) {
 
 // FreeDict: the index gives each entry's place; the entry's first line is
 // "headword /pronunciation/ <part of speech>", with the headword's own capitals.
-std::optional<std::vector<SourceEntry>> readFreedict(const WordSourceSpec& spec, size_t maxLength,
+std::optional<std::vector<SourceEntry>> readFreedict(const WordSourceConfig& source, size_t maxLength,
                                                      std::string* error) {
-    auto index = readBytes(spec.files.at(0), error);
+    auto index = readBytes(source.files.at(0), error);
     if (!index) return std::nullopt;
-    auto body = readGzip(spec.files.at(1), error);
+    auto body = readGzip(source.files.at(1), error);
     if (!body) return std::nullopt;
     std::vector<SourceEntry> out;
     forEachLine(*index, [&](std::string_view line) {
@@ -268,34 +275,34 @@ std::vector<SourceEntry> readSkk(std::string_view text, size_t maxLength) {
 }
 }  // namespace
 
-std::optional<std::vector<SourceEntry>> WordSource::Read(const WordSourceSpec& spec, size_t maxLength,
+std::optional<std::vector<SourceEntry>> WordSource::Read(const WordSourceConfig& source, size_t maxLength,
                                                          std::string* error) {
-    if (spec.files.empty()) {
+    if (source.files.empty()) {
         *error = "word source without files";
         return std::nullopt;
     }
-    if (spec.format == "freedict") {
-        if (spec.files.size() < 2) {
+    if (source.format == "freedict") {
+        if (source.files.size() < 2) {
             *error = "a FreeDict source needs its index and its dictionary";
             return std::nullopt;
         }
-        return readFreedict(spec, maxLength, error);
+        return readFreedict(source, maxLength, error);
     }
-    if (spec.format == "hunspell-forms") {
-        if (spec.files.size() < 2 || spec.tool.empty()) {
+    if (source.format == "hunspell-forms") {
+        if (source.files.size() < 2 || source.tool.empty()) {
             *error = "a hunspell-forms source needs its .dic, its .aff and unmunch";
             return std::nullopt;
         }
-        auto text = runProgram({spec.tool, spec.files[0], spec.files[1]}, error);
+        auto text = runProgram({source.tool, source.files[0], source.files[1]}, error);
         if (!text) return std::nullopt;
         return readHunspellLines(*text, maxLength, false);
     }
-    auto text = readText(spec, 0, error);
+    auto text = readText(source, 0, error);
     if (!text) return std::nullopt;
-    if (spec.format == "lines") return readLines(*text, maxLength);
-    if (spec.format == "hunspell-stems") return readHunspellLines(*text, maxLength, true);
-    if (spec.format == "skk") return readSkk(*text, maxLength);
-    *error = "unknown word-source format '" + spec.format + "'";
+    if (source.format == "lines") return readLines(*text, maxLength);
+    if (source.format == "hunspell-stems") return readHunspellLines(*text, maxLength, true);
+    if (source.format == "skk") return readSkk(*text, maxLength);
+    *error = "unknown word-source format '" + source.format + "'";
     return std::nullopt;
 }
 

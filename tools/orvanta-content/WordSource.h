@@ -18,7 +18,7 @@ struct SourceEntry {
 class WordSource {
 public:
     // Words longer than maxLength code points are skipped while reading.
-    static std::optional<std::vector<SourceEntry>> Read(const WordSourceSpec& spec, size_t maxLength,
+    static std::optional<std::vector<SourceEntry>> Read(const WordSourceConfig& source, size_t maxLength,
                                                         std::string* error);
 };
 

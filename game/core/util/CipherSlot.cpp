@@ -10,6 +10,8 @@ constexpr std::string_view kTag = "TextCipher";
 bool CipherSlot::Configure(const engine::Settings& settings) {
     auto cipher = std::make_shared<const SwappedAesTextCipher>(settings.getString(keySetting_), tailLength_);
     if (!cipher->valid()) {
+        std::lock_guard lock(mutex_);
+        cipher_.reset();  // a bad key must not leave an older one in use
         engine::Log::error(kTag, "setting " + std::string(keySetting_) + " is missing or not an 8-character key");
         return false;
     }

@@ -13,7 +13,7 @@ class SafetyUtils {
 public:
     static constexpr std::string_view kKeySetting = "cipher.secondTextKey";
 
-    // False (and a log line) when the setting is missing or not an 8-character key.
+    // False (and a log line, and no key in use) when the setting is missing or not an 8-character key.
     static bool Configure(const engine::Settings& settings);
 
     static std::string Encrypt(std::string_view text);
