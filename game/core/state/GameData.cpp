@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::pair<const PrefKey*, int> kFirstRunInts[] = {
-    {&PrefKeys::Totalcoin, 0}, {&PrefKeys::Sound, 1}, {&PrefKeys::hsales, 0},   {&PrefKeys::Nohints, 0},
+    {&PrefKeys::Totalcoin, 0}, {&PrefKeys::Sound, 1},  {&PrefKeys::hsales, 0},    {&PrefKeys::Nohints, 0},
     {&PrefKeys::Tosc, 0},      {&PrefKeys::launch, 0}, {&PrefKeys::Themetype, 1},
 };
 
@@ -26,7 +26,9 @@ std::optional<float> parseInvariantFloat(std::string_view text) {
     return value;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ void GameData::Start() const {
 float GameData::GetVersionNum() const {
     if (auto value = parseInvariantFloat(version_)) return *value;
 
-    Hooks::analytics().LogEvent("VersionError", "Info", Hooks::device().NetworkCountryCode() + "_" + version_);
+    Hooks::analytics().LogEvent("VersionError", "Info",
+                                Hooks::device().NetworkCountryCode() + "_" + version_);
     std::vector<int> digits;
     size_t leading = 0;
     bool inLeadingRun = true;
@@ -68,6 +71,7 @@ float GameData::GetVersionNum() const {
     if (digits.size() < 2) return PrefKeys::Version_Orvanta2.GetFloat();
 
     double sum = 0;
-    for (size_t i = 0; i < digits.size(); ++i) sum += digits[i] * std::pow(10.0, double(leading) - 1 - double(i));
+    for (size_t i = 0; i < digits.size(); ++i)
+        sum += digits[i] * std::pow(10.0, double(leading) - 1 - double(i));
     return float(sum);
 }

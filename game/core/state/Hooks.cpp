@@ -17,12 +17,28 @@ T& current() {
 
 }  // namespace
 
-AnalyticsHooks& Hooks::analytics() { return current<AnalyticsHooks>(); }
-StrategyHooks& Hooks::strategies() { return current<StrategyHooks>(); }
-ContentHooks& Hooks::content() { return current<ContentHooks>(); }
-DeviceHooks& Hooks::device() { return current<DeviceHooks>(); }
+AnalyticsHooks& Hooks::analytics() {
+    return current<AnalyticsHooks>();
+}
+StrategyHooks& Hooks::strategies() {
+    return current<StrategyHooks>();
+}
+ContentHooks& Hooks::content() {
+    return current<ContentHooks>();
+}
+DeviceHooks& Hooks::device() {
+    return current<DeviceHooks>();
+}
 
-void Hooks::Install(AnalyticsHooks* hooks) { installed<AnalyticsHooks>() = hooks; }
-void Hooks::Install(StrategyHooks* hooks) { installed<StrategyHooks>() = hooks; }
-void Hooks::Install(ContentHooks* hooks) { installed<ContentHooks>() = hooks; }
-void Hooks::Install(DeviceHooks* hooks) { installed<DeviceHooks>() = hooks; }
+void Hooks::Install(AnalyticsHooks* hooks) {
+    installed<AnalyticsHooks>() = hooks;
+}
+void Hooks::Install(StrategyHooks* hooks) {
+    installed<StrategyHooks>() = hooks;
+}
+void Hooks::Install(ContentHooks* hooks) {
+    installed<ContentHooks>() = hooks;
+}
+void Hooks::Install(DeviceHooks* hooks) {
+    installed<DeviceHooks>() = hooks;
+}

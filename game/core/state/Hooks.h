@@ -9,7 +9,8 @@ class AnalyticsHooks {
 public:
     virtual ~AnalyticsHooks() = default;
     virtual void LogEvent(std::string_view /*name*/) {}
-    virtual void LogEvent(std::string_view /*name*/, std::string_view /*parameter*/, std::string_view /*value*/) {}
+    virtual void LogEvent(std::string_view /*name*/, std::string_view /*parameter*/,
+                          std::string_view /*value*/) {}
     // Counts one more day on which the game was played.
     virtual void LogPlayerLoginDays() {}
 };

@@ -39,7 +39,9 @@ inline constexpr std::array<LanguageRow, kLanguageCount> kLanguages{{
     {"Japanese", "jp", "jp", 31, false, false},
 }};
 
-constexpr bool IsLanguageIndex(int index) { return index >= 0 && index < kLanguageCount; }
+constexpr bool IsLanguageIndex(int index) {
+    return index >= 0 && index < kLanguageCount;
+}
 
 class Extensions {
 public:

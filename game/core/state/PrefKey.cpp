@@ -34,6 +34,10 @@ void PrefKey::SetString(std::string_view value) const {
     GameContext::prefs().SetString(name, value);
 }
 
-bool PrefKey::Exists() const { return GameContext::prefs().HasKey(name); }
+bool PrefKey::Exists() const {
+    return GameContext::prefs().HasKey(name);
+}
 
-void PrefKey::Delete() const { GameContext::prefs().DeleteKey(name); }
+void PrefKey::Delete() const {
+    GameContext::prefs().DeleteKey(name);
+}

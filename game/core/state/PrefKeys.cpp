@@ -44,10 +44,12 @@ constexpr std::string_view kLetterSwap = "LetterSwap", kMoleAttack = "MoleAttack
 
 const std::array kFamilies{
     PrefFamily{"latest level", PrefType::Int, false, "LevelManager", kLanguageCount, &PrefKeys::LatestLevel},
-    PrefFamily{"RateLArr", PrefType::Int, false, "rating panel", kLanguageCount, &fromTable<ShareClass::RateLArr>},
+    PrefFamily{"RateLArr", PrefType::Int, false, "rating panel", kLanguageCount,
+               &fromTable<ShareClass::RateLArr>},
     PrefFamily{"FinishWarr", PrefType::String, true, "word checking", kLanguageCount,
                &fromTable<ShareClass::FinishWarr>},
-    PrefFamily{"SpeLevelArr", PrefType::Int, false, "GameScene", kLanguageCount, &fromTable<ShareClass::SpeLevelArr>},
+    PrefFamily{"SpeLevelArr", PrefType::Int, false, "GameScene", kLanguageCount,
+               &fromTable<ShareClass::SpeLevelArr>},
     PrefFamily{"AdsLArr", PrefType::Int, false, "NewCelue", kLanguageCount, &fromTable<ShareClass::AdsLArr>},
     PrefFamily{"NowlArr", PrefType::Int, false, "none", kLanguageCount, &fromTable<ShareClass::NowlArr>},
     PrefFamily{"current-level bonus words", PrefType::String, false, "bonus words", kLanguageCount,
@@ -74,8 +76,10 @@ const std::array kFamilies{
                &suffixed<PrefKeys::AfterTimeOnLevelPrefix>},
     PrefFamily{"skip price", PrefType::Int, true, "A/B strategies", kLanguageCount,
                &suffixed<PrefKeys::NeedCoinOnLevelPrefix>},
-    PrefFamily{"letter swap best", PrefType::Int, false, "mini games", kLanguageCount, &bestScore<kLetterSwap>},
-    PrefFamily{"mole attack best", PrefType::Int, false, "mini games", kLanguageCount, &bestScore<kMoleAttack>},
+    PrefFamily{"letter swap best", PrefType::Int, false, "mini games", kLanguageCount,
+               &bestScore<kLetterSwap>},
+    PrefFamily{"mole attack best", PrefType::Int, false, "mini games", kLanguageCount,
+               &bestScore<kMoleAttack>},
     PrefFamily{"swipe best", PrefType::Int, false, "mini games", kLanguageCount, &bestScore<kSwipe>},
     PrefFamily{"synonyms best", PrefType::Int, false, "mini games", kLanguageCount, &bestScore<kSynonyms>},
     PrefFamily{"antonym best", PrefType::Int, false, "mini games", kLanguageCount, &bestScore<kAntonym>},
@@ -86,15 +90,35 @@ const std::array kFamilies{
     PrefFamily{"promoted package", PrefType::Int, true, "promotion", 0, nullptr},
 };
 
-constexpr auto kReserved = std::to_array<std::string_view>({
-    "MiniGameUser",        "MiniGameGA_Number",      "askyd4_0",          "dicpurchs3_9_know",
-    "purchase_langue_3.9", "hinttotal4_3",           "lastbuyDays4_3",    "lastbuyleves4_3",
-    "luckywheelyesterday", "hintusertotal4_4",       "hintusertotalyesday4_4", "yesdayfinishlevel4_4",
-    "askfrendstimes4_6",   "hardlevelslect4.6",      "hardlevelslecttime4_6", "mulhintYD",
-    "purchase_num",        "coinstay",               "coins_puchase",     "activeday",
-    "activetimeyesday",    "dayactive4_7",           "luckhint4_7",       "luckspainuse4_7",
-    "luckuse50_4_7",       "pkwordtest4_7",          "askfriendyd4_8",    "buykeynumdaily4_8",
-    "rubbishusers4_8"});
+constexpr auto kReserved = std::to_array<std::string_view>({"MiniGameUser",
+                                                            "MiniGameGA_Number",
+                                                            "askyd4_0",
+                                                            "dicpurchs3_9_know",
+                                                            "purchase_langue_3.9",
+                                                            "hinttotal4_3",
+                                                            "lastbuyDays4_3",
+                                                            "lastbuyleves4_3",
+                                                            "luckywheelyesterday",
+                                                            "hintusertotal4_4",
+                                                            "hintusertotalyesday4_4",
+                                                            "yesdayfinishlevel4_4",
+                                                            "askfrendstimes4_6",
+                                                            "hardlevelslect4.6",
+                                                            "hardlevelslecttime4_6",
+                                                            "mulhintYD",
+                                                            "purchase_num",
+                                                            "coinstay",
+                                                            "coins_puchase",
+                                                            "activeday",
+                                                            "activetimeyesday",
+                                                            "dayactive4_7",
+                                                            "luckhint4_7",
+                                                            "luckspainuse4_7",
+                                                            "luckuse50_4_7",
+                                                            "pkwordtest4_7",
+                                                            "askfriendyd4_8",
+                                                            "buykeynumdaily4_8",
+                                                            "rubbishusers4_8"});
 
 }  // namespace
 
@@ -105,7 +129,7 @@ std::string PrefKeys::LanguageSuffixed(std::string_view prefix, int language) {
 std::string PrefKeys::LatestLevel(int language) {
     std::string key = "quelt_model_manager_LevelManager_LatestLevel";
     std::string_view code = Extensions::GetLevelLanguageName(language);
-    if (code != Extensions::GetLevelLanguageName(0)) key += "_" + std::string(code);
+    if (code != Extensions::GetLevelLanguageName(0)) key.append("_").append(code);
     return key;
 }
 
@@ -118,15 +142,21 @@ std::string PrefKeys::Ewkey(int language) {
 std::string PrefKeys::BestScore(std::string_view game, int language) {
     std::string key = std::string(game) + "BestScore";
     bool alwaysSuffixed = game == kSynonyms || game == kAntonym;
-    if (alwaysSuffixed || language != 0) key += "_" + std::string(languageName(language));
+    if (alwaysSuffixed || language != 0) key.append("_").append(languageName(language));
     return key;
 }
 
-std::span<const PrefKey* const> PrefKeys::All() { return kAll; }
+std::span<const PrefKey* const> PrefKeys::All() {
+    return kAll;
+}
 
-std::span<const PrefFamily> PrefKeys::Families() { return kFamilies; }
+std::span<const PrefFamily> PrefKeys::Families() {
+    return kFamilies;
+}
 
-std::span<const std::string_view> PrefKeys::Reserved() { return kReserved; }
+std::span<const std::string_view> PrefKeys::Reserved() {
+    return kReserved;
+}
 
 const PrefKey* PrefKeys::Find(std::string_view name) {
     for (const PrefKey* key : kAll)

@@ -13,100 +13,96 @@
 
 // KEY(identifier, type, stored name, value when missing, owner)
 // FLAG(identifier, type, stored name, owner): presence is the value.
-#define ORVANTA_PREF_KEYS(KEY, FLAG)                                                      \
-    KEY(Totalcoin, Int, "Totalcoin", 0, "scjinbi")                                        \
-    KEY(hsales, Int, "hsales", 0, "coin shop")                                            \
-    KEY(Sound, Int, "Sound", 0, "SettingP")                                               \
-    KEY(IsBGMOn, Int, "IsBGMOn", 0, "SettingP")                                           \
-    KEY(IsAllowNoti, Int, "IsAllowNoti", 0, "SettingP")                                   \
-    KEY(language, Int, "language", 0, "language picker")                                  \
-    KEY(Themetype, Int, "Themetype", 0, "mode chooser")                                   \
-    KEY(ThemeIndex_Orvanta2, Int, "ThemeIndex_Orvanta2", 0, "ThemeManager")               \
-    FLAG(IsDiableRedpoint_Orvanta2, Int, "IsDiableRedpoint_Orvanta2", "SettingP")         \
-    KEY(Version_Orvanta2, Float, "Version_Orvanta2", 0, "GameData")                       \
-    KEY(remindCountVersion3_0, Int, "remindCountVersion3_0", 0, "update panel")           \
-    KEY(IsNewUser, Int, "IsNewUser", 0, "GameData")                                       \
-    KEY(anzhuandate, String, "anzhuandate", "", "GameData")                               \
-    KEY(Nohints, Int, "Nohints", 0, "scjinbi")                                            \
-    KEY(Tosc, Int, "Tosc", 0, "coin shop")                                                \
-    KEY(launch, Int, "launch", 0, "GameData")                                             \
-    KEY(CommonDataManager_GameOpenCount, Int, "CommonDataManager_GameOpenCount", 0,       \
-        "CommonDataManager")                                                              \
-    KEY(CommonDataManager_PurchasedCount, Int, "CommonDataManager_PurchasedCount", 0,     \
-        "CommonDataManager")                                                              \
-    FLAG(is_Invariant_CultureUser_Key_0, Int, "is_Invariant_CultureUser_Key_0", "start-up") \
-    KEY(hasConvertKey, Int, "hasConvertKey", 0, "TimeConvertTool")                        \
-    KEY(hasConvertCalendarKey, Int, "hasConvertCalendarKey", 0, "TimeConvertTool")        \
-    KEY(isNewUserAfterV43Key, Int, "isNewUserAfterV43Key", 0, "TimeConvertTool")          \
-    /* missing means today: the first new-day check stores it */                          \
-    KEY(LastLoginTime, String, "LastLoginTime", "", "TimeConvertTool")                    \
-    KEY(activetime, Int, "activetime", 0, "jiluActivetime")                               \
-    FLAG(drdata, Int, "drdata", "chelue")                                                 \
-    KEY(jilibofangnum, Int, "jilibofangnum", 0, "chelue")                                 \
-    KEY(TodayspecialId, Int, "TodayspecialId", 0, "chelue")                               \
-    FLAG(giftday, String, "giftday", "periodic gift")                                     \
-    KEY(lbanben, Float, "lbanben", 0, "chelue")                                           \
-    FLAG(Contry, String, "Contry", "NewCelue")                                            \
-    KEY(usertype4_0, Int, "usertype4_0", 0, "developer console")                          \
-    FLAG(wordtest4_8, Int, "wordtest4_8", "NewCelue")                                     \
-    KEY(discounttype4_6, Int, "discounttype4_6", 0, "NewCelue")                           \
-    KEY(indiatest4_7, Int, "indiatest4_7", 0, "NewCelue")                                 \
-    KEY(testluckwheel4_7, Int, "testluckwheel4_7", 0, "NewCelue")                         \
-    KEY(RemAdsDay, Int, "RemAdsDay", 0, "NewCelue")                                       \
-    KEY(removePopTimes, Int, "removePopTimes", 0, "NewCelue")                             \
-    KEY(luckywheeltotal, Int, "luckywheeltotal", 0, "NewCelue")                           \
-    KEY(buynums4_4, Int, "buynums4_4", 0, "NewCelue")                                     \
-    FLAG(buytypebig, Int, "buytypebig", "NewCelue")                                       \
-    FLAG(rted, Int, "rted", "Android helpers")                                            \
-    FLAG(facebook_id, String, "facebook_id", "save-server sync")                          \
-    FLAG(HaveShowInterstitial, Int, "HaveShowInterstitial", "AD")                         \
-    FLAG(IsIOSNewUser3_4, String, "IsIOSNewUser3.4", "SettingP")                          \
-    KEY(Freetime, String, "Freetime", "", "free coins")                                   \
-    KEY(scted, Int, "scted", 0, "free coins")                                             \
-    KEY(coins_given, Int, "coins_given", 0, "scjinbi")                                    \
-    FLAG(sctime, String, "sctime", "coin shop")                                           \
-    KEY(speDate, String, "speDate", "", "coin shop")                                      \
-    FLAG(spetime, String, "spetime", "coin shop")                                         \
-    KEY(wtobuy, Int, "wtobuy", 0, "coin shop")                                            \
-    FLAG(date, String, "date", "seven-day login box")                                     \
-    KEY(serialday4_7, Int, "serialday4_7", 0, "seven-day login box")                      \
-    KEY(dailytype4_7, Int, "dailytype4_7", 0, "seven-day login box")                      \
-    FLAG(discounthinttime4_4, String, "discounthinttime4_4", "hint discount")             \
-    KEY(skiplevelnum4_4, Int, "skiplevelnum4_4", 0, "hint discount")                      \
-    KEY(luckhint4_4, Int, "luckhint4_4", 0, "lucky wheel")                                \
-    KEY(luckletterhint4_4, Int, "luckletterhint4_4", 0, "lucky wheel")                    \
-    KEY(luckdefine4_4, Int, "luckdefine4_4", 0, "lucky wheel")                            \
-    KEY(mulhintLV, Int, "mulhintLV", 0, "Mulhint")                                        \
-    FLAG(buykeynumlevel4_6, Int, "buykeynumlevel4_6", "GameScene")                        \
-    KEY(buykeyyd4_6, Int, "buykeyyd4_6", 0, "board guides")                               \
-    FLAG(hintyd, Int, "hintyd", "board guides")                                           \
-    FLAG(huaciyd, Int, "huaciyd", "board guides")                                         \
-    FLAG(havedicyd, Int, "havedicyd", "board guides")                                     \
-    KEY(huacipand4_3, Int, "huacipand4_3", 0, "board guides")                             \
-    FLAG(frogyd4_3, Int, "4_3frogyd", "board guides")                                     \
-    FLAG(gamebtnchangein4_8, Int, "gamebtnchangein4_8", "board guides")                   \
-    KEY(Orvanta_IsDailyOpenDialogHasShow, Int, "Orvanta_IsDailyOpenDialogHasShow", 0,     \
-        "daily popups")                                                                   \
-    FLAG(Orvanta_IsHasShowedDailyRewardGuide, Int, "Orvanta_IsHasShowedDailyRewardGuide", \
-         "daily calendar")                                                                \
-    KEY(TestVideoStyle_dailyType3, Int, "TestVideoStyle_dailyType3", 0, "daily finish panel") \
-    FLAG(LetterSwapGuide, Int, "LetterSwapGuide", "mini games")                           \
-    FLAG(MoleAttackGuide, Int, "MoleAttackGuide", "mini games")                           \
-    FLAG(SwipeGuide, Int, "SwipeGuide", "mini games")                                     \
-    FLAG(SynonymsGuide, Int, "SynonymsGuide", "mini games")                               \
-    FLAG(AntonymGuide, Int, "AntonymGuide", "mini games")                                 \
-    KEY(PlayerLoginDaysCount_KEY, Int, "PlayerLoginDaysCount_KEY", 1, "analytics")        \
-    KEY(AdjustUser_KEY_en, Int, "AdjustUser_KEY_en", 0, "attribution")                    \
-    KEY(LevelCompleteCount_KEY_en, Int, "LevelCompleteCount_KEY_en", 0, "attribution")    \
-    KEY(ShowAdCount_KEY_en, Int, "ShowAdCount_KEY_en", 0, "attribution")                  \
-    KEY(TestFullAdsHelper_last_ads_show_time, String, "TestFullAdsHelper_last_ads_show_time", "", \
-        "A/B strategies")                                                                 \
-    KEY(TestFullAdsHelper_finish_level_count_when_last_ads_show, Int,                     \
-        "TestFullAdsHelper_finish_level_count_when_last_ads_show", 0, "A/B strategies")   \
-    KEY(TestHintUserType_Orvanta2, Int, "TestHintUserType_Orvanta2", 0, "A/B strategies") \
-    KEY(TestVideoMoreXUserType_Orvanta2, Int, "TestVideoMoreXUserType_Orvanta2", 0, "A/B strategies") \
-    KEY(TestVideoStyleUserType_Orvanta2, Int, "TestVideoStyleUserType_Orvanta2", 0, "A/B strategies") \
-    FLAG(TestNativeAdUserType_Orvanta2, Int, "TestNativeAdUserType_Orvanta2", "A/B strategies") \
+#define ORVANTA_PREF_KEYS(KEY, FLAG)                                                                        \
+    KEY(Totalcoin, Int, "Totalcoin", 0, "scjinbi")                                                          \
+    KEY(hsales, Int, "hsales", 0, "coin shop")                                                              \
+    KEY(Sound, Int, "Sound", 0, "SettingP")                                                                 \
+    KEY(IsBGMOn, Int, "IsBGMOn", 0, "SettingP")                                                             \
+    KEY(IsAllowNoti, Int, "IsAllowNoti", 0, "SettingP")                                                     \
+    KEY(language, Int, "language", 0, "language picker")                                                    \
+    KEY(Themetype, Int, "Themetype", 0, "mode chooser")                                                     \
+    KEY(ThemeIndex_Orvanta2, Int, "ThemeIndex_Orvanta2", 0, "ThemeManager")                                 \
+    FLAG(IsDiableRedpoint_Orvanta2, Int, "IsDiableRedpoint_Orvanta2", "SettingP")                           \
+    KEY(Version_Orvanta2, Float, "Version_Orvanta2", 0, "GameData")                                         \
+    KEY(remindCountVersion3_0, Int, "remindCountVersion3_0", 0, "update panel")                             \
+    KEY(IsNewUser, Int, "IsNewUser", 0, "GameData")                                                         \
+    KEY(anzhuandate, String, "anzhuandate", "", "GameData")                                                 \
+    KEY(Nohints, Int, "Nohints", 0, "scjinbi")                                                              \
+    KEY(Tosc, Int, "Tosc", 0, "coin shop")                                                                  \
+    KEY(launch, Int, "launch", 0, "GameData")                                                               \
+    KEY(CommonDataManager_GameOpenCount, Int, "CommonDataManager_GameOpenCount", 0, "CommonDataManager")    \
+    KEY(CommonDataManager_PurchasedCount, Int, "CommonDataManager_PurchasedCount", 0, "CommonDataManager")  \
+    FLAG(is_Invariant_CultureUser_Key_0, Int, "is_Invariant_CultureUser_Key_0", "start-up")                 \
+    KEY(hasConvertKey, Int, "hasConvertKey", 0, "TimeConvertTool")                                          \
+    KEY(hasConvertCalendarKey, Int, "hasConvertCalendarKey", 0, "TimeConvertTool")                          \
+    KEY(isNewUserAfterV43Key, Int, "isNewUserAfterV43Key", 0, "TimeConvertTool")                            \
+    /* missing means today: the first new-day check stores it */                                            \
+    KEY(LastLoginTime, String, "LastLoginTime", "", "TimeConvertTool")                                      \
+    KEY(activetime, Int, "activetime", 0, "jiluActivetime")                                                 \
+    FLAG(drdata, Int, "drdata", "chelue")                                                                   \
+    KEY(jilibofangnum, Int, "jilibofangnum", 0, "chelue")                                                   \
+    KEY(TodayspecialId, Int, "TodayspecialId", 0, "chelue")                                                 \
+    FLAG(giftday, String, "giftday", "periodic gift")                                                       \
+    KEY(lbanben, Float, "lbanben", 0, "chelue")                                                             \
+    FLAG(Contry, String, "Contry", "NewCelue")                                                              \
+    KEY(usertype4_0, Int, "usertype4_0", 0, "developer console")                                            \
+    FLAG(wordtest4_8, Int, "wordtest4_8", "NewCelue")                                                       \
+    KEY(discounttype4_6, Int, "discounttype4_6", 0, "NewCelue")                                             \
+    KEY(indiatest4_7, Int, "indiatest4_7", 0, "NewCelue")                                                   \
+    KEY(testluckwheel4_7, Int, "testluckwheel4_7", 0, "NewCelue")                                           \
+    KEY(RemAdsDay, Int, "RemAdsDay", 0, "NewCelue")                                                         \
+    KEY(removePopTimes, Int, "removePopTimes", 0, "NewCelue")                                               \
+    KEY(luckywheeltotal, Int, "luckywheeltotal", 0, "NewCelue")                                             \
+    KEY(buynums4_4, Int, "buynums4_4", 0, "NewCelue")                                                       \
+    FLAG(buytypebig, Int, "buytypebig", "NewCelue")                                                         \
+    FLAG(rted, Int, "rted", "Android helpers")                                                              \
+    FLAG(facebook_id, String, "facebook_id", "save-server sync")                                            \
+    FLAG(HaveShowInterstitial, Int, "HaveShowInterstitial", "AD")                                           \
+    FLAG(IsIOSNewUser3_4, String, "IsIOSNewUser3.4", "SettingP")                                            \
+    KEY(Freetime, String, "Freetime", "", "free coins")                                                     \
+    KEY(scted, Int, "scted", 0, "free coins")                                                               \
+    KEY(coins_given, Int, "coins_given", 0, "scjinbi")                                                      \
+    FLAG(sctime, String, "sctime", "coin shop")                                                             \
+    KEY(speDate, String, "speDate", "", "coin shop")                                                        \
+    FLAG(spetime, String, "spetime", "coin shop")                                                           \
+    KEY(wtobuy, Int, "wtobuy", 0, "coin shop")                                                              \
+    FLAG(date, String, "date", "seven-day login box")                                                       \
+    KEY(serialday4_7, Int, "serialday4_7", 0, "seven-day login box")                                        \
+    KEY(dailytype4_7, Int, "dailytype4_7", 0, "seven-day login box")                                        \
+    FLAG(discounthinttime4_4, String, "discounthinttime4_4", "hint discount")                               \
+    KEY(skiplevelnum4_4, Int, "skiplevelnum4_4", 0, "hint discount")                                        \
+    KEY(luckhint4_4, Int, "luckhint4_4", 0, "lucky wheel")                                                  \
+    KEY(luckletterhint4_4, Int, "luckletterhint4_4", 0, "lucky wheel")                                      \
+    KEY(luckdefine4_4, Int, "luckdefine4_4", 0, "lucky wheel")                                              \
+    KEY(mulhintLV, Int, "mulhintLV", 0, "Mulhint")                                                          \
+    FLAG(buykeynumlevel4_6, Int, "buykeynumlevel4_6", "GameScene")                                          \
+    KEY(buykeyyd4_6, Int, "buykeyyd4_6", 0, "board guides")                                                 \
+    FLAG(hintyd, Int, "hintyd", "board guides")                                                             \
+    FLAG(huaciyd, Int, "huaciyd", "board guides")                                                           \
+    FLAG(havedicyd, Int, "havedicyd", "board guides")                                                       \
+    KEY(huacipand4_3, Int, "huacipand4_3", 0, "board guides")                                               \
+    FLAG(frogyd4_3, Int, "4_3frogyd", "board guides")                                                       \
+    FLAG(gamebtnchangein4_8, Int, "gamebtnchangein4_8", "board guides")                                     \
+    KEY(Orvanta_IsDailyOpenDialogHasShow, Int, "Orvanta_IsDailyOpenDialogHasShow", 0, "daily popups")       \
+    FLAG(Orvanta_IsHasShowedDailyRewardGuide, Int, "Orvanta_IsHasShowedDailyRewardGuide", "daily calendar") \
+    KEY(TestVideoStyle_dailyType3, Int, "TestVideoStyle_dailyType3", 0, "daily finish panel")               \
+    FLAG(LetterSwapGuide, Int, "LetterSwapGuide", "mini games")                                             \
+    FLAG(MoleAttackGuide, Int, "MoleAttackGuide", "mini games")                                             \
+    FLAG(SwipeGuide, Int, "SwipeGuide", "mini games")                                                       \
+    FLAG(SynonymsGuide, Int, "SynonymsGuide", "mini games")                                                 \
+    FLAG(AntonymGuide, Int, "AntonymGuide", "mini games")                                                   \
+    KEY(PlayerLoginDaysCount_KEY, Int, "PlayerLoginDaysCount_KEY", 1, "analytics")                          \
+    KEY(AdjustUser_KEY_en, Int, "AdjustUser_KEY_en", 0, "attribution")                                      \
+    KEY(LevelCompleteCount_KEY_en, Int, "LevelCompleteCount_KEY_en", 0, "attribution")                      \
+    KEY(ShowAdCount_KEY_en, Int, "ShowAdCount_KEY_en", 0, "attribution")                                    \
+    KEY(TestFullAdsHelper_last_ads_show_time, String, "TestFullAdsHelper_last_ads_show_time", "",           \
+        "A/B strategies")                                                                                   \
+    KEY(TestFullAdsHelper_finish_level_count_when_last_ads_show, Int,                                       \
+        "TestFullAdsHelper_finish_level_count_when_last_ads_show", 0, "A/B strategies")                     \
+    KEY(TestHintUserType_Orvanta2, Int, "TestHintUserType_Orvanta2", 0, "A/B strategies")                   \
+    KEY(TestVideoMoreXUserType_Orvanta2, Int, "TestVideoMoreXUserType_Orvanta2", 0, "A/B strategies")       \
+    KEY(TestVideoStyleUserType_Orvanta2, Int, "TestVideoStyleUserType_Orvanta2", 0, "A/B strategies")       \
+    FLAG(TestNativeAdUserType_Orvanta2, Int, "TestNativeAdUserType_Orvanta2", "A/B strategies")             \
     FLAG(FixedVideoType_Orvanta2, Int, "FixedVideoType_Orvanta2", "A/B strategies")
 
 // A family of keys, one per language (or per sibling app): `key(i)` for i below `count`.
@@ -121,7 +117,8 @@ struct PrefFamily {
 
 class PrefKeys {
 public:
-#define ORVANTA_PREF_KEY(id, kind, name, dflt, owner) static constexpr PrefKey id = PrefKey::kind(name, dflt, owner);
+#define ORVANTA_PREF_KEY(id, kind, name, dflt, owner) \
+    static constexpr PrefKey id = PrefKey::kind(name, dflt, owner);
 #define ORVANTA_PREF_FLAG(id, type, name, owner) \
     static constexpr PrefKey id = PrefKey::Flag(name, PrefType::type, owner);
     ORVANTA_PREF_KEYS(ORVANTA_PREF_KEY, ORVANTA_PREF_FLAG)

@@ -52,13 +52,13 @@ std::array<bool, kLanguageCount> ShareClass::IsFirstIn = [] {
 
 // These two follow no single rule, so they are written out.
 const ShareClass::LanguageKeyTable ShareClass::NowlArr{
-    "nowL",        "GermanNowL", "FrenchnowL", "ItalyNowL",   "SpainNowL",   "HollandNowL",
-    "DenmarkNowL", "PortugalNowL", "PolandNowL", "SwedenNowL", "HungaryNowL", "CzechNowL",
-    "NorgeNowL",   "FinlandNowL", "RussianNowL", "ThaiNowL",  "JapaneseNowL"};
+    "nowL",        "GermanNowL",   "FrenchnowL",  "ItalyNowL",  "SpainNowL",   "HollandNowL",
+    "DenmarkNowL", "PortugalNowL", "PolandNowL",  "SwedenNowL", "HungaryNowL", "CzechNowL",
+    "NorgeNowL",   "FinlandNowL",  "RussianNowL", "ThaiNowL",   "JapaneseNowL"};
 const ShareClass::LanguageKeyTable ShareClass::AdsLArr{
-    "adsL",      "GermanadsL", "FrenchadsL", "ItalyadsL", "SpainadsL", "HollandadsL",
-    "DenmarkadsL", "PortugalL", "PolandL",   "SwedenL",   "HungaryL",  "CzechL",
-    "NorgeL",    "FinlandL",   "RussianL",   "ThaiL",     "JapaneseL"};
+    "adsL",        "GermanadsL", "FrenchadsL", "ItalyadsL", "SpainadsL", "HollandadsL",
+    "DenmarkadsL", "PortugalL",  "PolandL",    "SwedenL",   "HungaryL",  "CzechL",
+    "NorgeL",      "FinlandL",   "RussianL",   "ThaiL",     "JapaneseL"};
 const ShareClass::LanguageKeyTable ShareClass::RateLArr = namePrefixedTable("RateL");
 const ShareClass::LanguageKeyTable ShareClass::FinishWarr = namePrefixedTable("FinishWord");
 const ShareClass::LanguageKeyTable ShareClass::SpeLevelArr = namePrefixedTable("spelevel");
@@ -74,9 +74,13 @@ void ShareClass::languageNow(int index) {
     changeEvent.raise();
 }
 
-std::string_view ShareClass::Getlanguage() { return languestr[languenow]; }
+std::string_view ShareClass::Getlanguage() {
+    return languestr[languenow];
+}
 
-int ShareClass::Packnum() { return kLanguages[languenow].packs; }
+int ShareClass::Packnum() {
+    return kLanguages[languenow].packs;
+}
 
 void ShareClass::scen(std::string label) {
     scen_ = std::move(label);
@@ -113,15 +117,21 @@ void ShareClass::zhepanlset(bool active) {
     zhepanlEvent.raise(active);
 }
 
-bool ShareClass::IsDailyBtnShow() { return Hooks::content().GetLatestLevel(languenow) > 20; }
+bool ShareClass::IsDailyBtnShow() {
+    return Hooks::content().GetLatestLevel(languenow) > 20;
+}
 
 bool ShareClass::IsMiniGameShow() {
     return std::ranges::find(MiniGameLanguage, languenow) != MiniGameLanguage.end();
 }
 
-bool ShareClass::HaveShowInterstitial() { return PrefKeys::HaveShowInterstitial.Exists(); }
+bool ShareClass::HaveShowInterstitial() {
+    return PrefKeys::HaveShowInterstitial.Exists();
+}
 
-bool ShareClass::GetIsIOSNewUser() { return PrefKeys::IsIOSNewUser3_4.Exists(); }
+bool ShareClass::GetIsIOSNewUser() {
+    return PrefKeys::IsIOSNewUser3_4.Exists();
+}
 
 void ShareClass::ClearDailyPlayerPers() {
     auto& prefs = GameContext::prefs();

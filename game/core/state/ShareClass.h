@@ -40,14 +40,15 @@ public:
     // Also clears the scene sprite map.
     static void scen(std::string label);
     static inline engine::Handle<engine::GameObject> zhepanl;  // the scene's modal overlay
-    static inline bool Epanlf = false;                          // the bonus-word panel is open
+    static inline bool Epanlf = false;                         // the bonus-word panel is open
     static inline bool TestMode = false;
     static inline std::vector<int> Maxletter;  // one entry per pack
     static inline std::array<bool, quelt::model::kLanguageCount> IsNewDaily{};
     static std::array<bool, quelt::model::kLanguageCount> IsFirstIn;
     static constexpr std::array<std::string_view, 4> isAppsInstalledArr{
         "HestraInstallState", "ZelmorInstallState", "VantixInstallState", "QuorbelInstallState"};
-    static constexpr std::string_view isInvariantCultureUser_Key = PrefKeys::is_Invariant_CultureUser_Key_0.name;
+    static constexpr std::string_view isInvariantCultureUser_Key =
+        PrefKeys::is_Invariant_CultureUser_Key_0.name;
     // Written by the reward, shop and offer panels; nothing reads them.
     static inline int videoposion = 0;
     static inline int Radtype = 0;

@@ -15,23 +15,23 @@ constexpr std::string_view kTag = "CultureInfo";
 // Short-date patterns of the cultures of the game's languages and of the regions that share
 // them. Thai is on the Gregorian calendar here, as everywhere in the game.
 constexpr std::array kCultures{
-    CultureInfo{"", "MM/dd/yyyy"},        CultureInfo{"en", "M/d/yyyy"},
-    CultureInfo{"en-US", "M/d/yyyy"},     CultureInfo{"en-GB", "dd/MM/yyyy"},
-    CultureInfo{"en-AU", "d/MM/yyyy"},    CultureInfo{"en-CA", "yyyy-MM-dd"},
-    CultureInfo{"en-IN", "dd-MM-yyyy"},   CultureInfo{"en-IE", "dd/MM/yyyy"},
-    CultureInfo{"en-NZ", "d/MM/yyyy"},    CultureInfo{"en-ZA", "yyyy/MM/dd"},
-    CultureInfo{"de", "dd.MM.yyyy"},      CultureInfo{"fr", "dd/MM/yyyy"},
-    CultureInfo{"fr-CA", "yyyy-MM-dd"},   CultureInfo{"fr-CH", "dd.MM.yyyy"},
-    CultureInfo{"it", "dd/MM/yyyy"},      CultureInfo{"it-CH", "dd.MM.yyyy"},
-    CultureInfo{"es", "dd/MM/yyyy"},      CultureInfo{"es-US", "M/d/yyyy"},
-    CultureInfo{"nl", "d-M-yyyy"},        CultureInfo{"nl-BE", "d/MM/yyyy"},
-    CultureInfo{"da", "dd-MM-yyyy"},      CultureInfo{"pt", "dd/MM/yyyy"},
-    CultureInfo{"pl", "dd.MM.yyyy"},      CultureInfo{"sv", "yyyy-MM-dd"},
-    CultureInfo{"hu", "yyyy. MM. dd."},   CultureInfo{"cs", "dd.MM.yyyy"},
-    CultureInfo{"nb", "dd.MM.yyyy"},      CultureInfo{"nn", "dd.MM.yyyy"},
-    CultureInfo{"no", "dd.MM.yyyy"},      CultureInfo{"fi", "d.M.yyyy"},
-    CultureInfo{"ru", "dd.MM.yyyy"},      CultureInfo{"th", "d/M/yyyy"},
-    CultureInfo{"ja", "yyyy/MM/dd"},      CultureInfo{"hi", "dd-MM-yyyy"},
+    CultureInfo{"", "MM/dd/yyyy"},      CultureInfo{"en", "M/d/yyyy"},
+    CultureInfo{"en-US", "M/d/yyyy"},   CultureInfo{"en-GB", "dd/MM/yyyy"},
+    CultureInfo{"en-AU", "d/MM/yyyy"},  CultureInfo{"en-CA", "yyyy-MM-dd"},
+    CultureInfo{"en-IN", "dd-MM-yyyy"}, CultureInfo{"en-IE", "dd/MM/yyyy"},
+    CultureInfo{"en-NZ", "d/MM/yyyy"},  CultureInfo{"en-ZA", "yyyy/MM/dd"},
+    CultureInfo{"de", "dd.MM.yyyy"},    CultureInfo{"fr", "dd/MM/yyyy"},
+    CultureInfo{"fr-CA", "yyyy-MM-dd"}, CultureInfo{"fr-CH", "dd.MM.yyyy"},
+    CultureInfo{"it", "dd/MM/yyyy"},    CultureInfo{"it-CH", "dd.MM.yyyy"},
+    CultureInfo{"es", "dd/MM/yyyy"},    CultureInfo{"es-US", "M/d/yyyy"},
+    CultureInfo{"nl", "d-M-yyyy"},      CultureInfo{"nl-BE", "d/MM/yyyy"},
+    CultureInfo{"da", "dd-MM-yyyy"},    CultureInfo{"pt", "dd/MM/yyyy"},
+    CultureInfo{"pl", "dd.MM.yyyy"},    CultureInfo{"sv", "yyyy-MM-dd"},
+    CultureInfo{"hu", "yyyy. MM. dd."}, CultureInfo{"cs", "dd.MM.yyyy"},
+    CultureInfo{"nb", "dd.MM.yyyy"},    CultureInfo{"nn", "dd.MM.yyyy"},
+    CultureInfo{"no", "dd.MM.yyyy"},    CultureInfo{"fi", "d.M.yyyy"},
+    CultureInfo{"ru", "dd.MM.yyyy"},    CultureInfo{"th", "d/M/yyyy"},
+    CultureInfo{"ja", "yyyy/MM/dd"},    CultureInfo{"hi", "dd-MM-yyyy"},
 };
 
 std::atomic<const CultureInfo*> current{&kCultures[0]};
@@ -42,9 +42,8 @@ char normalized(char c) {
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return normalized(x) == normalized(y);
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return normalized(x) == normalized(y); });
 }
 
 const CultureInfo* findExact(std::string_view name) {
@@ -53,8 +52,12 @@ const CultureInfo* findExact(std::string_view name) {
     return nullptr;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 struct Number {
     int value;
@@ -83,10 +86,14 @@ std::optional<Scanned> scan(std::string_view text) {
             size_t start = i;
             while (i < text.size() && isLetter(text[i])) ++i;
             std::string_view word = text.substr(start, i - start);
-            if (sameName(word, "am") && !out.meridiem) out.meridiem = 1;
-            else if (sameName(word, "pm") && !out.meridiem) out.meridiem = 2;
-            else if (sameName(word, "t") && out.numbers.size() == 3 && !out.sawT) out.sawT = true;
-            else return std::nullopt;
+            if (sameName(word, "am") && !out.meridiem)
+                out.meridiem = 1;
+            else if (sameName(word, "pm") && !out.meridiem)
+                out.meridiem = 2;
+            else if (sameName(word, "t") && out.numbers.size() == 3 && !out.sawT)
+                out.sawT = true;
+            else
+                return std::nullopt;
         } else if (static_cast<unsigned char>(c) >= 0x80) {
             return std::nullopt;
         } else {
@@ -115,17 +122,22 @@ void appendNumber(std::string& out, int value, int width) {
 
 }  // namespace
 
-const CultureInfo& CultureInfo::InvariantCulture() { return kCultures[0]; }
+const CultureInfo& CultureInfo::InvariantCulture() {
+    return kCultures[0];
+}
 
 const CultureInfo& CultureInfo::GetCultureInfo(std::string_view name) {
     if (const CultureInfo* exact = findExact(name)) return *exact;
     std::string_view language = name.substr(0, name.find_first_of("-_"));
     if (const CultureInfo* neutral = findExact(language)) return *neutral;
-    engine::Log::info(kTag, "no date format known for culture '" + std::string(name) + "'; the invariant one is used");
+    engine::Log::info(
+        kTag, "no date format known for culture '" + std::string(name) + "'; the invariant one is used");
     return InvariantCulture();
 }
 
-const CultureInfo& CultureInfo::CurrentCulture() { return *current.load(std::memory_order_acquire); }
+const CultureInfo& CultureInfo::CurrentCulture() {
+    return *current.load(std::memory_order_acquire);
+}
 
 void CultureInfo::SetCurrentCulture(const CultureInfo& culture) {
     // Only cultures of the table live for the whole process.
@@ -140,8 +152,8 @@ std::string CultureInfo::Format(const DateTime& value, std::string_view pattern)
     };
     // Longest first, so "MM" is not read as two "M".
     static constexpr Token kTokens[] = {
-        {"yyyy", &DateTime::year, 4}, {"MM", &DateTime::month, 2}, {"M", &DateTime::month, 1},
-        {"dd", &DateTime::day, 2},    {"d", &DateTime::day, 1},    {"HH", &DateTime::hour, 2},
+        {"yyyy", &DateTime::year, 4}, {"MM", &DateTime::month, 2},  {"M", &DateTime::month, 1},
+        {"dd", &DateTime::day, 2},    {"d", &DateTime::day, 1},     {"HH", &DateTime::hour, 2},
         {"H", &DateTime::hour, 1},    {"mm", &DateTime::minute, 2}, {"ss", &DateTime::second, 2},
     };
     std::string out;

@@ -4,7 +4,9 @@
 
 #include "engine/time/Clock.h"
 
-DateTime DateTime::Now() { return FromTimePoint(engine::Clock::now()); }
+DateTime DateTime::Now() {
+    return FromTimePoint(engine::Clock::now());
+}
 
 DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point t) {
     std::time_t seconds = std::chrono::system_clock::to_time_t(t);
@@ -29,6 +31,7 @@ bool DateTime::IsValid() const {
     using namespace std::chrono;
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return false;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
-    return year_month_day{std::chrono::year{year}, std::chrono::month(unsigned(month)), std::chrono::day(unsigned(day))}
+    return year_month_day{std::chrono::year{year}, std::chrono::month(unsigned(month)),
+                          std::chrono::day(unsigned(day))}
         .ok();
 }

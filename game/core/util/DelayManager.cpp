@@ -74,8 +74,8 @@ DelayManager::DelayFun& DelayManager::DelayCallBack(float delay, DelSendMsg call
     return Instance()._DelayCallBack(delay, std::move(callBack), loop, false, dependence);
 }
 
-DelayManager::DelayFun& DelayManager::DelayCallBack(float delay, DelSendMsg callBack, unsigned loop, bool ignorePause,
-                                                    Dependence dependence) {
+DelayManager::DelayFun& DelayManager::DelayCallBack(float delay, DelSendMsg callBack, unsigned loop,
+                                                    bool ignorePause, Dependence dependence) {
     return Instance()._DelayCallBack(delay, std::move(callBack), loop, ignorePause, dependence);
 }
 
@@ -97,9 +97,13 @@ DelayManager::DelayFun& DelayManager::_DelayCallBack(float delay, DelSendMsg cal
     return *timer;
 }
 
-void DelayManager::DontDestroy() { engine().DontDestroyOnLoad(&gameObject()); }
+void DelayManager::DontDestroy() {
+    engine().DontDestroyOnLoad(&gameObject());
+}
 
-void DelayManager::DestroySelf() { engine::Destroy(&gameObject()); }
+void DelayManager::DestroySelf() {
+    engine::Destroy(&gameObject());
+}
 
 void DelayManager::PasueAll() {
     for (auto& t : runList) t->Pause();

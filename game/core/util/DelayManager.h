@@ -45,7 +45,8 @@ public:
     // Fires once, `delay` seconds from now; not while paused.
     static DelayFun& DelayCallBack(float delay, DelSendMsg callBack, Dependence dependence = {});
     // Fires `loop` times (0: forever), every `delay` seconds.
-    static DelayFun& DelayCallBack(float delay, DelSendMsg callBack, unsigned loop, Dependence dependence = {});
+    static DelayFun& DelayCallBack(float delay, DelSendMsg callBack, unsigned loop,
+                                   Dependence dependence = {});
     static DelayFun& DelayCallBack(float delay, DelSendMsg callBack, unsigned loop, bool ignorePause,
                                    Dependence dependence = {});
 
@@ -60,7 +61,8 @@ public:
     void OnDestroy() override;
 
 private:
-    DelayFun& _DelayCallBack(float delay, DelSendMsg callBack, unsigned loop, bool ignorePause, Dependence dependence);
+    DelayFun& _DelayCallBack(float delay, DelSendMsg callBack, unsigned loop, bool ignorePause,
+                             Dependence dependence);
 
     static inline engine::Handle<DelayManager> instance;
     // Timers are reused once idle; each has a fixed address, so callers may keep a reference.

@@ -13,12 +13,16 @@ namespace {
 constexpr std::string_view kTag = "TimeConvertTool";
 
 constexpr std::array kOldFormatDateKeys{
-    PrefKeys::LastLoginTime.name, PrefKeys::speDate.name,  PrefKeys::anzhuandate.name,
-    PrefKeys::date.name,          PrefKeys::giftday.name,  PrefKeys::discounthinttime4_4.name,
+    PrefKeys::LastLoginTime.name, PrefKeys::speDate.name, PrefKeys::anzhuandate.name,
+    PrefKeys::date.name,          PrefKeys::giftday.name, PrefKeys::discounthinttime4_4.name,
 };
 
-bool flag(const PrefKey& key) { return key.GetInt() == 1; }
-void flag(const PrefKey& key, bool value) { key.SetInt(value ? 1 : 0); }
+bool flag(const PrefKey& key) {
+    return key.GetInt() == 1;
+}
+void flag(const PrefKey& key, bool value) {
+    key.SetInt(value ? 1 : 0);
+}
 
 // An old-format date in the current culture's form; a bad one becomes today.
 std::string fromOldFormat(std::string_view text) {
@@ -37,12 +41,24 @@ void markTodaysDailyDone() {
 
 }  // namespace
 
-bool TimeConvertTool::HasConvert() { return flag(PrefKeys::hasConvertKey); }
-void TimeConvertTool::HasConvert(bool value) { flag(PrefKeys::hasConvertKey, value); }
-bool TimeConvertTool::HasConvertCalendar() { return flag(PrefKeys::hasConvertCalendarKey); }
-void TimeConvertTool::HasConvertCalendar(bool value) { flag(PrefKeys::hasConvertCalendarKey, value); }
-bool TimeConvertTool::IsNewUserAfterV43() { return flag(PrefKeys::isNewUserAfterV43Key); }
-void TimeConvertTool::IsNewUserAfterV43(bool value) { flag(PrefKeys::isNewUserAfterV43Key, value); }
+bool TimeConvertTool::HasConvert() {
+    return flag(PrefKeys::hasConvertKey);
+}
+void TimeConvertTool::HasConvert(bool value) {
+    flag(PrefKeys::hasConvertKey, value);
+}
+bool TimeConvertTool::HasConvertCalendar() {
+    return flag(PrefKeys::hasConvertCalendarKey);
+}
+void TimeConvertTool::HasConvertCalendar(bool value) {
+    flag(PrefKeys::hasConvertCalendarKey, value);
+}
+bool TimeConvertTool::IsNewUserAfterV43() {
+    return flag(PrefKeys::isNewUserAfterV43Key);
+}
+void TimeConvertTool::IsNewUserAfterV43(bool value) {
+    flag(PrefKeys::isNewUserAfterV43Key, value);
+}
 
 DateTime TimeConvertTool::ConvertDateTime(std::string_view text) {
     if (auto date = CultureInfo::CurrentCulture().Parse(text)) return *date;
@@ -54,7 +70,9 @@ std::string TimeConvertTool::ToShortDateString(const DateTime& value) {
     return CultureInfo::CurrentCulture().ToShortDateString(value);
 }
 
-std::string TimeConvertTool::TodayShortDate() { return ToShortDateString(DateTime::Now()); }
+std::string TimeConvertTool::TodayShortDate() {
+    return ToShortDateString(DateTime::Now());
+}
 
 std::string TimeConvertTool::ToTimeString(const DateTime& value) {
     return CultureInfo::Format(value, "yyyy-MM-dd HH:mm:ss");
@@ -74,7 +92,8 @@ void TimeConvertTool::ConvertToCurrentCulture(std::string_view key) {
     prefs.SetString(key, fromOldFormat(prefs.GetString(key)));
 }
 
-std::optional<std::string> TimeConvertTool::TryConvertStr(const std::optional<std::string>& text, bool& shouldSave) {
+std::optional<std::string> TimeConvertTool::TryConvertStr(const std::optional<std::string>& text,
+                                                          bool& shouldSave) {
     shouldSave = false;
     if (IsNewUserAfterV43()) HasConvertCalendar(true);
     if (HasConvertCalendar()) return text;
@@ -91,11 +110,12 @@ void TimeConvertTool::UpdateLoginTime() {
     // A last day that cannot be read (the culture changed since) is replaced like a missing one;
     // read as now, it would never fall behind today and no new day would ever come.
     std::optional<DateTime> stored;
-    if (PrefKeys::LastLoginTime.Exists()) stored = CultureInfo::CurrentCulture().Parse(PrefKeys::LastLoginTime.GetString());
+    if (PrefKeys::LastLoginTime.Exists())
+        stored = CultureInfo::CurrentCulture().Parse(PrefKeys::LastLoginTime.GetString());
     if (!stored) {
         if (PrefKeys::LastLoginTime.Exists())
-            engine::Log::error(kTag, "cannot read the last login day '" + PrefKeys::LastLoginTime.GetString() +
-                                         "'; today is stored");
+            engine::Log::error(kTag, "cannot read the last login day '" +
+                                         PrefKeys::LastLoginTime.GetString() + "'; today is stored");
         PrefKeys::LastLoginTime.SetString(today);
         stored = t;
     }

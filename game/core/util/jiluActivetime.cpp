@@ -25,10 +25,13 @@ void jiluActivetime::OnApplicationPause(bool paused) {
     if (paused) save();
 }
 
-void jiluActivetime::OnDestroy() { save(); }
+void jiluActivetime::OnDestroy() {
+    save();
+}
 
 void jiluActivetime::save() const {
     PrefKeys::activetime.SetInt(totaltime);
-    GameContext::prefs().SetInt(PrefKeys::LanguageSuffixed(PrefKeys::SpendTimeOnLevelPrefix, ShareClass::languenow),
-                                Hooks::strategies().SpendTime());
+    GameContext::prefs().SetInt(
+        PrefKeys::LanguageSuffixed(PrefKeys::SpendTimeOnLevelPrefix, ShareClass::languenow),
+        Hooks::strategies().SpendTime());
 }
