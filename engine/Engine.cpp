@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/font/FontLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "engine/serial/ObjectBuilder.h"
@@ -38,6 +39,11 @@ Engine::~Engine() {
     if (!quitRequested_) quit();
     shutDown_ = true;
     scenes_->shutdown();
+}
+
+FontLibrary& Engine::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>();
+    return *fonts_;
 }
 
 void Engine::advanceTime() {

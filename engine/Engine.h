@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class FontLibrary;
 class Scene;
 
 struct EngineOptions {
@@ -48,6 +49,8 @@ public:
     ComponentRegistry& registry() { return registry_; }
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
+    // Text to bitmaps; opened on first use, so engines that draw no text never load a font.
+    FontLibrary& fonts();
     Settings& settings() { return settings_; }
     // The preference store ("prefs.sqlite" in the data folder), committed at the end of every
     // frame that changed it, on pause and on quit.
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<FontLibrary> fonts_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Component*> frameComponents_;

@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/assets/SpriteReader.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteSet.h"
 
 namespace engine {
 namespace {
@@ -16,12 +19,15 @@ std::string withoutExtension(const std::string& key) {
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == 0) return key;
     return key.substr(0, dot);
 }
+
 }  // namespace
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
 Resources::~Resources() {
     for (auto& r : pending_)
+        if (r->pending_.valid()) r->pending_.wait();
+    for (auto& r : pendingSprites_)
         if (r->pending_.valid()) r->pending_.wait();
 }
 
@@ -42,14 +48,30 @@ std::string Resources::normalise(std::string_view path) {
 
 void Resources::addMemory(std::string_view path, std::string bytes) {
     std::lock_guard lock(mutex_);
-    memory_[withoutExtension(normalise(path))] = std::move(bytes);
+    std::string key = normalise(path);
+    memory_[key] = std::move(bytes);
+    memoryBare_[withoutExtension(key)] = key;
     templates_.clear();
+    forgetSprites(key);
 }
 
 void Resources::removeMemory(std::string_view path) {
     std::lock_guard lock(mutex_);
-    memory_.erase(withoutExtension(normalise(path)));
+    std::string key = normalise(path);
+    memory_.erase(key);
+    if (auto bare = memoryBare_.find(withoutExtension(key)); bare != memoryBare_.end() && bare->second == key)
+        memoryBare_.erase(bare);
     templates_.clear();
+    forgetSprites(key);
+}
+
+void Resources::forgetSprites(const std::string& key) {
+    // The image, its frame list or its side file changed: whatever was cut from them goes.
+    std::string base = withoutExtension(key);
+    std::erase_if(sprites_, [&](auto& entry) {
+        return SpriteReader::imageBase(SpriteReader::splitFrame(entry.first).first) == base;
+    });
+    spriteSets_.erase(base);
 }
 
 void Resources::buildIndex() const {
@@ -73,8 +95,12 @@ void Resources::buildIndex() const {
 }
 
 std::optional<std::string> Resources::memoryEntry(const std::string& key) const {
-    auto it = memory_.find(withoutExtension(key));
-    if (it == memory_.end()) it = memory_.find(key);
+    // As added; then an entry added without extension; then one added with an extension.
+    auto it = memory_.find(key);
+    if (it == memory_.end()) it = memory_.find(withoutExtension(key));
+    if (it == memory_.end()) {
+        if (auto bare = memoryBare_.find(key); bare != memoryBare_.end()) it = memory_.find(bare->second);
+    }
     if (it == memory_.end()) return std::nullopt;
     return it->second;
 }
@@ -103,6 +129,82 @@ std::optional<std::string> Resources::loadBytes(std::string_view path) const {
     auto file = locate(path);
     if (!file) return std::nullopt;
     return readFile(*file);
+}
+
+std::optional<std::string> Resources::loadExact(std::string_view path) const {
+    std::string key = normalise(path);
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = memory_.find(key); it != memory_.end()) return it->second;
+        buildIndex();
+        // The index also holds paths without extension; only a file of exactly this name counts.
+        auto it = index_.find(key);
+        if (it == index_.end() || normalise(it->second.filename().string()) != key.substr(key.rfind('/') + 1))
+            return std::nullopt;
+        file = it->second;
+    }
+    return readFile(file);
+}
+
+std::shared_ptr<const Sprite> Resources::keepSprite(const std::string& path, SpriteLoad load) {
+    if (!load.error.empty()) Log::error(kTag, load.error);
+    if (load.set) {
+        // A set cached meanwhile keeps its identity, and so do its frames.
+        auto [base, frame] = SpriteReader::splitFrame(path);
+        auto& set = spriteSets_.emplace(SpriteReader::imageBase(normalise(base)), load.set).first->second;
+        if (set != load.set) load.sprite = set ? set->frame(frame) : nullptr;
+    }
+    return sprites_.emplace(normalise(path), load.sprite).first->second;
+}
+
+std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
+    std::string key = normalise(path);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    auto [base, frame] = SpriteReader::splitFrame(std::string(path));
+    if (!frame.empty()) {
+        auto set = loadSpriteSet(base);
+        SpritePtr sprite = set ? set->frame(frame) : nullptr;
+        // A missing set has been logged already.
+        std::string error = set && !sprite ? "sprite set '" + base + "' has no frame '" + frame + "'" : "";
+        return keepSprite(std::string(path), {sprite, nullptr, error});
+    }
+    return keepSprite(std::string(path), SpriteReader(*this).sprite(std::string(path)));
+}
+
+std::shared_ptr<const SpriteSet> Resources::loadSpriteSet(std::string_view path) {
+    std::string key = SpriteReader::imageBase(normalise(path));
+    if (auto it = spriteSets_.find(key); it != spriteSets_.end()) return it->second;
+    SpriteLoad load = SpriteReader(*this).set(std::string(path));
+    if (!load.error.empty()) Log::error(kTag, load.error);
+    return spriteSets_.emplace(key, load.set).first->second;
+}
+
+std::shared_ptr<SpriteRequest> Resources::loadSpriteAsync(std::string_view path) {
+    auto request = std::make_shared<SpriteRequest>();
+    request->path_ = std::string(path);
+    if (auto it = sprites_.find(normalise(path)); it != sprites_.end()) {
+        std::promise<SpriteLoad> ready;
+        ready.set_value({it->second, nullptr, ""});
+        request->pending_ = ready.get_future();
+    } else {
+        request->pending_ =
+            std::async(std::launch::async, [this, p = request->path_] { return SpriteReader(*this).sprite(p); });
+    }
+    pendingSprites_.push_back(request);
+    return request;
+}
+
+void Resources::pollSprites() {
+    for (auto& r : pendingSprites_) {
+        if (r->pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        SpriteLoad load = r->pending_.get();
+        // A sprite loaded meanwhile keeps its identity.
+        auto cached = sprites_.find(normalise(r->path_));
+        r->sprite_ = cached != sprites_.end() ? cached->second : keepSprite(r->path_, std::move(load));
+        r->done_ = true;
+    }
+    std::erase_if(pendingSprites_, [](auto& r) { return r->done_; });
 }
 
 std::optional<nlohmann::json> Resources::loadJson(std::string_view path) const {
@@ -212,6 +314,7 @@ void Resources::poll() {
         }
     }
     std::erase_if(pending_, [](auto& r) { return r->done_; });
+    pollSprites();
 }
 
 }  // namespace engine

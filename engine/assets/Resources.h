@@ -15,7 +15,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/SpriteReader.h"
+
 namespace engine {
+
+struct Sprite;
+class SpriteSet;
 
 // A parsed template: the JSON tree of one object and its children.
 struct Template {
@@ -44,6 +49,21 @@ private:
     std::future<std::optional<std::string>> pending_;
 };
 
+class SpriteRequest {
+public:
+    bool isDone() const { return done_; }
+    // The sprite once done; null when it is missing or unreadable (logged).
+    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+    const std::string& path() const { return path_; }
+
+private:
+    friend class Resources;
+    std::string path_;
+    bool done_ = false;
+    std::shared_ptr<const Sprite> sprite_;
+    std::future<SpriteLoad> pending_;
+};
+
 class Resources {
 public:
     explicit Resources(std::vector<std::filesystem::path> roots = {});
@@ -59,6 +79,8 @@ public:
     bool exists(std::string_view path) const;
 
     std::optional<std::string> loadBytes(std::string_view path) const;
+    // Bytes of exactly this path, without guessing an extension ("UI/Atlas" is not "UI/Atlas.json").
+    std::optional<std::string> loadExact(std::string_view path) const;
     std::optional<std::string> loadText(std::string_view path) const { return loadBytes(path); }
     // Parsed JSON; a missing or malformed file logs one line naming it and gives nullopt.
     std::optional<nlohmann::json> loadJson(std::string_view path) const;
@@ -71,6 +93,15 @@ public:
     std::shared_ptr<const SceneAsset> loadScene(std::string_view name);
     static std::string scenePath(std::string_view name) { return "scenes/" + std::string(name); }
 
+    // Sprites from PNG, JPEG or SVG ("UI/Coin" finds "UI/Coin.png"); "Atlas#coin" is the frame
+    // "coin" of the sprite set "Atlas" (see SpriteReader.h). Cached, misses too: a missing or
+    // unreadable sprite logs one line naming it and gives null.
+    std::shared_ptr<const Sprite> loadSprite(std::string_view path);
+    // An image with its frame list beside it ("Atlas.png" + "Atlas.json", see SpriteSet.h).
+    std::shared_ptr<const SpriteSet> loadSpriteSet(std::string_view path);
+    // Reads and decodes on a worker thread; completes on a later frame's poll.
+    std::shared_ptr<SpriteRequest> loadSpriteAsync(std::string_view path);
+
     std::shared_ptr<ResourceRequest> loadAsync(std::string_view path);
     // Completes background loads whose worker has finished; the engine calls it every frame.
     void poll();
@@ -81,15 +112,22 @@ public:
 private:
     void buildIndex() const;
     std::optional<std::string> memoryEntry(const std::string& key) const;
+    std::shared_ptr<const Sprite> keepSprite(const std::string& path, SpriteLoad load);
+    void pollSprites();
+    void forgetSprites(const std::string& key);
 
     std::vector<std::filesystem::path> roots_;
     mutable std::mutex mutex_;
     mutable bool indexed_ = false;
     // normalised path with extension, and without it -> file
     mutable std::map<std::string, std::filesystem::path> index_;
-    std::map<std::string, std::string> memory_;  // normalised path (no extension) -> bytes
+    std::map<std::string, std::string> memory_;    // normalised path as added -> bytes
+    std::map<std::string, std::string> memoryBare_;  // without extension -> key in memory_
     std::map<std::string, std::shared_ptr<const Template>> templates_;
     std::vector<std::shared_ptr<ResourceRequest>> pending_;
+    std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
+    std::map<std::string, std::shared_ptr<const SpriteSet>> spriteSets_;
+    std::vector<std::shared_ptr<SpriteRequest>> pendingSprites_;
 };
 
 }  // namespace engine

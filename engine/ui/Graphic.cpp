@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 
 namespace engine {
 
@@ -32,11 +33,11 @@ bool Graphic::raycast(Vec2 screenPoint) const {
     Canvas* c = canvas();
     if (!c) return false;
     Vec2 local = rectTransform().worldToLocal().apply(c->screenToCanvas(screenPoint));
-    return rectTransform().rect().contains(local);
+    return rectTransform().rect().contains(local) && !Mask::hides(gameObject(), screenPoint);
 }
 
 Color Graphic::effectiveColor() const {
-    Color out = color;
+    Color out = color * tint;
     out.a *= CanvasGroup::effectOn(gameObject()).alpha;
     return out;
 }

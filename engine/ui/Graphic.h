@@ -9,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasPainter;
 
 void to_json(nlohmann::json& j, const Color& c);
 void from_json(const nlohmann::json& j, Color& c);
@@ -17,14 +18,18 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Set by widgets to show their state (a pressed button darkens); not saved with the object.
+    Color tint = Color::white();
 
     void fields(Fields& f) override { f("color", color)("raycastTarget", raycastTarget); }
 
     // The canvas this graphic is drawn on (the nearest one up the tree).
     Canvas* canvas() const;
-    // Whether a screen point (pixels) falls on this graphic.
+    // Whether a screen point (pixels) falls on this graphic and no mask above clips it away.
     virtual bool raycast(Vec2 screenPoint) const;
-    // Colour with the alpha of the enclosing canvas groups applied.
+    // Draws the graphic; the UI renderer calls it for active graphics, parents before children.
+    virtual void paint(CanvasPainter&) {}
+    // Colour with the widget tint and the alpha of the enclosing canvas groups applied.
     Color effectiveColor() const;
 };
 

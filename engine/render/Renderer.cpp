@@ -1,0 +1,36 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+namespace engine {
+
+std::unique_ptr<Renderer> Renderer::create(RendererKind kind, Window* window) {
+    if (kind == RendererKind::Sdl) {
+        if (window) {
+            if (auto sdl = SdlRenderer::create(*window)) return sdl;
+        } else {
+            Log::error("Renderer", "an SDL renderer needs a window");
+        }
+        Log::warning("Renderer", "falling back to the null renderer");
+    }
+    return createNull();
+}
+
+std::unique_ptr<Renderer> Renderer::createNull() { return std::make_unique<NullRenderer>(); }
+
+bool validTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+    size_t corners = indices.empty() ? vertices.size() : indices.size();
+    bool inRange = std::all_of(indices.begin(), indices.end(),
+                               [&](int i) { return i >= 0 && size_t(i) < vertices.size(); });
+    if (corners % 3 != 0 || !inRange) {
+        Log::warning("Renderer", "drawTriangles: indices do not make whole triangles of the given vertices");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
