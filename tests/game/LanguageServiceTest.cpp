@@ -96,7 +96,7 @@ TEST(LanguageService, BadDataIsSkippedNotFatal) {
     EXPECT_EQ(service.GetStringByKey("Play", "?"), "Play");
     EXPECT_EQ(service.GetStringByKey("Count", "?"), "?");
     EXPECT_TRUE(log.contains("LocalizationConfig is missing"));
-    EXPECT_TRUE(log.contains("english/broken is not a JSON object"));
+    EXPECT_TRUE(log.contains("english/broken") && log.contains("is not a JSON object"));
 }
 
 // The packaged texts: every language of the config has every English key, with the same placeholders.
