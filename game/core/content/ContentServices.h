@@ -4,10 +4,16 @@
 // start-up (and by tests), after GameContext is set.
 #include "game/core/state/Hooks.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class ContentServices : public ContentHooks {
 public:
     // Configures the word-list cipher from the engine's settings and installs the hooks.
     static void Install();
+    // The content components that templates name (the self-filling text labels).
+    static void RegisterComponents(engine::ComponentRegistry& registry);
     // Takes the hooks out again and forgets every service (a new engine, a test).
     static void Uninstall();
 

@@ -1,10 +1,13 @@
 #include "game/core/content/LanguageService.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/core/state/GameContext.h"
 
 namespace Language {
@@ -23,6 +26,12 @@ std::unique_ptr<LanguageService>& Current() {
     return service;
 }
 }  // namespace
+
+bool LanguageService::FileNameLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 LanguageService& LanguageService::Instance() {
     auto& service = Current();
@@ -120,6 +129,17 @@ std::string LanguageService::GetFromFile(std::string_view file, std::string_view
     if (auto it = found->second.find(key); it != found->second.end()) return it->second;
     engine::Log::warning(kTag, "Localization Key Not Found : " + std::string(key));
     return std::string(fallback);
+}
+
+void LanguageService::UpdateText(engine::GameObject& object, std::string_view key,
+                                 std::initializer_list<engine::FormatArg> args) const {
+    auto* label = object.GetComponent<engine::Text>();
+    if (!label) {
+        engine::Log::warning(kTag, "'" + object.name() + "' has no text label for " + std::string(key));
+        return;
+    }
+    std::string text = GetStringByKey(key, "");
+    label->text = args.size() == 0 ? text : engine::formatArgs(text, std::span(args.begin(), args.size()));
 }
 
 }  // namespace Language

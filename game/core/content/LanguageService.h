@@ -10,14 +10,24 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/text/Format.h"
 #include "game/core/content/LanguageInfo.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Language {
 
 class LanguageService {
 public:
+    // File names are resource names, and those ignore case.
+    struct FileNameLess {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     using TextMap = std::map<std::string, std::string, std::less<>>;
-    using Texts = std::map<std::string, TextMap, std::less<>>;
+    using Texts = std::map<std::string, TextMap, FileNameLess>;
 
     static constexpr std::string_view kConfigPath = "LocalizationConfig";
     static constexpr std::string_view kFolder = "Localization/";
@@ -42,6 +52,9 @@ public:
 
     std::string GetStringByKey(std::string_view key, std::string_view fallback) const;
     std::string GetFromFile(std::string_view file, std::string_view key, std::string_view fallback) const;
+    // The object's text label shows the key's text (empty when missing), formatted with the
+    // arguments when there are any.
+    void UpdateText(engine::GameObject& object, std::string_view key, std::initializer_list<engine::FormatArg> args = {}) const;
 
 private:
     void LoadConfig();
