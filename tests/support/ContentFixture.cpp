@@ -14,10 +14,13 @@
 
 namespace testing_support {
 
-ContentFixture::ContentFixture() : assets_(dir_ / "assets"), data_(dir_ / "data") {
+ContentFixture::ContentFixture() : ContentFixture(std::vector<std::filesystem::path>{}) {}
+
+ContentFixture::ContentFixture(std::vector<std::filesystem::path> assetRoots)
+    : assets_(dir_ / "assets"), data_(dir_ / "data") {
     std::filesystem::create_directories(assets_);
     engine::EngineOptions options;
-    options.assetRoots = {assets_};
+    options.assetRoots = assetRoots.empty() ? std::vector<std::filesystem::path>{assets_} : std::move(assetRoots);
     options.dataDir = data_;
     options.clock = std::make_shared<engine::ManualFrameClock>();
     options.settings = Settings();
