@@ -25,13 +25,17 @@ Result Tool(std::vector<std::string> args) {
 
 class PackContent : public ::testing::Test {
 protected:
-    void Source(const std::string& name, const std::string& text) { ASSERT_TRUE(engine::writeFileAtomic(src / name, text)); }
-    Result Pack(const std::string& code, const std::string& levels, const std::string& bonus, const std::string& special) {
+    void Source(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(engine::writeFileAtomic(src / name, text));
+    }
+    Result Pack(const std::string& code, const std::string& levels, const std::string& bonus,
+                const std::string& special) {
         Source(code + ".json", levels);
         Source(code + "-bonus.txt", bonus);
         Source(code + "-special.txt", special);
-        return Tool({"pack-levels", code, (src / (code + ".json")).string(), (src / (code + "-bonus.txt")).string(),
-                    (src / (code + "-special.txt")).string(), "--out", out.string()});
+        return Tool({"pack-levels", code, (src / (code + ".json")).string(),
+                     (src / (code + "-bonus.txt")).string(), (src / (code + "-special.txt")).string(),
+                     "--out", out.string()});
     }
     testing_support::TempDir dir;
     std::filesystem::path src = dir / "src", out = dir / "out";
@@ -42,9 +46,11 @@ TEST_F(PackContent, TwoLanguagesAndMeaningsLoadInTheGame) {
         {"rowLength":1,"columnLength":3,"order":0,"words":"TAC","PuzzleItems":[{"row":0,"column":0,"direction":0,"puzzle":"CAT"}]},
         {"rowLength":3,"columnLength":1,"order":1,"words":"ODG","PuzzleItems":[{"row":0,"column":0,"direction":1,"puzzle":"DOG"}]}]})";
     ASSERT_EQ(Pack("en", english, "1-ACT\n2-GOD;\n", "1-CAT\n2\n").code, 0);
-    auto german = Pack("de", R"({"LevelItems":[{"words":"ROT","PuzzleItems":[{"puzzle":"TOR"}]}]})", "1-ORT\n", "");
+    auto german =
+        Pack("de", R"({"LevelItems":[{"words":"ROT","PuzzleItems":[{"puzzle":"TOR"}]}]})", "1-ORT\n", "");
     ASSERT_EQ(german.code, 0) << german.err;
-    Source("meanings.json", R"([{"Word":"cat","PartOfSpeechMeanings":[{"PartOfSpeech":"noun","MeaningList":["a pet"]}]}])");
+    Source("meanings.json",
+           R"([{"Word":"cat","PartOfSpeechMeanings":[{"PartOfSpeech":"noun","MeaningList":["a pet"]}]}])");
     ASSERT_EQ(Tool({"pack-meanings", (src / "meanings.json").string(), "--out", out.string()}).code, 0);
 
     testing_support::ContentFixture game({out});

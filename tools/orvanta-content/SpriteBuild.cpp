@@ -37,7 +37,8 @@ void Blit(Bitmap& target, const Bitmap& source, int left, int top) {
 }
 
 // A rectangle with corners rounded by `radius`, its edge smoothed over one pixel.
-void FillRoundRect(Bitmap& target, float left, float top, float width, float height, float radius, Color colour) {
+void FillRoundRect(Bitmap& target, float left, float top, float width, float height, float radius,
+                   Color colour) {
     for (int y = int(top); y < int(std::ceil(top + height)); ++y)
         for (int x = int(left); x < int(std::ceil(left + width)); ++x) {
             float px = x + 0.5f, py = y + 0.5f;
@@ -45,7 +46,8 @@ void FillRoundRect(Bitmap& target, float left, float top, float width, float hei
             float cy = std::clamp(py, top + radius, top + height - radius);
             float outside = std::hypot(px - cx, py - cy) - radius;
             float coverage = std::clamp(0.5f - outside, 0.f, 1.f);
-            if (coverage > 0) target.setPixel(x, y, Over(colour.withAlpha(colour.a * coverage), target.pixel(x, y)));
+            if (coverage > 0)
+                target.setPixel(x, y, Over(colour.withAlpha(colour.a * coverage), target.pixel(x, y)));
         }
 }
 
@@ -69,9 +71,12 @@ Color BadgeColour(const std::string& sprite) {
         Color colour;
     };
     static const Rule rules[] = {
-        {"jiangli", Color::rgba8(0xff, 0x9f, 0x1c)},        {"Game-bonus", Color::rgba8(0x8e, 0x44, 0xad)},
-        {"game-finishtitle", Color::rgba8(0x2e, 0xa4, 0x9c)}, {"game-pagefinish", Color::rgba8(0xd6, 0x28, 0x39)},
-        {"game-guanFinish", Color::rgba8(0xd6, 0x28, 0x39)},  {"shouye-play", Color::rgba8(0x3b, 0xb2, 0x73)},
+        {"jiangli", Color::rgba8(0xff, 0x9f, 0x1c)},
+        {"Game-bonus", Color::rgba8(0x8e, 0x44, 0xad)},
+        {"game-finishtitle", Color::rgba8(0x2e, 0xa4, 0x9c)},
+        {"game-pagefinish", Color::rgba8(0xd6, 0x28, 0x39)},
+        {"game-guanFinish", Color::rgba8(0xd6, 0x28, 0x39)},
+        {"shouye-play", Color::rgba8(0x3b, 0xb2, 0x73)},
     };
     for (const auto& r : rules)
         if (sprite.starts_with(r.prefix)) return r.colour;
@@ -94,7 +99,9 @@ Bitmap SpriteBuild::BoxFrame(int frame) {
     const Color gold = Color::rgba8(0xf4, 0xc5, 0x42);
     const float pi = 3.14159265f;
     // Two hops (frames 0-19 and 20-29), then the lid lifts (30-49).
-    float hop = frame < 20 ? std::sin(pi * frame / 20.f) * 48 : frame < 30 ? std::sin(pi * (frame - 20) / 10.f) * 20 : 0;
+    float hop = frame < 20   ? std::sin(pi * frame / 20.f) * 48
+                : frame < 30 ? std::sin(pi * (frame - 20) / 10.f) * 20
+                             : 0;
     float open = frame < 30 ? 0 : (frame - 30) / 19.f;
     float bodyTop = 130 - hop, left = 53, width = 150, bodyHeight = 90, lidHeight = 36;
     if (open > 0) FillCircle(image, kBox / 2.f, bodyTop, 30 + 70 * open, gold.withAlpha(0.35f * open));
@@ -111,7 +118,8 @@ Bitmap SpriteBuild::BoxFrame(int frame) {
     return image;
 }
 
-bool SpriteBuild::WriteSet(const std::filesystem::path& path, const std::vector<Frame>& frames, std::string* error) {
+bool SpriteBuild::WriteSet(const std::filesystem::path& path, const std::vector<Frame>& frames,
+                           std::string* error) {
     // Rows left to right, a new row when the next frame does not fit.
     struct Place {
         int x, y;
@@ -140,7 +148,8 @@ bool SpriteBuild::WriteSet(const std::filesystem::path& path, const std::vector<
     std::filesystem::path image = path, json = path;
     image += ".png";
     json += ".json";
-    if (!png || !engine::writeFileAtomic(image, *png) || !engine::writeFileAtomic(json, list.dump(1) + "\n")) {
+    if (!png || !engine::writeFileAtomic(image, *png) ||
+        !engine::writeFileAtomic(json, list.dump(1) + "\n")) {
         if (error) *error = "cannot write the sprite set " + path.string();
         return false;
     }
@@ -148,7 +157,8 @@ bool SpriteBuild::WriteSet(const std::filesystem::path& path, const std::vector<
 }
 
 std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outDir,
-                                               const std::filesystem::path& languageSprites, std::string* error) {
+                                               const std::filesystem::path& languageSprites,
+                                               std::string* error) {
     auto fail = [&](std::string why) -> std::optional<SpriteReport> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -169,7 +179,8 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
     for (const auto& language : table["languages"]) {
         const auto& texts = language["texts"];
         if (!texts.is_array() || texts.size() != names.size())
-            return fail("language sprites of " + language.value("name", "?") + " do not match the sprite list");
+            return fail("language sprites of " + language.value("name", "?") +
+                        " do not match the sprite list");
         std::vector<Frame> frames;
         for (size_t i = 0; i < names.size(); ++i) {
             std::string name = engine::format(names[i].get<std::string>(), report.languageSets);

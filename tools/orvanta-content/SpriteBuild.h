@@ -25,10 +25,12 @@ public:
     using Frame = std::pair<std::string, engine::Bitmap>;
 
     static std::optional<SpriteReport> Build(const std::filesystem::path& outDir,
-                                             const std::filesystem::path& languageSprites, std::string* error);
+                                             const std::filesystem::path& languageSprites,
+                                             std::string* error);
 
     // One image with its frame list ("<path>.png" and "<path>.json"), frames in rows.
-    static bool WriteSet(const std::filesystem::path& path, const std::vector<Frame>& frames, std::string* error);
+    static bool WriteSet(const std::filesystem::path& path, const std::vector<Frame>& frames,
+                         std::string* error);
     // A text on a rounded badge.
     static engine::Bitmap Badge(engine::FontLibrary& fonts, const std::string& text, engine::Color fill);
     // Frame 0 to 49 of the box: it hops twice, then its lid opens on a glow.

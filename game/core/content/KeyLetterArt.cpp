@@ -13,7 +13,8 @@ namespace {
 // has nothing to sit on and falls outside the line.
 std::string Shown(std::string_view letter) {
     std::u32string text = engine::utf8ToUtf32(letter);
-    if (text.size() == 1 && u_charType(UChar32(text[0])) == U_NON_SPACING_MARK) return "\u25CC" + std::string(letter);
+    if (text.size() == 1 && u_charType(UChar32(text[0])) == U_NON_SPACING_MARK)
+        return "\u25CC" + std::string(letter);
     return std::string(letter);
 }
 }  // namespace
