@@ -1,5 +1,8 @@
 #include "game/core/content/LevelProvider.h"
 
+#include <future>
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "game/core/content/DecryptTool.h"
 #include "game/core/content/LevelArchiveWriter.h"
@@ -200,17 +203,31 @@ const std::vector<CombinedLevelBean>& LevelProvider::Levels() {
 std::vector<CombinedLevelBean> LevelProvider::LoadData(const LevelTexts& texts, std::string_view what) {
     LevelList levels;
     if (!texts.level || texts.level->empty()) return levels;
+    // The word lists decipher on a second thread while the level list is parsed: the two take
+    // about equally long, and start-up waits for both.
+    struct Lines {
+        std::vector<std::string> bonus, special;
+    };
+    auto decipher = [&texts, what] {
+        return Lines{WordLines(texts.bonus, "bonus", what), WordLines(texts.special, "special", what)};
+    };
+    std::future<Lines> lines;
+    try {
+        lines = std::async(std::launch::async, decipher);
+    } catch (const std::system_error&) {
+        lines = std::async(std::launch::deferred, decipher);  // no thread to spare: one after the other
+    }
     std::string why;
     auto file = LevelListReader::Read(*texts.level, &why);
+    Lines words = lines.get();
     if (!file) {
-        engine::Log::error(kTag,
-                           std::string(what) + ": the level list is malformed (" + why + "); no levels");
+        engine::Log::error(kTag, std::string(what) + ": the level list is malformed (" + why + "); no levels");
         return levels;
     }
     levels.reserve(file->LevelItems.size());
     for (auto& level : file->LevelItems) levels.push_back({std::move(level), {}, std::nullopt});
-    AddBonusWords(levels, WordLines(texts.bonus, "bonus", what));
-    AddSpecialWords(levels, WordLines(texts.special, "special", what));
+    AddBonusWords(levels, words.bonus);
+    AddSpecialWords(levels, words.special);
     return levels;
 }
 
