@@ -80,7 +80,7 @@ void BM_EnglishLevelLoadOnTheWorkerPath(benchmark::State& state) {
     }
     state.counters["levels"] = double(kLevels);
 }
-BENCHMARK(BM_EnglishLevelLoadOnTheWorkerPath)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnglishLevelLoadOnTheWorkerPath)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 
