@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/core/config/tuisong.h"
+#include "game/core/content/ContentServices.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/util/DelayManager.h"
 #include "game/core/util/PlatformContext.h"
@@ -16,14 +17,17 @@ void registerComponents(engine::Engine& eng) {
     r.add<tuisong>();
     r.add<DelayManager>();
     r.add<jiluActivetime>();
+    ContentServices::RegisterComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
     GameContext::Set(&eng);
     PlatformContext::Set(&services);
+    ContentServices::Install();
 }
 
 void detach() {
+    ContentServices::Uninstall();
     PlatformContext::Set(nullptr);
     GameContext::Set(nullptr);
 }
