@@ -9,6 +9,7 @@
 #include "game/core/util/DelayManager.h"
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/puzzle/board/RegisterBoardComponents.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void registerComponents(engine::Engine& eng) {
     r.add<jiluActivetime>();
     registerUiComponents(r);
     registerDevComponents(r);
+    registerBoardComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
