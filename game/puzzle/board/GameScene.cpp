@@ -419,6 +419,11 @@ void gameCtroP::startLevel(int radius) {
     if (!initguanword()) return;
     keyReady(radius);
     GameReady();
+    // The very first level places its keys without the fly-in; they only grow to full size.
+    if (LevelManager::GetLatestLevel() > 0)
+        KeyLoadAnimation();
+    else
+        for (KeyParent* key : keylist) engine().tweens().play(engine::tweenScale(key->rectTransform(), 1.f, 0.3));
     initkeySyNum();
 }
 
@@ -540,11 +545,4 @@ void gameCtroP::nextbtn() {
 
 // ---- Game2Control
 
-void Game2Control::initGame() {
-    if (!initguanword()) return;
-    keyReady(260);
-    GameReady();
-    // The very first level places its keys without the fly-in.
-    if (LevelManager::GetLatestLevel() > 0) KeyLoadAnimation();
-    initkeySyNum();
-}
+void Game2Control::initGame() { startLevel(260); }

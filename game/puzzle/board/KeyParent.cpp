@@ -151,10 +151,11 @@ void KeyParent::ResetStatics() {
 }
 
 void KeyParent::clearPath() {
-    auto path = std::move(keys);
-    keys.clear();
+    // Deselected while the path still holds them, so the preview keeps the whole word for the check.
+    auto path = keys;
     for (auto& key : path)
         if (key) key->gaibianzt(0);
+    keys.clear();
 }
 
 void keyBtn::fields(engine::Fields& f) {
