@@ -5,6 +5,7 @@
 #include "game/core/state/GameContext.h"
 #include "game/core/state/LevelLanguage.h"
 #include "game/core/state/PrefKeys.h"
+#include "game/core/state/ShareClass.h"
 
 namespace quelt::model {
 namespace {
@@ -47,7 +48,7 @@ int LevelManager::GetLatestLevel(int language) {
 bool LevelManager::AddLatestLevel(bool saveBonusWords) {
     int level = GetLatestLevel();
     if (level >= GetLevelProvider()->GetTotalLevelCount()) return false;
-    GameContext::prefs().SetInt(GetLatestLevelPrefKey(lang_), level + 1);
+    StoreLatestLevel(lang_, level + 1);
     if (saveBonusWords) GetBonusWordProvider()->SaveAndClearLatestBonusWord();
     auto& hooks = LevelHooks::Get();
     hooks.LogLevelPassed(level);
@@ -58,8 +59,16 @@ bool LevelManager::AddLatestLevel(bool saveBonusWords) {
     return true;
 }
 
+void LevelManager::StoreLatestLevel(int language, int value) {
+    auto& prefs = GameContext::prefs();
+    // The progress string belongs to the newest level: a new newest level must never inherit it.
+    if (prefs.GetInt(GetLatestLevelPrefKey(language)) != value && IsLanguageIndex(language))
+        prefs.DeleteKey(ShareClass::FinishWarr[size_t(language)]);
+    prefs.SetInt(GetLatestLevelPrefKey(language), value);
+}
+
 void LevelManager::SetLatestLevel(int language, int value) {
-    GameContext::prefs().SetInt(GetLatestLevelPrefKey(language), value);
+    StoreLatestLevel(language, value);
     LevelHooks::Get().ClearLevelChange();
 }
 

@@ -37,6 +37,9 @@ public:
     static void Reset();
 
 private:
+    // Also deletes the language's progress string when the value changes.
+    static void StoreLatestLevel(int language, int value);
+
     static inline int lang_ = 0;
     static inline std::shared_ptr<LevelProvider> levelProvider_;
     static inline std::shared_ptr<BonusWordProvider> bonusWordProvider_;
