@@ -3,12 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/core/config/tuisong.h"
+#include "game/core/content/ContentServices.h"
 #include "game/core/devtools/RegisterDevComponents.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/ui/RegisterUiComponents.h"
 #include "game/core/util/DelayManager.h"
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/puzzle/board/RegisterBoardComponents.h"
 
 namespace game {
 
@@ -18,16 +20,20 @@ void registerComponents(engine::Engine& eng) {
     r.add<tuisong>();
     r.add<DelayManager>();
     r.add<jiluActivetime>();
+    ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);
+    registerBoardComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
     GameContext::Set(&eng);
     PlatformContext::Set(&services);
+    ContentServices::Install();
 }
 
 void detach() {
+    ContentServices::Uninstall();
     PlatformContext::Set(nullptr);
     GameContext::Set(nullptr);
 }

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/BareEngine.h"
 
 namespace {
 
@@ -33,29 +33,17 @@ public:
     void OnDestroy() override { log("OnDestroy"); }
 };
 
-class ObjectTest : public ::testing::Test {
+class ObjectTest : public ::testing::Test, protected testing_support::BareEngine {
 protected:
     void SetUp() override {
         journal = &events;
-        engine::EngineOptions options;
-        options.assetRoots = {dir.path()};
-        options.dataDir = dir / "data";
-        options.clock = clock;
-        eng = std::make_unique<engine::Engine>(std::move(options));
         eng->registry().add<Recorder>();
     }
     void TearDown() override {
         eng.reset();
         journal = nullptr;
     }
-    void frame() {
-        clock->advance(1.0 / 60);
-        eng->frame();
-    }
 
-    testing_support::TempDir dir;
-    std::shared_ptr<engine::ManualFrameClock> clock = std::make_shared<engine::ManualFrameClock>();
-    std::unique_ptr<engine::Engine> eng;
     std::vector<std::string> events;
 };
 

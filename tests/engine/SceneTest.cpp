@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/BareEngine.h"
 
 namespace {
 
@@ -21,15 +21,10 @@ public:
     void OnDestroy() override { journal->push_back(tag + ".OnDestroy"); }
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public ::testing::Test, protected testing_support::BareEngine {
 protected:
     void SetUp() override {
         journal = &events;
-        engine::EngineOptions options;
-        options.assetRoots = {dir.path()};
-        options.dataDir = dir / "data";
-        options.clock = clock;
-        eng = std::make_unique<engine::Engine>(std::move(options));
         eng->registry().add<Marker>();
         eng->resources().addMemory("scenes/A", R"({"objects": [{"name": "RootA", "components": [{"type": "Marker", "tag": "a"}]}]})");
         eng->resources().addMemory("scenes/B", R"({"objects": [{"name": "RootB", "components": [{"type": "Marker", "tag": "b"}]}]})");
@@ -38,10 +33,6 @@ protected:
     void TearDown() override {
         eng.reset();
         journal = nullptr;
-    }
-    void frame() {
-        clock->advance(1.0 / 60);
-        eng->frame();
     }
     // Frames until `done` or a bound, so a broken load fails instead of hanging.
     template <class F>
@@ -54,9 +45,6 @@ protected:
         return n;
     }
 
-    testing_support::TempDir dir;
-    std::shared_ptr<engine::ManualFrameClock> clock = std::make_shared<engine::ManualFrameClock>();
-    std::unique_ptr<engine::Engine> eng;
     std::vector<std::string> events;
 };
 

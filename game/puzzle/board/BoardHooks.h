@@ -1,0 +1,50 @@
+#pragma once
+// What the board calls in subsystems that come later: the level-start popups, hint-button
+// attention, notices and praise, the coin wallet, the level-complete panel, the interstitial,
+// the save-server sync, pack progress and the pause panel. Each starts as a do-nothing default
+// (the home-screen move loads the home scene); the subsystem installs its own.
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+class BoardHooks {
+public:
+    virtual ~BoardHooks() = default;
+
+    // The level-start popup chain (guides, invitation, rating, remove-ads, discount badge).
+    virtual void LevelStartChain() {}
+    // Hint-button attention: a wrong word, a right word (count reset), a new level.
+    virtual void WrongWord() {}
+    virtual void RightWord() {}
+    virtual void ClearHintShake() {}
+    // Notices: 0 "Wrong Word Length!", 2 "Duplicate Bonus  Word!"; cut short by a new swipe.
+    virtual void Notice(int /*type*/, std::string_view /*textKey*/) {}
+    virtual void NoticeCut() {}
+    // Praise pop-ups after a word and after a bonus word.
+    virtual void Praise() {}
+    virtual void BonusPraise() {}
+    // The hint guide a new player gets instead of the wrong-length notice.
+    virtual void HintGuide() {}
+    // One coin from a star cell.
+    virtual void AddCoin(int /*amount*/, engine::GameObject* /*from*/) {}
+    // Level end: save-server sync, level-end interstitial, the level-complete panel.
+    virtual void SynchronizeData() {}
+    virtual void RequestInterstitial() {}
+    virtual void OpenFinishPanel() {}
+    // Pack tables: the level completes its pack; the pack of a level.
+    virtual bool PackFinish(int /*level*/) { return false; }
+    virtual void PackNow(int /*level*/) {}
+    // The resume interstitial's loading mask is showing (input and the back key are ignored).
+    virtual bool IsLoadingShow() const { return false; }
+    // The board's back action when no popup is open.
+    virtual void OpenPause(std::string_view /*panel*/) {}
+    // No level to play (past the last one, none at all, or a level that cannot be laid out).
+    virtual void GoHome();
+
+    static BoardHooks& Get();
+    // The installer keeps ownership; nullptr puts the default back.
+    static void Install(BoardHooks* hooks);
+};

@@ -1,0 +1,548 @@
+#include "game/puzzle/board/GameScene.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/text/CaseMap.h"
+#include "engine/ui/UITweens.h"
+#include "game/core/config/NewCelue.h"
+#include "game/core/config/tuisong.h"
+#include "game/core/content/LanguageService.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/state/PrefKeys.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/ThemeManager.h"
+#include "game/core/ui/TransitionCtrl.h"
+#include "game/core/ui/sound/PlaySound.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/puzzle/board/BoardHooks.h"
+#include "game/puzzle/board/FinishWord.h"
+#include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/board/KeyParent.h"
+#include "game/puzzle/board/Letters.h"
+#include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/board/valueKeyarry.h"
+#include "game/puzzle/board/xsTextP.h"
+
+using quelt::model::LevelManager;
+
+namespace {
+constexpr const char* kTag = "Board";
+constexpr engine::Color kInvisibleBlock{0, 0, 0, 0.0001f};
+
+bool contains(const std::vector<std::string>& list, const std::string& word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+}  // namespace
+
+void GameScene::fields(engine::Fields& f) {
+    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj);
+}
+
+void GameScene::Awake() {
+    if (zhepanlObj) {
+        ShareClass::zhepanl = zhepanlObj;
+        zhepanl = zhepanlObj->GetComponent<engine::Image>();
+    }
+    KeyParent::ResetStatics();
+    wakeinit();
+    if (TransitionCtrl::instance) TransitionCtrl::instance->Separat();
+}
+
+void GameScene::Start() {
+    if (vkarry && vkarry->valuePanl) Generalfunction::setPanV(vkarry->valuePanl->rectTransform().size());
+    initGame();
+}
+
+void GameScene::OnDestroy() {
+    if (single.get() == this) single.reset();
+    KeyParent::ResetStatics();
+}
+
+void GameScene::Update() {
+    auto& input = engine().input();
+    // The release comes first: a back key or the loading mask in the same frame must not leave
+    // the path pressed.
+    if (input.GetMouseButtonDown(0)) KeyParent::press = true;
+    if (input.GetMouseButtonUp(0)) {
+        KeyParent::press = false;
+        bool overlay = ShareClass::zhepanl && ShareClass::zhepanl->activeSelf();
+        if (!overlay)
+            panduan();
+        else if (!keylist.empty())
+            keylist.front()->clear();
+    }
+    if (!input.backKeyDown() || input.touchCount() >= 2) return;
+    if (BoardHooks::Get().IsLoadingShow() || (TransitionCtrl::instance && TransitionCtrl::instance->State() != 0)) return;
+    if (tanchuang* top = tanchuang::nowPopup()) {
+        top->tyback();
+        return;
+    }
+    if (isSkip) return;
+    if (!sucflag) Pausebtn();
+}
+
+void GameScene::Pausebtn() {
+    PlaySound::Play(SoundEffect::Click);
+    BoardHooks::Get().OpenPause(ThemeManager::GetThemeString("Pause"));
+}
+
+void GameScene::DailyPauseBtn() {
+    PlaySound::Play(SoundEffect::Click);
+    BoardHooks::Get().OpenPause(ThemeManager::GetThemeString("PauseDailyGame"));
+}
+
+int GameScene::containtype(const std::string& word) {
+    if (!level_) return 0;
+    std::string upper = engine::toUpperPerCodePoint(word);
+    bool listed = std::any_of(level_->bonusWords.begin(), level_->bonusWords.end(),
+                              [&](const std::string& b) { return engine::toUpperPerCodePoint(b) == upper; });
+    if (!listed) return 0;
+    if (ShareClass::guan != LevelManager::GetLatestLevel()) {
+        if (contains(replayBonus_, upper)) return 2;
+        replayBonus_.push_back(upper);
+        return 1;
+    }
+    auto provider = LevelManager::GetBonusWordProvider();
+    if (provider->ReadLatestBonusWordsFound().Contains(upper)) return 2;
+    provider->AddBonusWord(upper);
+    return 1;
+}
+
+void GameScene::check(bool askSkipOffer) {
+    (void)askSkipOffer;  // the wrong-word skip offer never opens
+    if (!keylist.empty()) keylist.front()->clear();
+    std::string word = xText ? xText->str : std::string();
+    if (word.empty()) {
+        lastWord = WordKind::None;
+        return;
+    }
+    auto& hooks = BoardHooks::Get();
+    auto& prefs = engine().prefs();
+    size_t length = board::LetterCount(word);
+    bool guideDue = !prefs.HasKey("hintyd") && length >= 2 && LevelManager::GetLatestLevel() > 1;
+    bool handled = false, wrong = true;
+    bool lengthKnown = std::any_of(wordLength.begin(), wordLength.end(), [&](int l) { return size_t(l) == length; });
+    lastWord = WordKind::Wrong;
+    if (lengthKnown) {
+        if (contains(vstrF, word)) {
+            havewords(word);
+            handled = true;
+            lastWord = WordKind::Found;
+        } else {
+            for (size_t i = 0; i < vstr.size(); ++i) {
+                if (vstr[i] != word) continue;
+                vstrF.push_back(word);
+                zhengque(int(i));
+                valueArrf();
+                if (vstrF.size() >= vstr.size()) solved();
+                wrong = false;
+                handled = true;
+                lastWord = WordKind::Grid;
+            }
+            if (!handled) {
+                switch (containtype(word)) {
+                    case 1:
+                        if (xText) xText->Eword();
+                        hooks.BonusPraise();
+                        handled = true;
+                        wrong = false;
+                        lastWord = WordKind::Bonus;
+                        break;
+                    case 2:
+                        hooks.Notice(2, "Duplicate Bonus  Word!");
+                        handled = true;
+                        lastWord = WordKind::RepeatedBonus;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+    } else {
+        lastWord = WordKind::WrongLength;
+        if (!guideDue) hooks.Notice(0, "Wrong Word Length!");
+    }
+    if (wrong) {
+        ++wrongWords;
+        hooks.WrongWord();
+    } else {
+        wrongWords = 0;
+        hooks.RightWord();
+    }
+    if (!xText) return;
+    if (handled) {
+        xText->hideAndClear();
+    } else if (guideDue) {
+        hooks.HintGuide();
+        xText->hideAndClear();
+    } else {
+        xText->cuowu();
+    }
+}
+
+void GameScene::solved() {
+    sucflag = true;
+    ShareClass::zhepanlset(true);
+    if (zhepanl) zhepanl->color = kInvisibleBlock;
+    jiluJINdu();
+}
+
+void GameScene::havewords(const std::string& word) {
+    if (isHaveWordsShaking) return;
+    isHaveWordsShaking = true;
+    auto it = std::find(vstr.begin(), vstr.end(), word);
+    size_t n = it == vstr.end() ? 0 : size_t(it - vstr.begin());
+    if (n >= valuearr.size()) {
+        isHaveWordsShaking = false;
+        return;
+    }
+    for (ValueParent* cell : valuearr[n]) {
+        auto& r = cell->rectTransform();
+        float x = r.anchoredPosition.x;
+        engine().tweens().play(engine::Tween::Sequence()
+                                   .Append(engine::tweenAnchorPosX(r, x + 8, 0.05))
+                                   .Append(engine::tweenAnchorPosX(r, x - 8, 0.1))
+                                   .Append(engine::tweenAnchorPosX(r, x, 0.05))
+                                   .OnComplete([this] { isHaveWordsShaking = false; }));
+    }
+}
+
+void GameScene::zhengque(int n) {
+    std::vector<engine::Vec2> positions;
+    for (ValueParent* cell : valuearr[size_t(n)]) {
+        positions.push_back(cell->rectTransform().position());
+        cell->setValue("", 3);
+    }
+    if (xText) xText->zhenque(positions, Vsize);
+    setValue(n, false);
+    jiluJINdu();
+}
+
+void GameScene::valueArrf() {
+    for (size_t i = 0; i < vstr.size(); ++i) {
+        if (contains(vstrF, vstr[i])) continue;
+        bool full = std::all_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype != 0; });
+        if (!full) continue;
+        vstrF.push_back(vstr[i]);
+        setValue(int(i), false);
+    }
+}
+
+void GameScene::setValue(int n, bool isHint) { StartCoroutine(fill(n, isHint)); }
+
+engine::Task GameScene::fill(int n, bool isHint) {
+    ++fills_;
+    setbeforSetValue(n);
+    co_await engine::WaitSeconds{isHint ? 0.5 : 0.3};
+    auto letters = board::Letters(vstr[size_t(n)]);
+    auto cells = valuearr[size_t(n)];
+    for (size_t k = 0; k < cells.size() && k < letters.size(); ++k) {
+        cells[k]->setValueAndRewardSpecialCoin(letters[k], 2);
+        co_await engine::WaitSeconds{0.05};
+        cells[k]->KeyRightAnimPlay();
+    }
+    PlaySound::Play(SoundEffect::WordPlaced);
+    auto& hooks = BoardHooks::Get();
+    if (n == spWnum) {
+        engine().prefs().SetInt(ShareClass::SPELEVEL(), ShareClass::guan);
+        int stars = speNum(vstr[size_t(n)]);
+        co_await engine::WaitSeconds{stars < 10 ? stars * 0.1 + 0.5 : 1.5};
+    }
+    if (!isSkip) hooks.Praise();
+    co_await engine::WaitSeconds{1.3};
+    co_await engine::WaitSeconds{0.2};
+    --fills_;
+    if (++vfnum == int(vstr.size())) BeforSuccess();
+}
+
+void GameScene::initSetvalue(int n, const std::string& word) {
+    auto letters = board::Letters(word);
+    auto& cells = valuearr[size_t(n)];
+    for (size_t k = 0; k < cells.size() && k < letters.size(); ++k) {
+        cells[k]->setValue(letters[k], 2);
+        if (cells[k]->isSpecialItem) cells[k]->starAlreadyReward = true;
+    }
+}
+
+void GameScene::startSuccesstor() { StartCoroutine(nextFrameFinish()); }
+
+engine::Task GameScene::nextFrameFinish() {
+    co_await engine::NextFrame{};
+    ADfinish();
+}
+
+void GameScene::testbtn() {
+    for (size_t i = 0; i < vstr.size(); ++i) {
+        bool open = std::any_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype <= 1; });
+        if (!open) continue;
+        if (xText) xText->Texttest(vstr[i]);
+        vstrF.push_back(vstr[i]);
+        if (vstrF.size() >= vstr.size()) {
+            sucflag = true;
+            ShareClass::zhepanlset(true);
+            if (zhepanl) zhepanl->color = kInvisibleBlock;
+        }
+        zhengque(int(i));
+        valueArrf();
+        if (xText) xText->hideAndClear();
+        return;
+    }
+}
+
+void GameScene::arrangeKeys(bool sound) {
+    if (engine().input().touchCount() >= 2) return;
+    if (sound) PlaySound::Play(SoundEffect::Click);
+    auto& layout = Generalfunction::instance();
+    layout.suiji();
+    for (size_t i = 0; i < keylist.size() && i < layout.position.size(); ++i) keylist[i]->rectposition(layout.position[i]);
+}
+
+void GameScene::shuffle() { arrangeKeys(true); }
+
+void GameScene::KeyLoadAnimation() { arrangeKeys(false); }
+
+void GameScene::returnToPools() {
+    if (!vkarry) return;
+    for (KeyParent* key : keylist) vkarry->clearK(key);
+    keylist.clear();
+    for (auto& word : valuearr)
+        for (ValueParent* cell : word) {
+            vkarry->clearV(cell);
+            cell->rectTransform().localScale = {0, 0};
+        }
+    valuearr.clear();
+}
+
+void GameScene::sucClear() {
+    sucflag = true;
+    vstrF.clear();
+    returnToPools();
+    initGame();
+}
+
+int GameScene::speNum(const std::string& word) {
+    int stars = 0;
+    for (const std::string& letter : board::Letters(word))
+        if (engine::toLowerPerCodePoint(letter) == letter) ++stars;
+    return stars > 0 ? stars : int(board::LetterCount(word));
+}
+
+bool GameScene::usableLevel() {
+    auto provider = LevelManager::GetLevelProvider();
+    level_ = ShareClass::guan >= 0 ? provider->GetLevel(ShareClass::guan) : nullptr;
+    std::string why;
+    if (!level_) {
+        why = "no level " + std::to_string(ShareClass::guan) + " of " + std::to_string(provider->GetTotalLevelCount());
+    } else {
+        const auto& bean = level_->levelBean;
+        if (bean.PuzzleItems.empty() || bean.words.empty() || bean.rowLength <= 0 || bean.columnLength <= 0)
+            why = "level " + std::to_string(ShareClass::guan) + " has no grid or no wheel";
+        for (const auto& item : bean.PuzzleItems) {
+            int n = int(board::LetterCount(item.puzzle));
+            int endRow = item.row + (item.IsVertical() ? n - 1 : 0);
+            int endColumn = item.column + (item.IsVertical() ? 0 : n - 1);
+            if (n == 0 || item.row < 0 || item.column < 0 || endRow >= bean.rowLength || endColumn >= bean.columnLength)
+                why = "word \"" + item.puzzle + "\" of level " + std::to_string(ShareClass::guan) + " leaves the grid";
+        }
+    }
+    if (why.empty()) return true;
+    engine::Log::error(kTag, why + "; back to the home screen");
+    level_ = nullptr;
+    BoardHooks::Get().GoHome();
+    return false;
+}
+
+// ---- gameCtroP
+
+void gameCtroP::wakeinit() {
+    single = this;
+    if (ShareClass::guan == -1) {
+        int count = LevelManager::GetLevelProvider()->GetTotalLevelCount();
+        ShareClass::guan = std::min(LevelManager::GetLatestLevel(), std::max(count - 1, 0));
+        BoardHooks::Get().PackNow(ShareClass::guan);
+    }
+}
+
+bool gameCtroP::isNewestLevel() const { return ShareClass::guan == LevelManager::GetLatestLevel(); }
+
+bool gameCtroP::initguanword() {
+    if (!usableLevel() || !vkarry) return false;
+    if (title)
+        title->text = Language::LanguageService::Instance().GetStringByKey("Level", "Level") +
+                      std::to_string(ShareClass::guan + 1);
+    Vsize = Generalfunction::instance().CrossValue(valuearr, vstr, level_->levelBean, *vkarry);
+    wordLength.clear();
+    for (const auto& w : vstr) wordLength.push_back(int(board::LetterCount(w)));
+    for (size_t i = 0; i < valuearr.size(); ++i)
+        for (ValueParent* cell : valuearr[i]) {
+            cell->AddBelongWord(int(i));
+            cell->onTap = nullptr;  // the word's meaning comes with the dictionary panels
+        }
+    return true;
+}
+
+void gameCtroP::keyReady(int radius) {
+    auto letters = board::Letters(level_->levelBean.words);
+    auto& layout = Generalfunction::instance();
+    layout.InitPosition(int(letters.size()), radius);
+    KeyParent::keynum = int(letters.size());
+    keylist.clear();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        KeyParent* key = vkarry->Getkbtn();
+        if (!key) break;
+        key->rectposition(layout.position[i]);
+        key->rectTransform().localScale = {0.01f, 0.01f};
+        key->settvalue(letters[i]);
+        keylist.push_back(key);
+    }
+}
+
+void gameCtroP::GameReady() {
+    auto& hooks = BoardHooks::Get();
+    hooks.ClearHintShake();
+    wrongWords = 0;
+    sucflag = false;
+    replayBonus_.clear();
+    spWnum = -1;
+    initSpecal();
+    initvf();
+    hooks.LevelStartChain();
+    GenxingTuisWord();
+    usehint = 0;
+    hintPosition = {0, 0};
+}
+
+void gameCtroP::startLevel(int radius) {
+    if (!initguanword()) return;
+    keyReady(radius);
+    GameReady();
+    // The very first level places its keys without the fly-in; they only grow to full size.
+    if (LevelManager::GetLatestLevel() > 0)
+        KeyLoadAnimation();
+    else
+        for (KeyParent* key : keylist) engine().tweens().play(engine::tweenScale(key->rectTransform(), 1.f, 0.3));
+    initkeySyNum();
+}
+
+void gameCtroP::GenxingTuisWord() {
+    tuisong::tui_word.reset();
+    for (size_t i = 0; i < valuearr.size(); ++i)
+        if (!valuearr[i].empty() && valuearr[i].front()->Vtype <= 1) {
+            tuisong::tui_word = vstr[i];
+            return;
+        }
+}
+
+void gameCtroP::setbeforSetValue(int n) {
+    GenxingTuisWord();
+    GameScene::setbeforSetValue(n);
+}
+
+void gameCtroP::initSpecal() {
+    auto& prefs = engine().prefs();
+    if (prefs.GetInt(ShareClass::SPELEVEL(), -1) >= ShareClass::guan || !isNewestLevel()) return;
+    int stars = 0;
+    if (NewCelue::IndiaTest) {
+        if (ShareClass::guan % 20 != 6 || vstr.empty()) return;
+        spWnum = int(vstr.size()) - 1;
+        stars = 10;
+    } else {
+        if (!level_ || !level_->specialWord || level_->specialWord->empty()) return;
+        std::string wanted = engine::toUpperPerCodePoint(*level_->specialWord);
+        for (size_t i = 0; i < vstr.size(); ++i)
+            if (engine::toUpperPerCodePoint(vstr[i]) == wanted) {
+                spWnum = int(i);
+                break;
+            }
+        if (spWnum < 0) return;
+        stars = speNum(*level_->specialWord);
+    }
+    auto& cells = valuearr[size_t(spWnum)];
+    if (!cells.empty()) cells.front()->gameObject().SetAsLastSibling();
+    for (size_t k = 0; k < cells.size() && int(k) < stars; ++k) cells[k]->setxing();
+}
+
+void gameCtroP::initvf() {
+    vfnum = 0;
+    vstrF.clear();
+    auto& prefs = engine().prefs();
+    if (isNewestLevel() && prefs.HasKey(ShareClass::FINISHWORD())) finishw(prefs.GetString(ShareClass::FINISHWORD()));
+}
+
+void gameCtroP::finishw(const std::string& saved) {
+    board::Progress progress = board::ParseProgress(saved);
+    if (progress.tokens.empty()) return;
+    size_t count = std::min(progress.tokens.size() - 1, vstr.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (contains(progress.found, vstr[i])) {
+            initSetvalue(int(i), vstr[i]);
+            vstrF.push_back(vstr[i]);
+            continue;
+        }
+        auto token = board::Letters(progress.tokens[i]);
+        auto letters = board::Letters(vstr[i]);
+        auto& cells = valuearr[i];
+        for (size_t k = 0; k < token.size() && k < letters.size() && k < cells.size(); ++k) {
+            if (token[k] != letters[k] || cells[k]->Vtype != 0) continue;
+            cells[k]->setValue(letters[k], 1);
+            // A restored letter already paid its star coin in the run that revealed it.
+            if (cells[k]->isSpecialItem) cells[k]->starAlreadyReward = true;
+        }
+    }
+    vfnum = int(vstrF.size());
+}
+
+void gameCtroP::jiluJINdu() {
+    if (!isNewestLevel()) return;
+    auto& prefs = engine().prefs();
+    if (sucflag) {
+        LevelManager::AddLatestLevel(true);
+        prefs.DeleteKey(ShareClass::FINISHWORD());
+        return;
+    }
+    if (valuearr.empty()) return;
+    std::vector<std::vector<board::ProgressCell>> cells;
+    for (size_t i = 0; i < valuearr.size(); ++i) {
+        auto letters = board::Letters(vstr[i]);
+        auto& row = cells.emplace_back();
+        for (size_t k = 0; k < valuearr[i].size(); ++k)
+            row.push_back({k < letters.size() ? letters[k] : std::string(), valuearr[i][k]->Vtype});
+    }
+    prefs.SetString(ShareClass::FINISHWORD(), board::BuildProgress(vstrF, vstr, cells));
+}
+
+void gameCtroP::success(bool skip) {
+    auto& hooks = BoardHooks::Get();
+    auto& prefs = engine().prefs();
+    if (isNewestLevel()) {
+        prefs.DeleteKey(ShareClass::FINISHWORD());
+        LevelManager::AddLatestLevel(true);
+    }
+    prefs.DeleteKey(PrefKeys::skiplevelnum4_4.name);
+    hooks.SynchronizeData();
+    if (hooks.PackFinish(ShareClass::guan)) ++ShareClass::Pack;
+    if (skip) return;
+    hooks.RequestInterstitial();
+    startSuccesstor();
+}
+
+void gameCtroP::ADfinish() { BoardHooks::Get().OpenFinishPanel(); }
+
+void gameCtroP::skiplevel() {
+    success(true);
+    ++ShareClass::guan;
+    sucClear();
+}
+
+void gameCtroP::nextbtn() {
+    for (auto& word : valuearr)
+        if (std::all_of(word.begin(), word.end(), [](ValueParent* c) { return c->Vtype == 0; })) return;
+    skiplevel();
+}
+
+// ---- Game2Control
+
+void Game2Control::initGame() { startLevel(260); }

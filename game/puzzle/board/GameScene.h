@@ -1,0 +1,163 @@
+#pragma once
+// Base of the board controllers: the level state (grid words, cells, wheel keys, found words),
+// the word check on release, the fill step of a found word, the shuffle and the rebuild for the
+// next level. gameCtroP adds level loading, saved progress, the star word and the level end;
+// GameControl (classic) and Game2Control (theme) are the boards placed in scenes.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/serial/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/puzzle/board/point.h"
+
+class KeyParent;
+class ValueParent;
+class valueKeyarry;
+class xsTextP;
+
+namespace quelt::model {
+struct CombinedLevelBean;
+}
+
+// How the word check took a swiped word.
+enum class WordKind { None, Grid, Found, Bonus, RepeatedBonus, WrongLength, Wrong };
+
+class GameScene : public engine::Component {
+public:
+    bool isSkip = false;
+    float Vsize = 0;
+    std::vector<KeyParent*> keylist;
+    engine::Handle<engine::Image> zhepanl;
+    bool sucflag = false;
+    std::vector<std::string> vstr;
+    std::vector<std::string> vstrF;
+    std::vector<std::vector<ValueParent*>> valuearr;
+    point hintPosition;
+    std::vector<int> wordLength;
+    engine::Handle<valueKeyarry> vkarry;
+    engine::Handle<xsTextP> xText;
+    engine::Handle<engine::Text> title;
+    int vfnum = 0;
+    int spWnum = -1;
+    engine::Handle<engine::GameObject> zhepanlObj;
+    bool isHaveWordsShaking = false;
+    std::vector<std::string> bnousWordList;
+
+    static inline engine::Handle<GameScene> single;
+    static inline bool isLevelChange = false;
+
+    // The last word check's verdict and the wrong words since the last right one.
+    WordKind lastWord = WordKind::None;
+    int wrongWords = 0;
+
+    void fields(engine::Fields& f) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool) override {}
+
+    const std::vector<KeyParent*>& getkeylist() const { return keylist; }
+    const std::vector<std::string>& LevelWord() const { return vstr; }
+    std::vector<std::string>& WordFinish() { return vstrF; }
+    const std::vector<std::vector<ValueParent*>>& Wordv() const { return valuearr; }
+    int NotFinish() const { return int(vstr.size() - vstrF.size()); }
+    std::vector<std::string> GetLevelWord() const { return vstr; }
+
+    // The chain's slots.
+    virtual void wakeinit() {}
+    virtual void valueArrf();
+    virtual void DailyPanduan() { check(false); }
+    virtual void setbeforSetValue(int /*n*/) {}
+    virtual void BeforSuccess() { success(false); }
+    virtual void success(bool /*skip*/) {}
+    virtual void skiplevel() {}
+    virtual void OnSkipLevelPlay() {}
+    virtual void ADfinish() {}
+    virtual void initGame() {}
+    virtual void hintreport(int /*letter*/, int /*word*/, int /*wordLength*/) {}
+    virtual void jiluJINdu() {}
+    virtual void nextbtn() {}
+    virtual void initkeySyNum() {}
+    // Sorts a swiped word that is not a grid word: 1 a new bonus word (now recorded), 2 a bonus
+    // word found before, 0 neither.
+    virtual int containtype(const std::string& word);
+
+    void panduan() { check(true); }
+    void havewords(const std::string& word);
+    void zhengque(int n);
+    void setValue(int n, bool isHint);
+    void initSetvalue(int n, const std::string& word);
+    void startSuccesstor();
+    void testbtn();
+    void shuffle();
+    void KeyLoadAnimation();
+    void sucClear();
+    void Pausebtn();
+    void DailyPauseBtn();
+    static int speNum(const std::string& word);
+
+    // The level being played (null when there is none).
+    const quelt::model::CombinedLevelBean* level() const { return level_; }
+    // Fill steps still running.
+    int fillsRunning() const { return fills_; }
+
+protected:
+    void check(bool askSkipOffer);
+    void solved();
+    void returnToPools();
+    void arrangeKeys(bool sound);
+    // The level's grid and wheel from `level_`; false (logged, home screen) when it cannot be played.
+    bool usableLevel();
+
+    const quelt::model::CombinedLevelBean* level_ = nullptr;
+    std::vector<std::string> replayBonus_;  // bonus words of a replayed level, kept in memory only
+
+private:
+    engine::Task fill(int n, bool isHint);
+    engine::Task nextFrameFinish();
+    int fills_ = 0;
+};
+
+class gameCtroP : public GameScene {
+public:
+    int usehint = 0;
+
+    void wakeinit() override;
+    void setbeforSetValue(int n) override;
+    void success(bool skip) override;
+    void skiplevel() override;
+    void ADfinish() override;
+    void hintreport(int, int, int) override { ++usehint; }
+    void jiluJINdu() override;
+    void nextbtn() override;
+
+    // Loads the level into the grid; false when there is no usable level.
+    virtual bool initguanword();
+    virtual void keyReady(int radius);
+    virtual void initvf();
+    virtual void initSpecal();
+    void GameReady();
+    void GenxingTuisWord();
+    void finishw(const std::string& saved);
+
+protected:
+    // The start sequence shared by the skins.
+    void startLevel(int radius);
+    bool isNewestLevel() const;
+};
+
+class GameControl : public gameCtroP {
+    ORVANTA_COMPONENT(GameControl)
+public:
+    void initGame() override { startLevel(280); }
+};
+
+class Game2Control : public gameCtroP {
+    ORVANTA_COMPONENT(Game2Control)
+public:
+    void initGame() override;
+};

@@ -1,0 +1,20 @@
+#include "game/puzzle/board/RegisterBoardComponents.h"
+
+#include "engine/serial/ComponentRegistry.h"
+#include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/board/KeyParent.h"
+#include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/board/valueKeyarry.h"
+#include "game/puzzle/board/xsTextP.h"
+
+void registerBoardComponents(engine::ComponentRegistry& registry) {
+    registry.add<GameControl>();
+    registry.add<Game2Control>();
+    registry.add<valueKeyarry>();
+    registry.add<Valuebtn>();
+    registry.add<Vthemes>();
+    registry.add<keyBtn>();
+    registry.add<Kthemes>();
+    registry.add<xsText>();
+    registry.add<xtthems>();
+}

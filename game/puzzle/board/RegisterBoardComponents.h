@@ -1,0 +1,7 @@
+#pragma once
+// The board's component types, so that the board scenes can name them.
+namespace engine {
+class ComponentRegistry;
+}
+
+void registerBoardComponents(engine::ComponentRegistry& registry);

@@ -1,0 +1,168 @@
+#include "tests/game/BoardFixture.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/core/content/ContentServices.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/content/MySprite.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/board/KeyParent.h"
+#include "game/puzzle/board/Letters.h"
+#include "tests/support/ContentFixture.h"
+
+namespace board_testing {
+
+using quelt::model::LevelManager;
+
+std::vector<FixtureLevel> DefaultLevels() {
+    quelt::model::LevelBean a;
+    a.rowLength = 5;
+    a.columnLength = 3;
+    a.words = "TEA";
+    a.PuzzleItems = {{0, 0, 0, "TEA"}, {2, 0, 0, "EAT"}, {4, 0, 0, "ATE"}};
+    quelt::model::LevelBean b;
+    b.rowLength = 3;
+    b.columnLength = 3;
+    b.order = 1;
+    b.words = "CATR";
+    b.PuzzleItems = {{0, 0, 0, "CAT"}, {0, 0, 1, "CAR"}};
+    return {{a, "ETA", ""}, {b, "", "car"}};
+}
+
+namespace {
+void resetStatics() {
+    ShareClass::guan = -1;
+    ShareClass::Theme = 1;
+    ShareClass::Pack = 0;
+    ShareClass::zhepanl.reset();
+    ShareClass::Epanlf = false;
+    tanchuang::nowList.clear();
+    KeyParent::ResetStatics();
+    LevelManager::Reset();
+    MySprite::Reset();
+    Generalfunction::Seed(7);
+}
+}  // namespace
+
+BoardTest::BoardTest() {
+    resetStatics();
+    BoardHooks::Install(&hooks);
+    testing_support::HeadlessOptions options;
+    options.assetRoots = {ORVANTA_ASSETS_DIR};
+    app = std::make_unique<testing_support::HeadlessApp>(options);
+    ContentServices::Install();
+    useLevels(DefaultLevels());
+}
+
+BoardTest::~BoardTest() {
+    app.reset();
+    ContentServices::Uninstall();
+    BoardHooks::Install(nullptr);
+    resetStatics();
+}
+
+void BoardTest::useLevels(std::vector<FixtureLevel> list) {
+    levels = std::move(list);
+    quelt::model::LevelFileBean file;
+    std::vector<std::string> bonus, special;
+    for (const auto& l : levels) {
+        file.LevelItems.push_back(l.level);
+        bonus.push_back("x-" + l.bonus);
+        special.push_back("x-" + l.special);
+    }
+    auto& res = app->engine().resources();
+    using testing_support::ContentFixture;
+    res.addMemory("Language_levels", ContentFixture::Archive({{"en_levels.txt", file.ToJson()}}));
+    res.addMemory("quelt/level/en/bonus_words", ContentFixture::WordList(bonus));
+    res.addMemory("quelt/level/en/special_words", ContentFixture::WordList(special));
+    LevelManager::Reset();
+}
+
+GameScene& BoardTest::openBoard(const std::string& scene, int level) {
+    ShareClass::guan = level;
+    ShareClass::Theme = scene == "Game" ? 0 : 1;
+    app->engine().scenes().LoadScene(scene);
+    app->step(2);
+    app->runFor(1.0);
+    return board();
+}
+
+void BoardTest::restart() {
+    app->restart();
+    ContentServices::Install();
+    resetStatics();
+    useLevels(levels);
+}
+
+GameScene& BoardTest::board() {
+    GameScene* b = GameScene::single.get();
+    if (!b) throw std::runtime_error("no board");
+    return *b;
+}
+
+KeyParent& BoardTest::keyOf(const std::string& letter, int nth) {
+    for (KeyParent* key : board().keylist)
+        if (key->tvalue() == letter && nth-- == 0) return *key;
+    throw std::runtime_error("no key " + letter);
+}
+
+static engine::Vec2 centreOf(KeyParent& key) {
+    auto at = testing_support::HeadlessApp::screenCenterOf(key.gameObject());
+    if (!at) throw std::runtime_error("key off canvas");
+    return *at;
+}
+
+void BoardTest::pressKey(KeyParent& key) {
+    finger = centreOf(key);
+    app->press(finger);
+    app->step();
+}
+
+void BoardTest::moveToKey(KeyParent& key) {
+    engine::Vec2 to = centreOf(key);
+    // Through the middle of the wheel, so the finger enters only the key it aims at.
+    app->move(to);
+    app->step();
+    finger = to;
+}
+
+void BoardTest::releaseFinger() {
+    app->release(finger);
+    app->step();
+}
+
+void BoardTest::swipeWord(const std::string& word) {
+    std::vector<KeyParent*> used;
+    std::vector<KeyParent*> keys;
+    for (const std::string& letter : ::board::Letters(word)) {
+        KeyParent* pick = nullptr;
+        for (KeyParent* key : board().keylist)
+            if (key->tvalue() == letter && std::find(used.begin(), used.end(), key) == used.end()) {
+                pick = key;
+                break;
+            }
+        if (!pick) throw std::runtime_error("no free key for " + letter);
+        used.push_back(pick);
+        keys.push_back(pick);
+    }
+    pressKey(*keys.front());
+    for (size_t i = 1; i < keys.size(); ++i) moveToKey(*keys[i]);
+    releaseFinger();
+}
+
+std::string BoardTest::path() const {
+    std::string out;
+    for (auto& key : KeyParent::keys)
+        if (key) out += key->tvalue();
+    return out;
+}
+
+std::string BoardTest::progress() const {
+    auto& prefs = app->engine().prefs();
+    return prefs.HasKey(ShareClass::FINISHWORD()) ? prefs.GetString(ShareClass::FINISHWORD()) : "<none>";
+}
+
+int BoardTest::latestLevel() const { return LevelManager::GetLatestLevel(); }
+
+}  // namespace board_testing
