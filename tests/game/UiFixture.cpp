@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/GameSetup.h"
+#include "game/core/content/LanguageService.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/ThemeManager.h"
@@ -48,6 +49,7 @@ UiFixture::UiFixture() {
     // The game's own assets after the test's, for the shared panel pieces.
     eng->resources().addRoot(ORVANTA_ASSETS_DIR);
     UiHooks::Install(&ui);
+    Language::LanguageService::ResetInstance();  // its texts come from this engine's resources
     resetUiState();
     canvas = eng->createObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -62,6 +64,7 @@ UiFixture::UiFixture() {
 
 UiFixture::~UiFixture() {
     UiHooks::Install(nullptr);
+    Language::LanguageService::ResetInstance();
     resetUiState();
 }
 

@@ -3,7 +3,6 @@
 // and its modal overlay, fake ad and text hooks, templates written into the asset folder, touches
 // on objects, and the framework's process-wide state put back after each test.
 #include <functional>
-#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,16 +21,11 @@ struct FakeUi : UiHooks {
     bool loadingShow = false;
     float treeScale = -1;
     engine::Vec2 panV{-1, -1};
-    std::map<std::string, std::string, std::less<>> texts;
 
     bool AdExists() const override { return adExists; }
     bool IsBannerLoaded() const override { return bannerLoaded; }
     float UIBannerAdHeight() const override { return bannerHeight; }
     bool IsPauseLoadingShow() const override { return loadingShow; }
-    std::string GetStringByKey(std::string_view key, std::string_view fallback) const override {
-        auto it = texts.find(key);
-        return it != texts.end() ? it->second : std::string(fallback);
-    }
     void SetTreeScale(float scale) override { treeScale = scale; }
     void SetPanV(engine::Vec2 size) override { panV = size; }
 };

@@ -243,7 +243,6 @@ TEST_F(WidgetsTest, UnderlineSpansTheTextInUnderscores) {
     const std::tuple<float, float, int> rows[] = {{25, 10, 2}, {35, 10, 4}, {31, 10, 3}, {3, 10, 1}, {50, 0, 1}};
     for (auto [text, underscore, count] : rows) EXPECT_EQ(UnderLine::UnderscoreCount(text, underscore), count);
 
-    ui.texts["Privacy"] = "Privacy policy";
     engine::GameObject* link = box("Link", {0, 0}, {800, 80});
     auto* url = link->AddComponent<engine::Text>();
     url->horizontalOverflow = engine::Text::Overflow::Overflow;
@@ -253,15 +252,14 @@ TEST_F(WidgetsTest, UnderlineSpansTheTextInUnderscores) {
     auto* underline = link->AddComponent<UnderLine>();
     underline->URL = url;
     underline->URL_UderLine = line;
-    underline->UnderLineKey = "Privacy";
+    underline->UnderLineKey = "Ratetext1";
     link->SetActive(true);
-    EXPECT_EQ(url->text, "Privacy policy");
+    EXPECT_EQ(url->text, "Rate Orvanta now and get 200 coins!");
     ASSERT_FALSE(line->text.empty());
     EXPECT_EQ(line->text.find_first_not_of('_'), std::string::npos);
 }
 
 TEST_F(WidgetsTest, SmallOnesLoadingTextRotationTimedRemoval) {
-    ui.texts["Loading"] = "Chargement";
     auto* loading = box("Loading")->AddComponent<engine::Text>();
     loading->gameObject().AddComponent<LoadingText>();
     auto* spinner = box("Spinner")->AddComponent<quelt::utils::RotateAnimation>();
@@ -269,7 +267,7 @@ TEST_F(WidgetsTest, SmallOnesLoadingTextRotationTimedRemoval) {
     spark->AddComponent<Destroyobj>()->time = 0.5f;
     engine::Handle<engine::GameObject> sparkHandle(spark);
     runFor(0.1, 0.05);
-    EXPECT_EQ(loading->text, "Chargement ...");
+    EXPECT_EQ(loading->text, "Loading ...");
     EXPECT_FLOAT_EQ(spinner->rectTransform().localRotation, 2);
     runFor(0.5, 0.05);
     EXPECT_FALSE(sparkHandle);

@@ -1,11 +1,7 @@
 #pragma once
 // Calls from the UI framework into subsystems that come later: the ad facade (banner state and
-// height, the resume-ad loading mask), the interface texts, the theme home's word tree and the
-// board layout. Each starts as a do-nothing default; the subsystem installs its own at start-up,
+// height, the resume-ad loading mask), the theme home's word tree and the board layout. Each starts as a do-nothing default; the subsystem installs its own at start-up,
 // and the call sites work unchanged.
-#include <string>
-#include <string_view>
-
 #include "engine/core/Math.h"
 
 class UiHooks {
@@ -19,11 +15,6 @@ public:
     virtual float UIBannerAdHeight() const { return 0; }
     // The loading screen before a resume interstitial shows; screens ignore input meanwhile.
     virtual bool IsPauseLoadingShow() const { return false; }
-
-    // The interface text of a key in the current language, or the fallback.
-    virtual std::string GetStringByKey(std::string_view /*key*/, std::string_view fallback) const {
-        return std::string(fallback);
-    }
 
     // The theme home's word tree takes the scale its bottom lift leaves room for.
     virtual void SetTreeScale(float /*scale*/) {}

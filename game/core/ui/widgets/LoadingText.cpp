@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/ui/UiHooks.h"
+#include "game/core/content/LanguageService.h"
 
 void LoadingText::Start() {
     if (auto* text = gameObject().GetComponent<engine::Text>())
-        text->text = UiHooks::current().GetStringByKey("Loading", "Loading") + " ...";
+        text->text = Language::LanguageService::Instance().GetStringByKey("Loading", "Loading") + " ...";
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/ui/UiHooks.h"
+#include "game/core/content/LanguageService.h"
 
 int UnderLine::UnderscoreCount(float textWidth, float underscoreWidth) {
     if (!(underscoreWidth > 0) || !(textWidth > 0)) return 1;
@@ -12,7 +12,7 @@ int UnderLine::UnderscoreCount(float textWidth, float underscoreWidth) {
 
 void UnderLine::OnEnable() {
     if (!URL || !URL_UderLine) return;
-    URL->text = UiHooks::current().GetStringByKey(UnderLineKey, UnderLineKey);
+    URL->text = Language::LanguageService::Instance().GetStringByKey(UnderLineKey, UnderLineKey);
     URL_UderLine->text = "_";
     const float underscore = URL_UderLine->preferredWidth();
     URL_UderLine->text = std::string(size_t(UnderscoreCount(URL->preferredWidth(), underscore)), '_');
