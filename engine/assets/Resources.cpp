@@ -235,6 +235,34 @@ std::optional<nlohmann::ordered_json> Resources::loadOrderedJson(std::string_vie
     return parsed;
 }
 
+std::vector<std::string> Resources::list(std::string_view folder) const {
+    std::string prefix = normalise(folder);
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    if (!prefix.empty()) prefix += '/';
+    std::map<std::string, std::string> found;  // normalised key with extension -> path as written
+    std::lock_guard lock(mutex_);
+    buildIndex();
+    for (const auto& [key, file] : index_) {
+        if (!key.starts_with(prefix)) continue;
+        // Each file is indexed with and without its extension; keep the full name only.
+        std::string written = file.generic_string();
+        if (written.size() < key.size()) continue;
+        std::string relative = written.substr(written.size() - key.size());
+        if (normalise(relative) == key && normalise(file.filename().string()) == key.substr(key.rfind('/') + 1))
+            found.emplace(key, relative);
+    }
+    for (const auto& [key, bytes] : memory_) {
+        if (!key.starts_with(prefix)) continue;
+        bool shadowsFile = std::any_of(found.begin(), found.end(),
+                                       [&](const auto& f) { return withoutExtension(f.first) == withoutExtension(key); });
+        if (!shadowsFile) found.emplace(key, key);
+    }
+    std::vector<std::string> paths;
+    paths.reserve(found.size());
+    for (auto& [key, path] : found) paths.push_back(std::move(path));
+    return paths;
+}
+
 std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path) {
     std::string key = normalise(path);
     {

@@ -85,6 +85,9 @@ public:
     // Parsed JSON; a missing or malformed file logs one line naming it and gives nullopt.
     std::optional<nlohmann::json> loadJson(std::string_view path) const;
     std::optional<nlohmann::ordered_json> loadOrderedJson(std::string_view path) const;
+    // Every resource inside `folder` (at any depth), each path once, sorted by its normalised
+    // form. File paths keep their case; in-memory ones come back normalised.
+    std::vector<std::string> list(std::string_view folder) const;
     // Templates are cached once parsed.
     std::shared_ptr<const Template> loadTemplate(std::string_view path);
     std::shared_ptr<const SceneAsset> loadScene(std::string_view name);

@@ -1,0 +1,131 @@
+// Seeded random mutations of the level list, the word lists and the level archive: whatever the
+// bytes, reading them gives a result (possibly empty) and a log line, never a crash or a throw.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "game/core/content/DecryptTool.h"
+#include "game/core/content/LevelListReader.h"
+#include "game/core/content/LevelProvider.h"
+#include "game/core/content/WordListFile.h"
+#include "tests/support/ContentFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using quelt::model::LevelProvider;
+using quelt::model::LevelTexts;
+using testing_support::ContentFixture;
+
+class Mutator {
+public:
+    explicit Mutator(uint32_t seed) : random_(seed) {}
+
+    std::string operator()(std::string bytes) {
+        int steps = 1 + int(Below(4));
+        for (int i = 0; i < steps; ++i) Step(bytes);
+        return bytes;
+    }
+
+private:
+    size_t Below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
+    char Byte() {
+        static const char interesting[] = "{}[]\",:-;\r\n\\0123456789eE+.tfn \x80\xC3\xFF";
+        return Below(2) ? char(Below(256)) : interesting[Below(sizeof interesting - 1)];
+    }
+    void Step(std::string& b) {
+        size_t at = Below(b.size() + 1);
+        switch (Below(6)) {
+            case 0:
+                if (at < b.size()) b[at] = char(b[at] ^ (1 << Below(8)));
+                break;
+            case 1: b.insert(at, 1, Byte()); break;
+            case 2: b.erase(at, Below(16) + 1); break;
+            case 3: b.resize(at); break;
+            case 4: {  // repeat a piece elsewhere
+                size_t from = Below(b.size() + 1), n = Below(32);
+                b.insert(Below(b.size() + 1), b.substr(from, n));
+                break;
+            }
+            case 5:
+                if (at < b.size()) b[at] = Byte();
+                break;
+        }
+    }
+    std::mt19937 random_;
+};
+
+std::vector<std::string> Wheels() { return {"CAT", "DOG", "BIRD", "FISH", "HORSE"}; }
+
+TEST(ContentFuzz, MutatedLevelListsNeverBreakTheParse) {
+    const std::string levels = ContentFixture::Levels(Wheels()).ToJson();
+    const std::string bonus = ContentFixture::WordList({"0-ACT;TAC", "1-GOD", "2-", "3-IF", "4-SHORE"});
+    const std::string special = ContentFixture::WordList({"0-CAT", "1-DOG"});
+    Mutator mutate(20240611);
+    testing_support::LogCapture quiet;
+    for (int i = 0; i < 2000; ++i) {
+        LevelTexts texts{mutate(levels), bonus, special};
+        auto parsed = LevelProvider::LoadData(texts, "fuzz");
+        EXPECT_LE(parsed.size(), 6u) << i;
+    }
+}
+
+// The streaming reader the game uses agrees with the records' own JSON mapping on every input.
+TEST(ContentFuzz, LevelListReaderAgreesWithTheJsonMapping) {
+    std::string levels = ContentFixture::Levels(Wheels()).ToJson();
+    levels.insert(levels.size() - 1, R"(,"extra":{"LevelItems":[1,[2]],"words":null})");
+    const std::string odd[] = {
+        R"({"LevelItems":[{"rowLength":true,"columnLength":2.9,"words":"AB","PuzzleItems":null}]})",
+        R"({"LevelItems":[{"PuzzleItems":[{"row":1}],"PuzzleItems":[{"row":2},{"puzzle":"X"}]}],"x":[]})",
+        R"({"LevelItems":[{"words":"A"}],"LevelItems":null})",
+        R"({"LevelItems":[{"words":5}]})", R"({"LevelItems":[null]})", R"({"LevelItems":{}})", R"([])", R"(3)",
+        "\xEF\xBB\xBF{\"LevelItems\":[]}", R"({"LevelItems":[{"rowLength":null}]})",
+    };
+    auto agree = [](const std::string& text) {
+        std::string a, b;
+        auto streamed = quelt::model::LevelListReader::Read(text, &a);
+        auto mapped = quelt::model::LevelFileBean::FromJson(text, &b);
+        ASSERT_EQ(streamed.has_value(), mapped.has_value()) << text << "\n" << a << " / " << b;
+        if (streamed) {
+            EXPECT_EQ(*streamed, *mapped) << text;
+        }
+    };
+    for (const auto& text : odd) agree(text);
+    Mutator mutate(31337);
+    for (int i = 0; i < 2000; ++i) agree(mutate(levels));
+}
+
+TEST(ContentFuzz, MutatedWordListsNeverBreakTheReader) {
+    const std::string levels = ContentFixture::Levels(Wheels()).ToJson();
+    const std::vector<std::string> lines{"0-ACT;TAC", "1-GOD", "2-", "3-IF", "4-SHORE"};
+    const std::string words = ContentFixture::WordList(lines);
+    Mutator mutate(7);
+    testing_support::LogCapture quiet;
+    for (int i = 0; i < 1000; ++i) {
+        // The cipher text, and the plain lines before enciphering.
+        std::string plain;
+        for (const auto& l : lines) plain += l + "\n";
+        LevelTexts texts{levels, mutate(words), ContentFixture::WordList({mutate(plain)})};
+        auto parsed = LevelProvider::LoadData(texts, "fuzz");
+        ASSERT_EQ(parsed.size(), 5u) << i;
+        (void)quelt::model::WordListFile::Decipher(*texts.bonus);
+    }
+}
+
+TEST(ContentFuzz, MutatedArchivesNeverBreakTheReader) {
+    const std::string archive = ContentFixture::Archive({{"en_levels.txt", ContentFixture::Levels(Wheels()).ToJson()}});
+    const std::string password = ContentFixture::Password();
+    Mutator mutate(99);
+    int found = 0;
+    for (int i = 0; i < 400; ++i) {
+        auto read = quelt::model::DecryptTool::DecryptFile(std::string_view(mutate(archive)), "en_levels.txt", password);
+        if (read) {
+            ++found;
+        } else if (read.status == quelt::model::ZipEntryText::Status::Failed) {
+            EXPECT_FALSE(read.error.empty());
+        }
+    }
+    EXPECT_LT(found, 400);  // the mutations do reach the data
+}
+
+}  // namespace
