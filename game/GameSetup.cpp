@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/core/config/tuisong.h"
+#include "game/core/devtools/RegisterDevComponents.h"
 #include "game/core/state/GameContext.h"
+#include "game/core/ui/RegisterUiComponents.h"
 #include "game/core/util/DelayManager.h"
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
@@ -16,6 +18,8 @@ void registerComponents(engine::Engine& eng) {
     r.add<tuisong>();
     r.add<DelayManager>();
     r.add<jiluActivetime>();
+    registerUiComponents(r);
+    registerDevComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {

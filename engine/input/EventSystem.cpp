@@ -97,7 +97,14 @@ const PointerEventData* EventSystem::pointerData(int pointerId) const {
     return it == pointers_.end() ? nullptr : &it->second.data;
 }
 
+void EventSystem::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (!enabled) pointers_.clear();
+}
+
 void EventSystem::handle(const PointerInput& input) {
+    if (!enabled_) return;
     auto [it, fresh] = pointers_.try_emplace(input.finger);
     Pointer& pointer = it->second;
     PointerEventData& d = pointer.data;

@@ -31,6 +31,12 @@ public:
     // Pixels a press must travel before it turns into a drag.
     float dragThreshold = 10;
 
+    // Switched off, it drops pointer events and forgets pressed pointers (no click follows), as a
+    // scene's own dispatcher does when deactivated. Each scene comes with its own, so activating a
+    // scene switches it on again.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
     // Every enabled graphic on an active object under a canvas, bottom first.
     std::vector<Graphic*> graphicsInDrawOrder() const;
     // Graphics that take the touch at a screen point, topmost first.
@@ -101,6 +107,7 @@ private:
     Engine& engine_;
     std::map<int, Pointer> pointers_;
     Handle<GameObject> selected_;
+    bool enabled_ = true;
     Subscription inputHook_;
 };
 

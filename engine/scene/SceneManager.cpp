@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/ObjectBuilder.h"
 
@@ -95,6 +96,7 @@ void SceneManager::activate(const std::string& name, const std::string* bytes) {
         auto old = std::move(active_);
         engine_.destroySceneNow(*old);
     }
+    engine_.eventSystem().setEnabled(true);
     active_ = std::make_unique<Scene>(name);
     ObjectBuilder builder(engine_, "scene " + name);
     auto built = builder.buildAll(roots);

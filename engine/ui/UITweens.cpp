@@ -1,0 +1,112 @@
+#include "engine/ui/UITweens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenValue.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+template <class T, class Get, class Set>
+Tween onRect(RectTransform& rect, Get get, Set set, T to, double duration) {
+    RectTransform* r = &rect;
+    return tweenValue<T>([r, get] { return get(*r); }, [r, set](T v) { set(*r, v); }, to, duration)
+        .SetTarget(r, rect.gameObject().life());
+}
+
+template <class T, class C, class Get, class Set>
+Tween onComponent(C& component, Get get, Set set, T to, double duration) {
+    C* c = &component;
+    return tweenValue<T>([c, get] { return get(*c); }, [c, set](T v) { set(*c, v); }, to, duration)
+        .SetTarget(c, component.life());
+}
+
+}  // namespace
+
+Tween tweenAnchorPos(RectTransform& rect, Vec2 to, double duration) {
+    return onRect<Vec2>(
+        rect, [](RectTransform& r) { return r.anchoredPosition; },
+        [](RectTransform& r, Vec2 v) { r.anchoredPosition = v; }, to, duration);
+}
+
+Tween tweenAnchorPosX(RectTransform& rect, float x, double duration) {
+    return onRect<float>(
+        rect, [](RectTransform& r) { return r.anchoredPosition.x; },
+        [](RectTransform& r, float v) { r.anchoredPosition.x = v; }, x, duration);
+}
+
+Tween tweenAnchorPosY(RectTransform& rect, float y, double duration) {
+    return onRect<float>(
+        rect, [](RectTransform& r) { return r.anchoredPosition.y; },
+        [](RectTransform& r, float v) { r.anchoredPosition.y = v; }, y, duration);
+}
+
+Tween tweenPosition(RectTransform& rect, Vec2 to, double duration) {
+    return onRect<Vec2>(
+        rect, [](RectTransform& r) { return r.position(); }, [](RectTransform& r, Vec2 v) { r.setPosition(v); },
+        to, duration);
+}
+
+Tween tweenLocalX(RectTransform& rect, float x, double duration) {
+    return onRect<float>(
+        rect, [](RectTransform& r) { return r.localPosition().x; },
+        [](RectTransform& r, float v) { r.setLocalPosition({v, r.localPosition().y}); }, x, duration);
+}
+
+Tween tweenScale(RectTransform& rect, Vec2 to, double duration) {
+    return onRect<Vec2>(
+        rect, [](RectTransform& r) { return r.localScale; }, [](RectTransform& r, Vec2 v) { r.localScale = v; }, to,
+        duration);
+}
+
+Tween tweenScale(RectTransform& rect, float uniform, double duration) {
+    return tweenScale(rect, Vec2{uniform, uniform}, duration);
+}
+
+Tween tweenScaleX(RectTransform& rect, float x, double duration) {
+    return onRect<float>(
+        rect, [](RectTransform& r) { return r.localScale.x; }, [](RectTransform& r, float v) { r.localScale.x = v; },
+        x, duration);
+}
+
+Tween tweenScaleY(RectTransform& rect, float y, double duration) {
+    return onRect<float>(
+        rect, [](RectTransform& r) { return r.localScale.y; }, [](RectTransform& r, float v) { r.localScale.y = v; },
+        y, duration);
+}
+
+Tween tweenRotation(RectTransform& rect, float degrees, double duration) {
+    return onRect<float>(
+        rect, [](RectTransform& r) { return r.localRotation; },
+        [](RectTransform& r, float v) { r.localRotation = v; }, degrees, duration);
+}
+
+Tween tweenSize(RectTransform& rect, Vec2 to, double duration) {
+    return onRect<Vec2>(
+        rect, [](RectTransform& r) { return r.size(); }, [](RectTransform& r, Vec2 v) { r.setSize(v); }, to,
+        duration);
+}
+
+Tween tweenColor(Graphic& graphic, Color to, double duration) {
+    return onComponent<Color>(
+        graphic, [](Graphic& g) { return g.color; }, [](Graphic& g, Color v) { g.color = v; }, to, duration);
+}
+
+Tween tweenAlpha(Graphic& graphic, float to, double duration) {
+    return onComponent<float>(
+        graphic, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float v) { g.color.a = v; }, to, duration);
+}
+
+Tween tweenAlpha(CanvasGroup& group, float to, double duration) {
+    return onComponent<float>(
+        group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float v) { g.alpha = v; }, to, duration);
+}
+
+Tween tweenFillAmount(Image& image, float to, double duration) {
+    return onComponent<float>(
+        image, [](Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.fillAmount = v; }, to, duration);
+}
+
+}  // namespace engine

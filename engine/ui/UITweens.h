@@ -1,0 +1,51 @@
+#pragma once
+// Tween shortcuts for UI objects. Transform tweens take the object's RectTransform as their target
+// key, graphic and group tweens the component, so TweenManager::killAll(&rect) stops what moves an
+// object; every one stops untouched once its object is destroyed. Play them on engine().tweens().
+//
+//   eng.tweens().play(tweenScale(panel.rectTransform(), 1.f, 0.2).SetDelay(0.1));
+#include <nlohmann/json.hpp>
+
+#include "engine/core/RectTransform.h"
+#include "engine/render/Types.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EnumJson.h"
+
+namespace engine {
+
+class CanvasGroup;
+class Graphic;
+class Image;
+
+Tween tweenAnchorPos(RectTransform& rect, Vec2 to, double duration);
+Tween tweenAnchorPosX(RectTransform& rect, float x, double duration);
+Tween tweenAnchorPosY(RectTransform& rect, float y, double duration);
+// World (canvas root) position.
+Tween tweenPosition(RectTransform& rect, Vec2 to, double duration);
+Tween tweenLocalX(RectTransform& rect, float x, double duration);
+Tween tweenScale(RectTransform& rect, Vec2 to, double duration);
+Tween tweenScale(RectTransform& rect, float uniform, double duration);
+Tween tweenScaleX(RectTransform& rect, float x, double duration);
+Tween tweenScaleY(RectTransform& rect, float y, double duration);
+// Degrees about z.
+Tween tweenRotation(RectTransform& rect, float degrees, double duration);
+Tween tweenSize(RectTransform& rect, Vec2 to, double duration);
+Tween tweenColor(Graphic& graphic, Color to, double duration);
+Tween tweenAlpha(Graphic& graphic, float to, double duration);
+Tween tweenAlpha(CanvasGroup& group, float to, double duration);
+Tween tweenFillAmount(Image& image, float to, double duration);
+
+// Eases in templates, by name ("outBack").
+ORVANTA_ENUM_JSON(Ease, {{Ease::Linear, "linear"},         {Ease::InQuad, "inQuad"},
+                         {Ease::OutQuad, "outQuad"},       {Ease::InOutQuad, "inOutQuad"},
+                         {Ease::InCubic, "inCubic"},       {Ease::OutCubic, "outCubic"},
+                         {Ease::InOutCubic, "inOutCubic"}, {Ease::InSine, "inSine"},
+                         {Ease::OutSine, "outSine"},       {Ease::InOutSine, "inOutSine"},
+                         {Ease::InBack, "inBack"},         {Ease::OutBack, "outBack"},
+                         {Ease::InOutBack, "inOutBack"},   {Ease::InBounce, "inBounce"},
+                         {Ease::OutBounce, "outBounce"},   {Ease::InOutBounce, "inOutBounce"},
+                         {Ease::InElastic, "inElastic"},   {Ease::OutElastic, "outElastic"},
+                         {Ease::InOutElastic, "inOutElastic"}})
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "game/core/ui/layout/BtnInBottomAdjust.h"
+
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/ThemeManager.h"
+#include "game/core/ui/UiHooks.h"
+#include "game/core/ui/layout/BannerLift.h"
+#include "game/core/ui/layout/GameCanvasMatch.h"
+
+using banner_lift::clampScale;
+
+void BtnInBottomAdjust::fields(engine::Fields& f) {
+    f("adjustType", adjustType)("adjustRect", adjustRect)("referPosY", referPosY)("defaultPosY", defaultPosY)(
+        "maxPosY", maxPosY)("scaleStartOffsetY", scaleStartOffsetY)("scalePosIndex", scalePosIndex)(
+        "scaleRatio", scaleRatio);
+}
+
+void BtnInBottomAdjust::Awake() {
+    up_ = engine::Subscription(ShareClass::bottomUp, [this] { BtnUp(); });
+    down_ = engine::Subscription(ShareClass::bottomDown, [this] { BtnDown(); });
+}
+
+engine::RectTransform& BtnInBottomAdjust::target() {
+    return adjustRect ? adjustRect->rectTransform() : rectTransform();
+}
+
+float BtnInBottomAdjust::room(float banner) {
+    return GameCanvasMatch::canvasSize_y - (ThemeManager::themeIndex == 1 ? 1120.f : 1140.f) - banner;
+}
+
+float BtnInBottomAdjust::roomNeeded() { return ThemeManager::themeIndex == 1 ? 620.f : 600.f; }
+
+void BtnInBottomAdjust::moveUp(float banner) {
+    bool capped = maxPosY != -1 && banner >= maxPosY;
+    target().anchoredPosition.y += (capped ? maxPosY : banner) - referPosY;
+}
+
+void BtnInBottomAdjust::BtnUp() {
+    const float b = UiHooks::current().UIBannerAdHeight();
+    if (hasAdjust || b <= referPosY) return;
+    engine::RectTransform& r = target();
+    switch (adjustType) {
+    case AdjustType::OnlyPos:
+        moveUp(b);
+        break;
+    case AdjustType::ScaleAffectPos:
+    case AdjustType::ScaleAffectPos_Tree: {
+        float e = b - referPosY - scaleStartOffsetY;
+        if (e <= 0) break;
+        float s = clampScale(1 - e / r.size().y);
+        r.anchoredPosition.y += e / 2;
+        if (adjustType == AdjustType::ScaleAffectPos) r.localScale = {s, s};
+        else UiHooks::current().SetTreeScale(s);
+        break;
+    }
+    case AdjustType::ScalePosIndependent: {
+        float space = room(b);
+        if (space >= roomNeeded()) {
+            moveUp(b);
+            break;
+        }
+        float s = clampScale(space / 3 / 200);
+        float t = s * 200;
+        r.localScale = {s, s};
+        r.anchoredPosition.y = b + t * float(scalePosIndex) + s * 100;
+        break;
+    }
+    case AdjustType::OnlyScale: {
+        float space = room(b);
+        if (space >= roomNeeded()) {
+            moveUp(b);
+            break;
+        }
+        float s = clampScale((space - 10) / 3 / 200);
+        r.localScale = {s, s};
+        break;
+    }
+    case AdjustType::ScaleAffectPosWithIndex: {
+        float d = b - referPosY;
+        float x = scaleRatio != -1 ? d * scaleRatio : d;
+        if (x <= scaleStartOffsetY) break;
+        float e = x - scaleStartOffsetY;
+        r.anchoredPosition.y += scalePosIndex != 0 ? e / 2 : d - e / 2;
+        break;
+    }
+    }
+    hasAdjust = true;
+}
+
+void BtnInBottomAdjust::BtnDown() {
+    if (!hasAdjust) return;
+    engine::RectTransform& r = target();
+    r.anchoredPosition.y = defaultPosY;
+    if (adjustType != AdjustType::OnlyPos) r.localScale = {1, 1};
+}

@@ -1,0 +1,23 @@
+#include "game/core/ui/layout/GameCanvasMatch.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/ui/UiHooks.h"
+#include "game/core/ui/layout/BannerLift.h"
+
+float GameCanvasMatch::MatchFor(engine::Vec2 screenSize) {
+    return screenSize.y > 0 && screenSize.x / screenSize.y <= 0.5f ? 0.25f : 1.f;
+}
+
+void GameCanvasMatch::Awake() {
+    if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) {
+        canvas->matchWidthOrHeight = MatchFor(engine().screenSize());
+        canvas->fit();
+    }
+    vpanlSize.x = std::max(canvasSize_x - kBoardMargin, 1.f);
+    UiHooks::current().SetPanV(vpanlSize);
+}
+
+void GameCanvasMatch::Start() { StartCoroutine(banner_lift::waitForBanner()); }

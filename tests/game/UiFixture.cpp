@@ -1,0 +1,99 @@
+#include "tests/game/UiFixture.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/GameSetup.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/PreLoading.h"
+#include "game/core/ui/ThemeManager.h"
+#include "game/core/ui/TransitionCtrl.h"
+#include "game/core/ui/layout/CanvasFitter.h"
+#include "game/core/ui/layout/GameCanvasMatch.h"
+#include "game/core/ui/tanchuang.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace game_testing {
+namespace {
+
+void resetUiState() {
+    tanchuang::nowList.clear();
+    ThemeManager::themeIndex = 0;
+    GameCanvasMatch::canvasSize_x = 1080;
+    GameCanvasMatch::canvasSize_y = 1920;
+    quelt::utils::CanvasFitter::CanvasWidthOrHeightValue = 1;
+    ShareClass::bottomUp.clear();
+    ShareClass::bottomDown.clear();
+    ShareClass::zhepanlEvent.clear();
+}
+
+}  // namespace
+
+UiFixture::UiFixture() {
+    game::registerComponents(*eng);
+    UiHooks::Install(&ui);
+    resetUiState();
+    canvas = eng->createObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    overlay = eng->createObject("zhepanl", canvas);
+    overlay->rectTransform().anchorMin = {0, 0};
+    overlay->rectTransform().anchorMax = {1, 1};
+    overlay->rectTransform().sizeDelta = {0, 0};
+    overlay->AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
+    overlay->SetActive(false);
+    ShareClass::zhepanl = overlay;
+}
+
+UiFixture::~UiFixture() {
+    UiHooks::Install(nullptr);
+    resetUiState();
+}
+
+void UiFixture::writeAsset(const std::string& path, const nlohmann::json& content) const {
+    auto file = dir / "assets" / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << content.dump(1);
+}
+
+void UiFixture::writePanel(const std::string& name, int mode, const std::string& rootName,
+                           const std::string& component, bool active) const {
+    nlohmann::json panel = {
+        {"name", rootName},
+        {"active", active},
+        {"rect", {{"size", {800, 1000}}}},
+        {"components", {{{"type", component}}, {{"type", "Image"}}}},
+        {"children",
+         {{{"name", "Button"},
+           {"rect", {{"pos", {0, -300}}, {"size", {300, 120}}}},
+           {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}}}},
+    };
+    std::string path = PreLoading::TemplatePath(name, mode) + ".json";
+    std::replace(path.begin(), path.end(), '\\', '/');
+    writeAsset(path, panel);
+}
+
+void UiFixture::runFor(double seconds, double dt) {
+    for (double t = 0; t < seconds - 1e-9; t += dt) frame(dt);
+}
+
+void UiFixture::tap(engine::GameObject& object) {
+    auto at = testing_support::HeadlessApp::screenCenterOf(object);
+    ASSERT_TRUE(at) << object.name() << " is not on a canvas";
+    eng->input().injectPointerDown(0, *at);
+    frame();
+    eng->input().injectPointerUp(0, *at);
+    frame();
+}
+
+void UiFixture::pressBack() {
+    eng->input().injectBackKey();
+    frame();
+}
+
+engine::NullAudio& UiFixture::audio() { return dynamic_cast<engine::NullAudio&>(eng->audio()); }
+
+}  // namespace game_testing

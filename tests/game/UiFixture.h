@@ -1,0 +1,63 @@
+#pragma once
+// A game fixture for the UI framework: the game's components registered, a screen with a canvas
+// and its modal overlay, fake ad and text hooks, templates written into the asset folder, touches
+// on objects, and the framework's process-wide state put back after each test.
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/null/NullAudio.h"
+#include "engine/core/GameObject.h"
+#include "game/core/ui/UiHooks.h"
+#include "tests/game/GameFixture.h"
+
+namespace game_testing {
+
+struct FakeUi : UiHooks {
+    bool adExists = true;
+    bool bannerLoaded = false;
+    float bannerHeight = 0;
+    bool loadingShow = false;
+    float treeScale = -1;
+    engine::Vec2 panV{-1, -1};
+    std::map<std::string, std::string, std::less<>> texts;
+
+    bool AdExists() const override { return adExists; }
+    bool IsBannerLoaded() const override { return bannerLoaded; }
+    float UIBannerAdHeight() const override { return bannerHeight; }
+    bool IsPauseLoadingShow() const override { return loadingShow; }
+    std::string GetStringByKey(std::string_view key, std::string_view fallback) const override {
+        auto it = texts.find(key);
+        return it != texts.end() ? it->second : std::string(fallback);
+    }
+    void SetTreeScale(float scale) override { treeScale = scale; }
+    void SetPanV(engine::Vec2 size) override { panV = size; }
+};
+
+class UiFixture : public GameFixture {
+protected:
+    UiFixture();
+    ~UiFixture() override;
+
+    // Writes a JSON asset (a template, a scene, a sprite side file) under the asset folder.
+    void writeAsset(const std::string& path, const nlohmann::json& content) const;
+    // A panel template in a mode's folder (0 classic, 1 theme): a root object named `rootName`
+    // with the given panel component, a backdrop and a button "Button".
+    void writePanel(const std::string& name, int mode, const std::string& rootName,
+                    const std::string& component = "tanchuang", bool active = true) const;
+
+    // Runs frames of `dt` for `seconds` of frame time.
+    void runFor(double seconds, double dt = 1.0 / 60);
+    // Press and release on the object's centre, a frame apart.
+    void tap(engine::GameObject& object);
+    void pressBack();
+
+    engine::NullAudio& audio();
+
+    FakeUi ui;
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* overlay = nullptr;
+};
+
+}  // namespace game_testing
