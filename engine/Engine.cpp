@@ -51,6 +51,11 @@ Engine::~Engine() {
     scenes_->shutdown();
 }
 
+FontLibrary& Engine::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>();
+    return *fonts_;
+}
+
 void Engine::advanceTime() {
     double now = clock_->seconds();
     double dt = firstFrame_ ? 0 : std::clamp(now - lastClock_, 0.0, kMaxDelta);

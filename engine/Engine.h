@@ -61,6 +61,8 @@ public:
     ComponentRegistry& registry() { return registry_; }
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
+    // Text to bitmaps; opened on first use, so engines that draw no text never load a font.
+    FontLibrary& fonts();
     Settings& settings() { return settings_; }
     // The preference store ("prefs.sqlite" in the data folder), committed at the end of every
     // frame that changed it, on pause and on quit.
