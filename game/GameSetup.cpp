@@ -3,9 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/core/config/tuisong.h"
+#include "game/core/content/ContentServices.h"
 #include "game/core/devtools/RegisterDevComponents.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/ui/RegisterUiComponents.h"
+#include "game/core/ui/Splash.h"
 #include "game/core/util/DelayManager.h"
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
@@ -18,6 +20,8 @@ void registerComponents(engine::Engine& eng) {
     r.add<tuisong>();
     r.add<DelayManager>();
     r.add<jiluActivetime>();
+    r.add<Splash>();
+    ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);
 }
@@ -25,9 +29,11 @@ void registerComponents(engine::Engine& eng) {
 void attach(engine::Engine& eng, platform::Services& services) {
     GameContext::Set(&eng);
     PlatformContext::Set(&services);
+    ContentServices::Install();
 }
 
 void detach() {
+    ContentServices::Uninstall();
     PlatformContext::Set(nullptr);
     GameContext::Set(nullptr);
 }

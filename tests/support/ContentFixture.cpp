@@ -22,13 +22,13 @@ ContentFixture::ContentFixture() : assets_(dir_ / "assets"), data_(dir_ / "data"
     options.clock = std::make_shared<engine::ManualFrameClock>();
     options.settings = Settings();
     engine_ = std::make_unique<engine::Engine>(std::move(options));
-    GameContext::Set(engine_.get(), &engine_->prefs());
+    GameContext::Set(engine_.get());
     ContentServices::Install();
 }
 
 ContentFixture::~ContentFixture() {
     ContentServices::Uninstall();
-    GameContext::Set(nullptr, nullptr);
+    GameContext::Set(nullptr);
 }
 
 void ContentFixture::Frame() {
