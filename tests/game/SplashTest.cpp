@@ -22,6 +22,9 @@
 #include "game/core/ui/layout/GameCanvasMatch.h"
 #include "game/core/util/CultureInfo.h"
 #include "platform/device/FakeDevice.h"
+#include "game/core/content/LevelArchiveWriter.h"
+#include "game/core/content/MeaningFile.h"
+#include "tests/support/ContentFixture.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
@@ -162,6 +165,20 @@ protected:
         testing_support::HeadlessOptions options;
         options.settings = {"server.contentHost=" + server_->url()};
         app_.emplace(std::move(options));
+        // A few levels instead of the full lists keep the table fast; the benchmark loads those.
+        using testing_support::ContentFixture;
+        auto& resources = engine().resources();
+        std::vector<quelt::model::ArchiveEntry> entries;
+        for (std::string code : {"en", "de"}) {
+            entries.push_back({quelt::model::LevelArchiveWriter::EntryName(code),
+                               ContentFixture::Levels({"CAT", "DOG", "SUN"}).ToJson()});
+            resources.addMemory("quelt/level/" + code + "/bonus_words", ContentFixture::WordList({"0-", "1-", "2-"}));
+            resources.addMemory("quelt/level/" + code + "/special_words", ContentFixture::WordList({"0-", "1-", "2-"}));
+        }
+        resources.addMemory(std::string(quelt::model::LevelArchiveWriter::kResourceName),
+                            ContentFixture::Archive(entries));
+        resources.addMemory(std::string(quelt::model::WordMeaningProvider::All_MEANING_PATH),
+                            quelt::model::MeaningFile::Write({}));
     }
     engine::Engine& engine() { return app_->engine(); }
     Splash* splash() { return app_->engine().FindObjectOfType<Splash>(); }
