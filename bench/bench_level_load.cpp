@@ -29,7 +29,9 @@ struct Packaged {
     std::string password;
 };
 
-std::optional<std::string> Read(const std::filesystem::path& file) { return engine::readFile(file); }
+std::optional<std::string> Read(const std::filesystem::path& file) {
+    return engine::readFile(file);
+}
 
 // The generated English content, its levels repeated up to 2,000.
 const Packaged& English() {
@@ -70,14 +72,15 @@ void BM_EnglishLevelLoadOnTheWorkerPath(benchmark::State& state) {
     for (auto _ : state) {
         auto entry = DecryptTool::DecryptFile(std::string_view(p.archive), "en_levels.txt", p.password);
         LevelTexts texts{std::move(entry.text), p.bonus, p.special};
-        ParseJob<std::vector<CombinedLevelBean>> job([&texts] { return LevelProvider::LoadData(texts, "en"); });
+        ParseJob<std::vector<CombinedLevelBean>> job(
+            [&texts] { return LevelProvider::LoadData(texts, "en"); });
         auto levels = job.Take();
         if (levels.size() != kLevels) state.SkipWithError("the level list did not load whole");
         benchmark::DoNotOptimize(levels);
     }
     state.counters["levels"] = double(kLevels);
 }
-BENCHMARK(BM_EnglishLevelLoadOnTheWorkerPath)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnglishLevelLoadOnTheWorkerPath)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

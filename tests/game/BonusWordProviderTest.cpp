@@ -11,7 +11,9 @@ namespace {
 using quelt::model::BonusWordProvider;
 using testing_support::ContentFixture;
 
-std::vector<std::string> Words(const quelt::model::WordSet& set) { return set.Words(); }
+std::vector<std::string> Words(const quelt::model::WordSet& set) {
+    return set.Words();
+}
 
 TEST(BonusWordProvider, KeysAndFilesPerLanguage) {
     ContentFixture fixture;
@@ -21,10 +23,8 @@ TEST(BonusWordProvider, KeysAndFilesPerLanguage) {
         const char* file;
     };
     const Case cases[] = {
-        {0, "Ewkey", "_all_bonus_words_found"},
-        {1, "GermanEwkey", "de_all_bonus_words_found"},
-        {11, "CzechEwkey", "cs_all_bonus_words_found"},
-        {12, "noEwkey", "no_all_bonus_words_found"},
+        {0, "Ewkey", "_all_bonus_words_found"},         {1, "GermanEwkey", "de_all_bonus_words_found"},
+        {11, "CzechEwkey", "cs_all_bonus_words_found"}, {12, "noEwkey", "no_all_bonus_words_found"},
         {16, "jpEwkey", "jp_all_bonus_words_found"},
     };
     for (const auto& c : cases) {
@@ -44,7 +44,8 @@ TEST(BonusWordProvider, AddsUpperCaseWordsOnceInTheOrderFound) {
     provider.AddBonusWord("STRAßE");
     provider.AddBonusWord("");
     EXPECT_EQ(fixture.prefs().GetString("GermanEwkey"), "STRAßE,TOR");
-    EXPECT_EQ(Words(BonusWordProvider(1).ReadLatestBonusWordsFound()), (std::vector<std::string>{"STRAßE", "TOR"}));
+    EXPECT_EQ(Words(BonusWordProvider(1).ReadLatestBonusWordsFound()),
+              (std::vector<std::string>{"STRAßE", "TOR"}));
 }
 
 TEST(BonusWordProvider, CompletingALevelMovesItsWordsIntoTheFile) {
@@ -59,7 +60,8 @@ TEST(BonusWordProvider, CompletingALevelMovesItsWordsIntoTheFile) {
     provider.AddBonusWord("cat");  // found again on a new level: one line in the file
     EXPECT_TRUE(provider.SaveAndClearLatestBonusWord());
     EXPECT_EQ(engine::readFile(provider.GetAllBonusSavePath()), "CAT\nACT\nTAC\n");
-    EXPECT_EQ(Words(BonusWordProvider(0).ReadBonusWordsFound()), (std::vector<std::string>{"CAT", "ACT", "TAC"}));
+    EXPECT_EQ(Words(BonusWordProvider(0).ReadBonusWordsFound()),
+              (std::vector<std::string>{"CAT", "ACT", "TAC"}));
 }
 
 TEST(BonusWordProvider, CompletingALevelWithoutWordsStillRewritesTheFile) {

@@ -39,9 +39,15 @@ private:
             case 0:
                 if (at < b.size()) b[at] = char(b[at] ^ (1 << Below(8)));
                 break;
-            case 1: b.insert(at, 1, Byte()); break;
-            case 2: b.erase(at, Below(16) + 1); break;
-            case 3: b.resize(at); break;
+            case 1:
+                b.insert(at, 1, Byte());
+                break;
+            case 2:
+                b.erase(at, Below(16) + 1);
+                break;
+            case 3:
+                b.resize(at);
+                break;
             case 4: {  // repeat a piece elsewhere
                 size_t from = Below(b.size() + 1), n = Below(32);
                 b.insert(Below(b.size() + 1), b.substr(from, n));
@@ -55,7 +61,9 @@ private:
     std::mt19937 random_;
 };
 
-std::vector<std::string> Wheels() { return {"CAT", "DOG", "BIRD", "FISH", "HORSE"}; }
+std::vector<std::string> Wheels() {
+    return {"CAT", "DOG", "BIRD", "FISH", "HORSE"};
+}
 
 TEST(ContentFuzz, MutatedLevelListsNeverBreakTheParse) {
     const std::string levels = ContentFixture::Levels(Wheels()).ToJson();
@@ -78,8 +86,13 @@ TEST(ContentFuzz, LevelListReaderAgreesWithTheJsonMapping) {
         R"({"LevelItems":[{"rowLength":true,"columnLength":2.9,"words":"AB","PuzzleItems":null}]})",
         R"({"LevelItems":[{"PuzzleItems":[{"row":1}],"PuzzleItems":[{"row":2},{"puzzle":"X"}]}],"x":[]})",
         R"({"LevelItems":[{"words":"A"}],"LevelItems":null})",
-        R"({"LevelItems":[{"words":5}]})", R"({"LevelItems":[null]})", R"({"LevelItems":{}})", R"([])", R"(3)",
-        "\xEF\xBB\xBF{\"LevelItems\":[]}", R"({"LevelItems":[{"rowLength":null}]})",
+        R"({"LevelItems":[{"words":5}]})",
+        R"({"LevelItems":[null]})",
+        R"({"LevelItems":{}})",
+        R"([])",
+        R"(3)",
+        "\xEF\xBB\xBF{\"LevelItems\":[]}",
+        R"({"LevelItems":[{"rowLength":null}]})",
     };
     auto agree = [](const std::string& text) {
         std::string a, b;
@@ -113,12 +126,14 @@ TEST(ContentFuzz, MutatedWordListsNeverBreakTheReader) {
 }
 
 TEST(ContentFuzz, MutatedArchivesNeverBreakTheReader) {
-    const std::string archive = ContentFixture::Archive({{"en_levels.txt", ContentFixture::Levels(Wheels()).ToJson()}});
+    const std::string archive =
+        ContentFixture::Archive({{"en_levels.txt", ContentFixture::Levels(Wheels()).ToJson()}});
     const std::string password = ContentFixture::Password();
     Mutator mutate(99);
     int found = 0;
     for (int i = 0; i < 400; ++i) {
-        auto read = quelt::model::DecryptTool::DecryptFile(std::string_view(mutate(archive)), "en_levels.txt", password);
+        auto read = quelt::model::DecryptTool::DecryptFile(std::string_view(mutate(archive)), "en_levels.txt",
+                                                           password);
         if (read) {
             ++found;
         } else if (read.status == quelt::model::ZipEntryText::Status::Failed) {

@@ -15,7 +15,8 @@ using testing_support::ContentFixture;
 using Status = ZipEntryText::Status;
 
 TEST(DecryptTool, ReadsTheEntryOfExactlyThatName) {
-    const std::string archive = ContentFixture::Archive({{"en_levels.txt", "english"}, {"de_levels.txt", "deutsch"}});
+    const std::string archive =
+        ContentFixture::Archive({{"en_levels.txt", "english"}, {"de_levels.txt", "deutsch"}});
     const std::string password = ContentFixture::Password();
     struct Case {
         const char* entry;
@@ -68,7 +69,8 @@ TEST(DecryptTool, BadArchivesFailWithTheReasonAndNeverThePassword) {
 TEST(DecryptTool, UnpacksEveryEntryWithItsFoldersAndTime) {
     testing_support::TempDir dir;
     ASSERT_TRUE(engine::writeFileAtomic(
-        dir / "a.zip", ContentFixture::Archive({{"top.txt", "1"}, {"sub/deeper/file.txt", "2"}, {"sub/", ""}})));
+        dir / "a.zip",
+        ContentFixture::Archive({{"top.txt", "1"}, {"sub/deeper/file.txt", "2"}, {"sub/", ""}})));
     auto result = DecryptTool::DecompressFile(dir / "a.zip", dir / "out", ContentFixture::Password());
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.files, 2);
@@ -81,14 +83,16 @@ TEST(DecryptTool, UnpacksEveryEntryWithItsFoldersAndTime) {
 }
 
 TEST(DecryptTool, NeverWritesOutsideTheTargetFolder) {
-    const char* names[] = {"../escape.txt", "sub/../../escape.txt", "/tmp/escape.txt", "..\\escape.txt", "link/escape.txt"};
+    const char* names[] = {"../escape.txt", "sub/../../escape.txt", "/tmp/escape.txt", "..\\escape.txt",
+                           "link/escape.txt"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         testing_support::TempDir dir;
         std::filesystem::create_directories(dir / "out");
         std::filesystem::create_directories(dir / "outside");
         std::filesystem::create_directory_symlink(dir / "outside", dir / "out/link");
-        ASSERT_TRUE(engine::writeFileAtomic(dir / "a.zip", ContentFixture::Archive({{"fine.txt", "1"}, {name, "2"}})));
+        ASSERT_TRUE(engine::writeFileAtomic(dir / "a.zip",
+                                            ContentFixture::Archive({{"fine.txt", "1"}, {name, "2"}})));
         auto result = DecryptTool::DecompressFile(dir / "a.zip", dir / "out", ContentFixture::Password());
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error.rfind("文件解压发生错误", 0), 0u) << result.error;

@@ -14,7 +14,8 @@ using Language::LanguageService;
 
 // A tiny text set: two languages, one of them with two files that share a key.
 void Fill(engine::Resources& r) {
-    r.addMemory("LocalizationConfig.json", R"({"Default": "German", "English": "English", "German": "German"})");
+    r.addMemory("LocalizationConfig.json",
+                R"({"Default": "German", "English": "English", "German": "German"})");
     r.addMemory("Localization/English/a.json", R"({"Play": "Play", "Shared": "from a", "Only": "in a"})");
     r.addMemory("Localization/English/b.json", R"({"Shared": "from b", "Quit": "Quit"})");
     r.addMemory("Localization/German/a.json", R"({"Play": "Spielen"})");
@@ -110,7 +111,8 @@ TEST(LanguageService, PackagedTextsCoverEveryLanguageAndKeepPlaceholders) {
     const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
     auto placeholders = [&](const std::string& text) {
         std::multiset<std::string> found;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+             it != std::sregex_iterator(); ++it)
             found.insert(it->str());
         return found;
     };

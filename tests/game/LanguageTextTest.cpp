@@ -16,9 +16,11 @@ using testing_support::ContentFixture;
 class LanguageTexts : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture.WriteAsset("LocalizationConfig.json", R"({"Default": "English", "English": "English", "French": "French"})");
+        fixture.WriteAsset("LocalizationConfig.json",
+                           R"({"Default": "English", "English": "English", "French": "French"})");
         fixture.WriteAsset("Localization/English/Language.json", R"({"Play": "Play", "Level": "Level {0}"})");
-        fixture.WriteAsset("Localization/French/Language.json", R"({"Play": "Jouer", "Level": "Niveau {0}"})");
+        fixture.WriteAsset("Localization/French/Language.json",
+                           R"({"Play": "Jouer", "Level": "Niveau {0}"})");
         Language::LanguageService::ResetInstance();
         engine::registerEngineComponents(fixture.engine().registry());
         ContentServices::RegisterComponents(fixture.engine().registry());

@@ -15,7 +15,9 @@ class RecordingHooks : public LevelHooks {
 public:
     void LogLevelPassed(int level) override { calls.push_back("analytics " + std::to_string(level)); }
     void StrategiesLevelPassed(int level) override { calls.push_back("strategies " + std::to_string(level)); }
-    void LogLevelPassedMilestone(int level) override { calls.push_back("milestone " + std::to_string(level)); }
+    void LogLevelPassedMilestone(int level) override {
+        calls.push_back("milestone " + std::to_string(level));
+    }
     void AttributionWinCount(int level) override { calls.push_back("attribution " + std::to_string(level)); }
     void ClearLevelChange() override { calls.push_back("board"); }
     std::vector<std::string> calls;
@@ -44,9 +46,9 @@ TEST_F(LevelManagerTest, AddLatestLevelCountsUpToTheLastLevelThenRefuses) {
     EXPECT_TRUE(LevelManager::AddLatestLevel(false));
     EXPECT_TRUE(LevelManager::AddLatestLevel(false));
     EXPECT_EQ(LevelManager::GetLatestLevel(), 2);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"analytics 0", "strategies 0", "milestone 0", "attribution 0",
-                                                     "board", "analytics 1", "strategies 1", "milestone 1",
-                                                     "attribution 1", "board"}));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"analytics 0", "strategies 0", "milestone 0",
+                                                     "attribution 0", "board", "analytics 1", "strategies 1",
+                                                     "milestone 1", "attribution 1", "board"}));
     hooks.calls.clear();
     testing_support::LogCapture log;
     EXPECT_FALSE(LevelManager::AddLatestLevel(true));

@@ -19,7 +19,8 @@ std::vector<std::string> Wheels(int n) {
 }
 
 // Three levels, each word-list line as the case gives it.
-std::vector<CombinedLevelBean> Parse(const std::vector<std::string>& bonus, const std::vector<std::string>& special) {
+std::vector<CombinedLevelBean> Parse(const std::vector<std::string>& bonus,
+                                     const std::vector<std::string>& special) {
     LevelTexts texts{ContentFixture::Levels(Wheels(3)).ToJson(), ContentFixture::WordList(bonus),
                      ContentFixture::WordList(special)};
     return LevelProvider::LoadData(texts, "test");
@@ -49,7 +50,10 @@ TEST(LevelProvider, ReadsWordListLinesByPosition) {
         std::optional<std::string> word;
     };
     const SpecialCase specialCases[] = {
-        {"1-STAR", "STAR"}, {"1", std::nullopt}, {"1-MID-END", "MID"}, {"1-", ""},
+        {"1-STAR", "STAR"},
+        {"1", std::nullopt},
+        {"1-MID-END", "MID"},
+        {"1-", ""},
     };
     for (const auto& c : specialCases) {
         SCOPED_TRACE(c.line);
@@ -82,8 +86,16 @@ TEST(LevelProvider, BadTextsGiveTheDocumentedDefaults) {
         {"not JSON", {"{\"LevelItems\": [", words, words}, 0, false, "the level list is malformed"},
         {"wrong field type", {R"({"LevelItems": [{"words": 5}]})", words, words}, 0, false, "malformed"},
         {"bonus list missing", {good, std::nullopt, words}, 2, false, "the bonus list is missing"},
-        {"bonus list not enciphered", {good, "plain text", words}, 2, false, "the bonus list does not decipher"},
-        {"special list cut short", {good, words, words.substr(0, words.size() / 2)}, 2, true, "does not decipher"},
+        {"bonus list not enciphered",
+         {good, "plain text", words},
+         2,
+         false,
+         "the bonus list does not decipher"},
+        {"special list cut short",
+         {good, words, words.substr(0, words.size() / 2)},
+         2,
+         true,
+         "does not decipher"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +170,8 @@ TEST_F(LevelLoad, AProviderDroppedMidLoadLeavesTheTaskHarmless) {
 }
 
 TEST_F(LevelLoad, ArchiveProblemsLeaveNoLevelsAndSayWhy) {
-    const std::string archive = ContentFixture::Archive({{"en_levels.txt", ContentFixture::Levels(Wheels(3)).ToJson()}});
+    const std::string archive =
+        ContentFixture::Archive({{"en_levels.txt", ContentFixture::Levels(Wheels(3)).ToJson()}});
     struct Case {
         const char* name;
         std::optional<std::string> archive;
@@ -170,7 +183,8 @@ TEST_F(LevelLoad, ArchiveProblemsLeaveNoLevelsAndSayWhy) {
         {"missing archive", std::nullopt, ContentFixture::Password(), 0, "Language_levels is missing"},
         {"no entry for the language", archive, ContentFixture::Password(), 2, "has no entry fr_levels.txt"},
         {"wrong password", archive, "not-the-password", 0, "文件读取发生错误en_levels.txt"},
-        {"truncated", archive.substr(0, archive.size() - 40), ContentFixture::Password(), 0, "文件读取发生错误"},
+        {"truncated", archive.substr(0, archive.size() - 40), ContentFixture::Password(), 0,
+         "文件读取发生错误"},
         {"not a zip", std::string("PK\x03\x04 garbage"), ContentFixture::Password(), 0, "文件读取发生错误"},
     };
     for (const auto& c : cases) {
@@ -183,7 +197,8 @@ TEST_F(LevelLoad, ArchiveProblemsLeaveNoLevelsAndSayWhy) {
         EXPECT_EQ(provider.GetTotalLevelCount(), 0);
         EXPECT_EQ(provider.GetLevel(0), nullptr);
         EXPECT_TRUE(log.contains(c.logged)) << c.logged;
-        for (const auto& line : log.lines()) EXPECT_EQ(line.find("not-the-password"), std::string::npos) << line;
+        for (const auto& line : log.lines())
+            EXPECT_EQ(line.find("not-the-password"), std::string::npos) << line;
     }
 }
 

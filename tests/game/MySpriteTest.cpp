@@ -30,14 +30,18 @@ TEST(SpriteSetAsset, TheKeyMapHasEveryLetterAtItsNumber) {
         size_t n;
         const char* letter;
     };
-    const Case cases[] = {{0, "A"}, {25, "Z"}, {27, "Á"}, {54, "ß"}, {56, "Ć"}, {76, "ẞ"}, {77, "Б"},
-                          {108, "Ё"}, {109, "ก"}, {181, "๎"}, {182, "あ"}, {256, "ん"}};
+    const Case cases[] = {{0, "A"},  {25, "Z"},  {27, "Á"},  {54, "ß"}, {56, "Ć"},   {76, "ẞ"},
+                          {77, "Б"}, {108, "Ё"}, {109, "ก"}, {181, "๎"}, {182, "あ"}, {256, "ん"}};
     for (const auto& c : cases) EXPECT_EQ(letters[c.n], c.letter) << c.n;
 }
 
 TEST(SpriteSetAsset, KeySetsAreKeyedByLetterOtherSetsByName) {
-    auto sprite = [](const char* name) { return engine::Sprite::whole(name, std::make_shared<engine::Bitmap>(1, 1)); };
-    SpriteSetAsset keys({{"name_for_key_0", sprite("a")}, {"name_for_key_27", sprite("b")}, {"name_for_key_x", sprite("c")},
+    auto sprite = [](const char* name) {
+        return engine::Sprite::whole(name, std::make_shared<engine::Bitmap>(1, 1));
+    };
+    SpriteSetAsset keys({{"name_for_key_0", sprite("a")},
+                         {"name_for_key_27", sprite("b")},
+                         {"name_for_key_x", sprite("c")},
                          {"name_for_key_999", sprite("d")}});
     testing_support::LogCapture log;
     keys.Init();

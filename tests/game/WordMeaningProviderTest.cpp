@@ -81,12 +81,14 @@ TEST_F(Meanings, BadMeaningFilesKeepWhatTheyCanAndAlwaysReadTheUnlockedWords) {
         {"a word twice",
          R"([{"Word":"cat","PartOfSpeechMeanings":[]},{"Word":"cat","PartOfSpeechMeanings":[]},
              {"Word":"dog","PartOfSpeechMeanings":[]}])",
-         {"cat", "dog"}, "lists 'cat' twice"},
+         {"cat", "dog"},
+         "lists 'cat' twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fixture.resources().removeMemory(std::string(WordMeaningProvider::All_MEANING_PATH));
-        if (c.file) fixture.resources().addMemory(std::string(WordMeaningProvider::All_MEANING_PATH), *c.file);
+        if (c.file)
+            fixture.resources().addMemory(std::string(WordMeaningProvider::All_MEANING_PATH), *c.file);
         Unlocked("OWL\n");
         testing_support::LogCapture log;
         WordMeaningProvider provider;

@@ -14,10 +14,14 @@
 
 namespace testing_support {
 
-ContentFixture::ContentFixture() : assets_(dir_ / "assets"), data_(dir_ / "data") {
+ContentFixture::ContentFixture() : ContentFixture(std::vector<std::filesystem::path>{}) {}
+
+ContentFixture::ContentFixture(std::vector<std::filesystem::path> assetRoots)
+    : assets_(dir_ / "assets"), data_(dir_ / "data") {
     std::filesystem::create_directories(assets_);
     engine::EngineOptions options;
-    options.assetRoots = {assets_};
+    options.assetRoots =
+        assetRoots.empty() ? std::vector<std::filesystem::path>{assets_} : std::move(assetRoots);
     options.dataDir = data_;
     options.clock = std::make_shared<engine::ManualFrameClock>();
     options.settings = Settings();
@@ -92,7 +96,8 @@ void ContentFixture::WriteAsset(const std::string& path, const std::string& byte
 void ContentFixture::WriteLevels(const std::vector<Language>& languages) {
     std::vector<quelt::model::ArchiveEntry> entries;
     for (const auto& l : languages) {
-        if (l.levels) entries.push_back({quelt::model::LevelArchiveWriter::EntryName(l.code), l.levels->ToJson()});
+        if (l.levels)
+            entries.push_back({quelt::model::LevelArchiveWriter::EntryName(l.code), l.levels->ToJson()});
         WriteAsset("quelt/level/" + l.code + "/bonus_words", WordList(l.bonusLines));
         WriteAsset("quelt/level/" + l.code + "/special_words", WordList(l.specialLines));
     }

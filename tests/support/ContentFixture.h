@@ -19,7 +19,10 @@ namespace testing_support {
 
 class ContentFixture {
 public:
+    // Assets: none but what the test writes, or those of `assetRoots` (the packaged ones, a
+    // folder the content tool wrote).
     ContentFixture();
+    explicit ContentFixture(std::vector<std::filesystem::path> assetRoots);
     ~ContentFixture();
 
     engine::Engine& engine() { return *engine_; }

@@ -8,11 +8,15 @@
 #include "engine/core/Settings.h"
 #include "engine/files/DataFolder.h"
 #include "game/core/content/LevelArchiveWriter.h"
+#include "game/core/content/LevelListReader.h"
+#include "game/core/content/MeaningFile.h"
 #include "game/core/content/WordListFile.h"
 #include "game/core/util/SafetyUtils.h"
 #include "game/core/util/WordText.h"
 #include "tools/orvanta-content/ContentBuild.h"
 #include "tools/orvanta-content/ContentReader.h"
+#include "tools/orvanta-content/PasswordZipReader.h"
+#include "tools/orvanta-content/SpriteBuild.h"
 
 namespace content {
 namespace {
@@ -103,6 +107,80 @@ int buildMeanings(const Invocation& inv, std::ostream& out, std::ostream& err) {
     auto count = ContentBuild::BuildMeanings(dir, inv.option("--wordnet", "/usr/share/wordnet"), inv.settings, &why);
     if (!count) return fail(err, why);
     out << *count << " meanings written to " << ContentReader::MeaningPath(dir).string() << "\n";
+    return 0;
+}
+
+int buildSprites(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string why;
+    std::string dir = generatedDir(inv, "--out");
+    auto report = SpriteBuild::Build(dir, inv.option("--texts", ORVANTA_LANGUAGE_SPRITES), &why);
+    if (!report) return fail(err, why);
+    out << report->keyLetters << " key letters, " << report->languageSets << " language sets and "
+        << report->boxFrames << " box frames written to " << dir << "\n";
+    return 0;
+}
+
+// The archive's entries as they are, with `entry` added or replaced; none for a new archive.
+std::optional<std::vector<quelt::model::ArchiveEntry>> archiveWith(const std::filesystem::path& file,
+                                                                   quelt::model::ArchiveEntry entry,
+                                                                   const std::string& password, std::string& why) {
+    std::vector<quelt::model::ArchiveEntry> entries;
+    if (auto bytes = engine::readFile(file)) {
+        auto zip = PasswordZipReader::Open(std::move(*bytes), password, &why);
+        if (!zip) return std::nullopt;
+        for (const auto& name : zip->EntryNames()) {
+            if (name == entry.name) continue;
+            auto data = zip->Read(name, &why);
+            if (!data) return std::nullopt;
+            entries.push_back({name, std::move(*data)});
+        }
+    }
+    entries.push_back(std::move(entry));
+    return entries;
+}
+
+int writeWordList(const std::filesystem::path& source, const std::filesystem::path& target, std::ostream& err) {
+    auto text = engine::readFile(source);
+    if (!text) return fail(err, "cannot read " + source.string());
+    auto enciphered = quelt::model::WordListFile::Encipher(quelt::model::WordListFile::SplitLines(*text));
+    if (!enciphered) return fail(err, "cannot encipher " + source.string() + ": the word-list key is not configured");
+    if (!engine::writeFileAtomic(target, *enciphered)) return fail(err, "cannot write " + target.string());
+    return 0;
+}
+
+// A language's levels from plain sources: the level list as JSON, the bonus and special lines as
+// text (one line a level). The entry goes into the archive beside the others already there.
+int packLevels(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    const std::string& code = inv.positional[0];
+    std::filesystem::path dir = generatedDir(inv, "--out");
+    auto json = engine::readFile(inv.positional[1]);
+    if (!json) return fail(err, "cannot read " + inv.positional[1]);
+    std::string why;
+    auto levels = quelt::model::LevelListReader::Read(*json, &why);
+    if (!levels) return fail(err, inv.positional[1] + " is not a level list: " + why);
+    std::string password = inv.settings.getString(quelt::model::LevelArchiveWriter::kPasswordSetting);
+    auto entries = archiveWith(ContentReader::ArchivePath(dir),
+                               {quelt::model::LevelArchiveWriter::EntryName(code), levels->ToJson()}, password, why);
+    auto archive = entries ? quelt::model::LevelArchiveWriter::Write(*entries, password, &why) : std::nullopt;
+    if (!archive) return fail(err, "cannot write the level archive: " + why);
+    if (!engine::writeFileAtomic(ContentReader::ArchivePath(dir), *archive))
+        return fail(err, "cannot write " + ContentReader::ArchivePath(dir).string());
+    if (int failed = writeWordList(inv.positional[2], ContentReader::BonusPath(dir, code), err)) return failed;
+    if (int failed = writeWordList(inv.positional[3], ContentReader::SpecialPath(dir, code), err)) return failed;
+    out << code << ": " << levels->LevelItems.size() << " levels packed into " << dir.string() << "\n";
+    return 0;
+}
+
+int packMeanings(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    auto json = engine::readFile(inv.positional[0]);
+    if (!json) return fail(err, "cannot read " + inv.positional[0]);
+    std::string why;
+    auto meanings = quelt::model::MeaningFile::Read(*json, &why);
+    if (!meanings) return fail(err, inv.positional[0] + " is not a meaning list: " + why);
+    auto target = ContentReader::MeaningPath(generatedDir(inv, "--out"));
+    if (!engine::writeFileAtomic(target, quelt::model::MeaningFile::Write(*meanings)))
+        return fail(err, "cannot write " + target.string());
+    out << meanings->size() << " meanings packed into " << target.string() << "\n";
     return 0;
 }
 
@@ -197,6 +275,9 @@ const std::vector<CommandInfo>& commands() {
         {"decrypt-line", "BASE64", 1, decryptLine},
         {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
+        {"build-sprites", "[--out DIR] [--texts FILE]", 0, buildSprites},
+        {"pack-levels", "LANG LEVELS.json BONUS.txt SPECIAL.txt [--out DIR]", 4, packLevels},
+        {"pack-meanings", "MEANINGS.json [--out DIR]", 1, packMeanings},
         {"list-levels", "LANG [--in DIR]", 1, listLevels},
         {"show-level", "LANG INDEX [--in DIR]", 2, showLevel},
         {"show-words", "FILE", 1, showWords},

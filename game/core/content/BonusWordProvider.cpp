@@ -31,7 +31,9 @@ std::vector<std::string> SplitCommas(std::string_view text) {
 }
 }  // namespace
 
-std::string BonusWordProvider::GetLatestBonusKey() const { return PrefKeys::Ewkey(lang_); }
+std::string BonusWordProvider::GetLatestBonusKey() const {
+    return PrefKeys::Ewkey(lang_);
+}
 
 std::filesystem::path BonusWordProvider::GetAllBonusSavePath() const {
     std::string code = lang_ == 0 ? "" : std::string(Extensions::GetLevelLanguageName(lang_));
@@ -41,7 +43,8 @@ std::filesystem::path BonusWordProvider::GetAllBonusSavePath() const {
 const WordSet& BonusWordProvider::ReadBonusWordsFound() {
     if (foundRead_) return bonusWordFound_;
     foundRead_ = true;
-    if (auto text = engine::readFile(GetAllBonusSavePath())) AddAll(bonusWordFound_, WordListFile::SplitLines(*text));
+    if (auto text = engine::readFile(GetAllBonusSavePath()))
+        AddAll(bonusWordFound_, WordListFile::SplitLines(*text));
     return bonusWordFound_;
 }
 
@@ -90,7 +93,8 @@ bool BonusWordProvider::SaveAndClearLatestBonusWord() {
     for (const auto& word : bonusWordFound_) text += word + "\n";
     bool written = engine::writeFileAtomic(GetAllBonusSavePath(), text);
     if (!written)
-        engine::Log::error(kTag, "the found bonus words could not be saved; they stay in memory until the next level");
+        engine::Log::error(
+            kTag, "the found bonus words could not be saved; they stay in memory until the next level");
     GameContext::prefs().DeleteKey(GetLatestBonusKey());
     return written;
 }

@@ -37,9 +37,13 @@ void ContentServices::SetTextLanguage(std::string_view languageName) {
     Language::LanguageService::Instance().SetLanguage(Language::LanguageInfo{std::string(languageName)});
 }
 
-void ContentServices::ReloadLanguageSprites() { MySprite::initLangue(); }
+void ContentServices::ReloadLanguageSprites() {
+    MySprite::initLangue();
+}
 
-void ContentServices::ClearSceneSprites() { MySprite::ClearScenSprite(); }
+void ContentServices::ClearSceneSprites() {
+    MySprite::ClearScenSprite();
+}
 
 int ContentServices::GetLatestLevel(int language) const {
     return quelt::model::LevelManager::GetLatestLevel(language);

@@ -139,7 +139,9 @@ void keepTime(const std::filesystem::path& file, const zip_stat_t& stat) {
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::from_sys(when), ec);
 }
 
-UnpackResult unpackFailed(const std::string& why) { return {false, 0, std::string(kUnpackFailed) + ": " + why}; }
+UnpackResult unpackFailed(const std::string& why) {
+    return {false, 0, std::string(kUnpackFailed) + ": " + why};
+}
 }  // namespace
 
 ZipEntryText DecryptTool::DecryptFile(std::string_view archiveBytes, std::string_view entryName,
@@ -177,7 +179,8 @@ UnpackResult DecryptTool::DecompressFile(const std::filesystem::path& archivePat
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive.get(), zip_uint64_t(i), 0);
         auto relative = name ? placeInside(name) : std::nullopt;
-        if (!relative) return unpackFailed("entry '" + std::string(name ? name : "") + "' would leave the folder");
+        if (!relative)
+            return unpackFailed("entry '" + std::string(name ? name : "") + "' would leave the folder");
         plan.push_back({zip_uint64_t(i), folder / *relative, std::string_view(name).ends_with('/')});
     }
 
@@ -192,7 +195,8 @@ UnpackResult DecryptTool::DecompressFile(const std::filesystem::path& archivePat
         if (entry.folder) continue;
         auto data = readEntry(archive.get(), entry.index, why);
         if (!data) return unpackFailed(entry.target.filename().string() + ": " + why);
-        if (!engine::writeFileAtomic(entry.target, *data)) return unpackFailed("cannot write " + entry.target.string());
+        if (!engine::writeFileAtomic(entry.target, *data))
+            return unpackFailed("cannot write " + entry.target.string());
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), entry.index, 0, &stat) == 0) keepTime(entry.target, stat);

@@ -30,15 +30,16 @@ public:
     static constexpr size_t kMaxEntryBytes = 64u << 20;
 
     // The first entry (in archive order) whose name equals `entryName` exactly.
-    static ZipEntryText DecryptFile(std::string_view archive, std::string_view entryName, std::string_view password);
+    static ZipEntryText DecryptFile(std::string_view archive, std::string_view entryName,
+                                    std::string_view password);
     static ZipEntryText DecryptFile(const std::filesystem::path& archive, std::string_view entryName,
                                     std::string_view password);
 
     // Extracts every entry under `folder`, creating folders and keeping the entries' times. An
     // archive with an entry that would land outside `folder` (an absolute name, a ".." step) is
     // refused before anything is written.
-    static UnpackResult DecompressFile(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                                       std::string_view password = {});
+    static UnpackResult DecompressFile(const std::filesystem::path& archive,
+                                       const std::filesystem::path& folder, std::string_view password = {});
 };
 
 }  // namespace quelt::model

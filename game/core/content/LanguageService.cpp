@@ -37,20 +37,26 @@ LanguageService& LanguageService::Instance() {
     auto& service = Current();
     if (!service) {
         static const engine::Resources none;
-        service = std::make_unique<LanguageService>(GameContext::IsSet() ? GameContext::engine().resources() : none);
+        service = std::make_unique<LanguageService>(GameContext::IsSet() ? GameContext::engine().resources()
+                                                                         : none);
     }
     return *service;
 }
 
-void LanguageService::ResetInstance() { Current().reset(); }
+void LanguageService::ResetInstance() {
+    Current().reset();
+}
 
-LanguageService::LanguageService(const engine::Resources& resources) : resources_(resources) { LoadConfig(); }
+LanguageService::LanguageService(const engine::Resources& resources) : resources_(resources) {
+    LoadConfig();
+}
 
 void LanguageService::LoadConfig() {
     LanguageInfo start = language_;
     auto config = resources_.loadOrderedJson(kConfigPath);
     if (!config || !config->is_object()) {
-        engine::Log::error(kTag, std::string(kConfigPath) + " is missing or not an object; texts stay English");
+        engine::Log::error(kTag,
+                           std::string(kConfigPath) + " is missing or not an object; texts stay English");
     } else {
         for (const auto& [key, value] : config->items()) {
             if (!value.is_string()) {
@@ -115,7 +121,8 @@ void LanguageService::AddFile(const std::string& path, const std::string& bytes)
 
 std::string LanguageService::GetStringByKey(std::string_view key, std::string_view fallback) const {
     if (auto it = strings_.find(key); it != strings_.end()) return it->second;
-    engine::Log::warning(kTag, "Localization Key Not Found " + language_.Name + " : " + std::string(key) + " ");
+    engine::Log::warning(kTag,
+                         "Localization Key Not Found " + language_.Name + " : " + std::string(key) + " ");
     return std::string(fallback);
 }
 

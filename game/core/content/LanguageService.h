@@ -54,7 +54,8 @@ public:
     std::string GetFromFile(std::string_view file, std::string_view key, std::string_view fallback) const;
     // The object's text label shows the key's text (empty when missing), formatted with the
     // arguments when there are any.
-    void UpdateText(engine::GameObject& object, std::string_view key, std::initializer_list<engine::FormatArg> args = {}) const;
+    void UpdateText(engine::GameObject& object, std::string_view key,
+                    std::initializer_list<engine::FormatArg> args = {}) const;
 
 private:
     void LoadConfig();

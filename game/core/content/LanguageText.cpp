@@ -9,17 +9,22 @@
 
 namespace Language {
 
-void LanguageText::fields(engine::Fields& f) { f("Language", Language)("File", File)("Key", Key)("Value", Value); }
+void LanguageText::fields(engine::Fields& f) {
+    f("Language", Language)("File", File)("Key", Key)("Value", Value);
+}
 
 void LanguageText::Start() {
     Localization = &LanguageService::Instance();
     label_ = gameObject().GetComponent<engine::Text>();
-    if (!label_) engine::Log::warning("LanguageText", "'" + gameObject().name() + "' has no text label to fill");
+    if (!label_)
+        engine::Log::warning("LanguageText", "'" + gameObject().name() + "' has no text label to fill");
     Refresh();
     changed_ = engine::Subscription(ShareClass::changeEvent, [this] { Refresh(); });
 }
 
-void LanguageText::OnDestroy() { changed_.reset(); }
+void LanguageText::OnDestroy() {
+    changed_.reset();
+}
 
 void LanguageText::Refresh() {
     if (!label_) return;

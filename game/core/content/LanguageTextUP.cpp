@@ -4,6 +4,8 @@
 
 namespace Language {
 
-std::string LanguageTextUP::Shown(std::string text) const { return engine::toUpperPerCodePoint(text); }
+std::string LanguageTextUP::Shown(std::string text) const {
+    return engine::toUpperPerCodePoint(text);
+}
 
 }  // namespace Language

@@ -13,4 +13,6 @@ LevelHooks& LevelHooks::Get() {
     return hooks ? *hooks : fallback;
 }
 
-void LevelHooks::Install(LevelHooks* hooks) { Installed() = hooks; }
+void LevelHooks::Install(LevelHooks* hooks) {
+    Installed() = hooks;
+}

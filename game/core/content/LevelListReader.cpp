@@ -95,10 +95,14 @@ private:
                 out_.LevelItems.clear();  // a repeated key: the last one counts
                 return s.kind == Scalar::Kind::Null || typeError();
             case Place::LevelItems:
-            case Place::PuzzleItems: return fail("a list element is not an object");
-            case Place::Level: return levelField(s);
-            case Place::Puzzle: return puzzleField(s);
-            case Place::Skip: return true;
+            case Place::PuzzleItems:
+                return fail("a list element is not an object");
+            case Place::Level:
+                return levelField(s);
+            case Place::Puzzle:
+                return puzzleField(s);
+            case Place::Skip:
+                return true;
         }
         return true;
     }
@@ -155,9 +159,11 @@ private:
                 out_.LevelItems.back().PuzzleItems.emplace_back();
                 return push(Place::Puzzle);
             case Place::Puzzle:
-                if (key_ == "row" || key_ == "column" || key_ == "direction" || key_ == "puzzle") return typeError();
+                if (key_ == "row" || key_ == "column" || key_ == "direction" || key_ == "puzzle")
+                    return typeError();
                 return push(Place::Skip);
-            case Place::Skip: return push(Place::Skip);
+            case Place::Skip:
+                return push(Place::Skip);
         }
         return true;
     }
@@ -181,7 +187,8 @@ private:
 std::optional<LevelFileBean> LevelListReader::Read(std::string_view text, std::string* error) {
     LevelFileBean file;
     Sax sax(file);
-    bool ok = Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true, false);
+    bool ok =
+        Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true, false);
     if (ok) return file;
     if (error) *error = sax.error.empty() ? "not valid JSON" : sax.error;
     return std::nullopt;

@@ -36,7 +36,9 @@ std::shared_ptr<WordMeaningProvider> LevelManager::GetWordMeaningProvider() {
     return wordMeaningProvider_;
 }
 
-std::string LevelManager::GetLatestLevelPrefKey(int language) { return PrefKeys::LatestLevel(language); }
+std::string LevelManager::GetLatestLevelPrefKey(int language) {
+    return PrefKeys::LatestLevel(language);
+}
 
 int LevelManager::GetLatestLevel(int language) {
     return GameContext::prefs().GetInt(GetLatestLevelPrefKey(language), 0);

@@ -1,5 +1,8 @@
 #include "game/core/content/LevelProvider.h"
 
+#include <future>
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "game/core/content/DecryptTool.h"
 #include "game/core/content/LevelArchiveWriter.h"
@@ -21,16 +24,20 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     size_t start = 0;
     while (true) {
         size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.emplace_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
 }
 
-std::string Code(int lang) { return std::string(Extensions::GetLevelLanguageName(lang)); }
+std::string Code(int lang) {
+    return std::string(Extensions::GetLevelLanguageName(lang));
+}
 
 // The deciphered lines of one word list; none (logged) when it is missing or does not decipher.
-std::vector<std::string> WordLines(const std::optional<std::string>& text, std::string_view kind, std::string_view what) {
+std::vector<std::string> WordLines(const std::optional<std::string>& text, std::string_view kind,
+                                   std::string_view what) {
     if (!text) {
         engine::Log::error(kTag, std::string(what) + ": the " + std::string(kind) + " list is missing; no " +
                                      std::string(kind) + " words");
@@ -39,8 +46,9 @@ std::vector<std::string> WordLines(const std::optional<std::string>& text, std::
     std::string why;
     auto lines = WordListFile::Decipher(*text, &why);
     if (!lines) {
-        engine::Log::error(kTag, std::string(what) + ": the " + std::string(kind) + " list does not decipher (" + why +
-                                     "); no " + std::string(kind) + " words");
+        engine::Log::error(kTag, std::string(what) + ": the " + std::string(kind) +
+                                     " list does not decipher (" + why + "); no " + std::string(kind) +
+                                     " words");
         return {};
     }
     return std::move(*lines);
@@ -60,7 +68,9 @@ void AddSpecialWords(LevelList& levels, const std::vector<std::string>& lines) {
     }
 }
 
-engine::Engine* CurrentEngine() { return GameContext::IsSet() ? &GameContext::engine() : nullptr; }
+engine::Engine* CurrentEngine() {
+    return GameContext::IsSet() ? &GameContext::engine() : nullptr;
+}
 
 std::optional<std::string> Resource(std::string_view path) {
     auto* e = CurrentEngine();
@@ -70,16 +80,19 @@ std::optional<std::string> Resource(std::string_view path) {
 std::optional<std::string> LevelEntry(const std::optional<std::string>& archive, int lang) {
     const std::string entry = LevelProvider::LevelEntryName(lang);
     if (!archive) {
-        engine::Log::error(kTag, std::string(LevelProvider::kArchive) + " is missing; no levels for " + Code(lang));
+        engine::Log::error(kTag,
+                           std::string(LevelProvider::kArchive) + " is missing; no levels for " + Code(lang));
         return std::nullopt;
     }
     auto* e = CurrentEngine();
     std::string password = e ? e->settings().getString(LevelArchiveWriter::kPasswordSetting) : std::string();
     auto read = DecryptTool::DecryptFile(std::string_view(*archive), entry, password);
     switch (read.status) {
-        case ZipEntryText::Status::Found: return std::move(read.text);
+        case ZipEntryText::Status::Found:
+            return std::move(read.text);
         case ZipEntryText::Status::NoEntry:
-            engine::Log::error(kTag, std::string(LevelProvider::kArchive) + " has no entry " + entry + "; no levels");
+            engine::Log::error(
+                kTag, std::string(LevelProvider::kArchive) + " has no entry " + entry + "; no levels");
             return std::nullopt;
         case ZipEntryText::Status::Failed:
             engine::Log::error(kTag, read.error + "; no levels for " + Code(lang));
@@ -101,16 +114,28 @@ struct LevelProvider::State {
     }
 };
 
-LevelProvider::LevelProvider(int lang) : state_(std::make_shared<State>()) { state_->lang = lang; }
+LevelProvider::LevelProvider(int lang) : state_(std::make_shared<State>()) {
+    state_->lang = lang;
+}
 LevelProvider::~LevelProvider() = default;
 
-int LevelProvider::lang() const { return state_->lang; }
+int LevelProvider::lang() const {
+    return state_->lang;
+}
 
-std::string LevelProvider::LevelEntryName(int lang) { return LevelArchiveWriter::EntryName(Code(lang)); }
-std::string LevelProvider::BonusWordsPath(int lang) { return "quelt/level/" + Code(lang) + "/bonus_words"; }
-std::string LevelProvider::SpecialWordsPath(int lang) { return "quelt/level/" + Code(lang) + "/special_words"; }
+std::string LevelProvider::LevelEntryName(int lang) {
+    return LevelArchiveWriter::EntryName(Code(lang));
+}
+std::string LevelProvider::BonusWordsPath(int lang) {
+    return "quelt/level/" + Code(lang) + "/bonus_words";
+}
+std::string LevelProvider::SpecialWordsPath(int lang) {
+    return "quelt/level/" + Code(lang) + "/special_words";
+}
 
-bool LevelProvider::IsLoaded() const { return state_->levels.has_value(); }
+bool LevelProvider::IsLoaded() const {
+    return state_->levels.has_value();
+}
 
 void LevelProvider::PreLoad() {
     State& s = *state_;
@@ -127,7 +152,9 @@ void LevelProvider::PreLoad() {
     s.Publish(LoadData(texts, Code(s.lang)));
 }
 
-engine::Task LevelProvider::PreLoadWithIEnumerator() { return Load(state_); }
+engine::Task LevelProvider::PreLoadWithIEnumerator() {
+    return Load(state_);
+}
 
 engine::Task LevelProvider::Load(std::shared_ptr<State> s) {
     if (s->begun || s->levels) co_return;
@@ -164,7 +191,9 @@ const CombinedLevelBean* LevelProvider::GetLevel(int index) {
     return &levels[size_t(index)];
 }
 
-int LevelProvider::GetTotalLevelCount() { return int(Levels().size()); }
+int LevelProvider::GetTotalLevelCount() {
+    return int(Levels().size());
+}
 
 const std::vector<CombinedLevelBean>& LevelProvider::Levels() {
     PreLoad();
@@ -174,16 +203,31 @@ const std::vector<CombinedLevelBean>& LevelProvider::Levels() {
 std::vector<CombinedLevelBean> LevelProvider::LoadData(const LevelTexts& texts, std::string_view what) {
     LevelList levels;
     if (!texts.level || texts.level->empty()) return levels;
+    // The word lists decipher on a second thread while the level list is parsed: the two take
+    // about equally long, and start-up waits for both.
+    struct Lines {
+        std::vector<std::string> bonus, special;
+    };
+    auto decipher = [&texts, what] {
+        return Lines{WordLines(texts.bonus, "bonus", what), WordLines(texts.special, "special", what)};
+    };
+    std::future<Lines> lines;
+    try {
+        lines = std::async(std::launch::async, decipher);
+    } catch (const std::system_error&) {
+        lines = std::async(std::launch::deferred, decipher);  // no thread to spare: one after the other
+    }
     std::string why;
     auto file = LevelListReader::Read(*texts.level, &why);
+    Lines words = lines.get();
     if (!file) {
         engine::Log::error(kTag, std::string(what) + ": the level list is malformed (" + why + "); no levels");
         return levels;
     }
     levels.reserve(file->LevelItems.size());
     for (auto& level : file->LevelItems) levels.push_back({std::move(level), {}, std::nullopt});
-    AddBonusWords(levels, WordLines(texts.bonus, "bonus", what));
-    AddSpecialWords(levels, WordLines(texts.special, "special", what));
+    AddBonusWords(levels, words.bonus);
+    AddSpecialWords(levels, words.special);
     return levels;
 }
 

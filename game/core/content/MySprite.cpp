@@ -23,7 +23,9 @@ void MySprite::initLangue() {
     Add(LangueSpritedir, std::to_string(ShareClass::languageNow()));
 }
 
-void MySprite::initScenSprite(std::string_view name) { Add(name == kKeySet ? KeySpritedir : ScenSpritedir, name); }
+void MySprite::initScenSprite(std::string_view name) {
+    Add(name == kKeySet ? KeySpritedir : ScenSpritedir, name);
+}
 
 engine::SpritePtr MySprite::Find(const SpriteMap& map, std::string_view name, std::string_view what) {
     if (auto it = map.find(name); it != map.end()) return it->second;
@@ -31,9 +33,13 @@ engine::SpritePtr MySprite::Find(const SpriteMap& map, std::string_view name, st
     return nullptr;
 }
 
-engine::SpritePtr MySprite::GetLanguesprite(std::string_view name) { return Find(LangueSpritedir, name, "language"); }
+engine::SpritePtr MySprite::GetLanguesprite(std::string_view name) {
+    return Find(LangueSpritedir, name, "language");
+}
 
-engine::SpritePtr MySprite::GetScenSprite(std::string_view name) { return Find(ScenSpritedir, name, "scene"); }
+engine::SpritePtr MySprite::GetScenSprite(std::string_view name) {
+    return Find(ScenSpritedir, name, "scene");
+}
 
 engine::SpritePtr MySprite::GetKeySprite(std::string_view letter) {
     if (auto it = KeySpritedir.find(letter); it != KeySpritedir.end()) return it->second;

@@ -64,12 +64,14 @@ void SpriteSetAsset::Init() {
             nameSpriteDir_[entry.name] = entry.sprite;
             continue;
         }
-        std::string_view number = std::string_view(entry.name).substr(std::min(entry.name.size(), KEY_FILE_PREFIX.size()));
+        std::string_view number =
+            std::string_view(entry.name).substr(std::min(entry.name.size(), KEY_FILE_PREFIX.size()));
         size_t n = 0;
         auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
-        if (!entry.name.starts_with(KEY_FILE_PREFIX) || error != std::errc() || end != number.data() + number.size() ||
-            n >= letters.size()) {
-            engine::Log::warning(kTag, "key sprite '" + entry.name + "' names no letter of the key map; skipped");
+        if (!entry.name.starts_with(KEY_FILE_PREFIX) || error != std::errc() ||
+            end != number.data() + number.size() || n >= letters.size()) {
+            engine::Log::warning(kTag,
+                                 "key sprite '" + entry.name + "' names no letter of the key map; skipped");
             continue;
         }
         nameSpriteDir_[letters[n]] = entry.sprite;

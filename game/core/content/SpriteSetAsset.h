@@ -34,7 +34,9 @@ public:
     const std::vector<Entry>& list() const { return list_; }
     // Rebuilds the name map.
     void Init();
-    const std::map<std::string, engine::SpritePtr, std::less<>>& nameSpriteDir() const { return nameSpriteDir_; }
+    const std::map<std::string, engine::SpritePtr, std::less<>>& nameSpriteDir() const {
+        return nameSpriteDir_;
+    }
 
 private:
     std::vector<Entry> list_;

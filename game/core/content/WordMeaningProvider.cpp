@@ -40,9 +40,13 @@ std::filesystem::path WordMeaningProvider::SavePath() const {
     return GameContext::engine().dataDir() / FOUND_MEANING_PATH;
 }
 
-bool WordMeaningProvider::IsLoaded() const { return state_->loaded; }
+bool WordMeaningProvider::IsLoaded() const {
+    return state_->loaded;
+}
 
-engine::Task WordMeaningProvider::PreLoad() { return Load(state_); }
+engine::Task WordMeaningProvider::PreLoad() {
+    return Load(state_);
+}
 
 engine::Task WordMeaningProvider::Load(std::shared_ptr<State> s) {
     if (s->begun) co_return;
@@ -79,7 +83,8 @@ WordMeaningProvider::Data WordMeaningProvider::Parse(const std::optional<std::st
             for (auto& entry : *entries) {
                 std::string word = entry.Word;
                 if (!data.wordMeanings.emplace(word, std::move(entry)).second)
-                    engine::Log::warning(kTag, "the meaning file lists '" + word + "' twice; the first entry is kept");
+                    engine::Log::warning(
+                        kTag, "the meaning file lists '" + word + "' twice; the first entry is kept");
             }
         } else {
             engine::Log::error(kTag, "the meaning file is malformed (" + why + "); no meanings");

@@ -1,0 +1,60 @@
+// The packaged content as built: every language's levels load through the game's loaders, every
+// wheel letter has its key sprite, every language its sprite set, and the box frames exist.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui/SpriteSet.h"
+#include "game/core/content/BoxSprite.h"
+#include "game/core/content/LevelProvider.h"
+#include "game/core/content/SpriteSetAsset.h"
+#include "game/core/state/LevelLanguage.h"
+#include "game/core/util/WordText.h"
+#include "tests/support/ContentFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using testing_support::ContentFixture;
+
+std::vector<std::filesystem::path> Packaged() {
+    std::filesystem::path assets = ORVANTA_ASSETS_DIR;
+    return {assets, assets / "generated"};
+}
+
+TEST(PackagedContent, EveryWheelLetterOfEveryLanguageHasItsKeySprite) {
+    ContentFixture game(Packaged());
+    auto keys = quelt::model::SpriteSetAsset::Load(game.resources(), "key");
+    ASSERT_TRUE(keys);
+    const auto& map = keys->nameSpriteDir();
+    EXPECT_EQ(map.size(), quelt::model::SpriteSetAsset::KeyLetters().size());
+    for (int lang = 0; lang < quelt::model::kLanguageCount; ++lang) {
+        SCOPED_TRACE(lang);
+        testing_support::LogCapture log;
+        quelt::model::LevelProvider provider(lang);
+        ASSERT_GT(provider.GetTotalLevelCount(), 0);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        std::set<std::string> missing;
+        for (const auto& level : provider.Levels())
+            for (char32_t c : quelt::utils::WordText::ToCodePoints(level.levelBean.words)) {
+                std::string letter = quelt::utils::WordText::ToUtf8(std::u32string(1, c));
+                if (!map.count(letter)) missing.insert(letter);
+            }
+        EXPECT_TRUE(missing.empty()) << *missing.begin();
+    }
+}
+
+TEST(PackagedContent, EveryLanguageHasItsSpriteSetAndTheBoxHasFiftyFrames) {
+    ContentFixture game(Packaged());
+    for (int lang = 0; lang < quelt::model::kLanguageCount; ++lang) {
+        auto set = quelt::model::SpriteSetAsset::Load(game.resources(), std::to_string(lang));
+        ASSERT_TRUE(set) << lang;
+        std::string n = std::to_string(lang);
+        for (const std::string& name : {"Game-bonus-" + n, "jiangli5-" + n, "shouye-play" + n + "-0"})
+            EXPECT_EQ(set->nameSpriteDir().count(name), 1u) << name;
+    }
+    for (int frame = 0; frame < BoxSprite::kFrames; ++frame)
+        EXPECT_NE(game.resources().loadSprite(BoxSprite::FramePath(frame)), nullptr) << frame;
+}
+
+}  // namespace
