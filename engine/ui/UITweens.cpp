@@ -1,13 +1,39 @@
 #include "engine/ui/UITweens.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenValue.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/EnumJson.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
+
+constexpr std::pair<Ease, const char*> kEaseNames[] = {
+    {Ease::Linear, "Linear"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
+    {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},
+    {Ease::InOutBounce, "InOutBounce"},
+    {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"},
+    {Ease::InOutElastic, "InOutElastic"},
+};
+
 
 template <class T, class Get, class Set>
 Tween onRect(RectTransform& rect, Get get, Set set, T to, double duration) {
@@ -24,6 +50,9 @@ Tween onComponent(C& component, Get get, Set set, T to, double duration) {
 }
 
 }  // namespace
+
+void to_json(nlohmann::json& j, const Ease& v) { enumToJson(j, v, kEaseNames); }
+void from_json(const nlohmann::json& j, Ease& v) { enumFromJson(j, v, kEaseNames); }
 
 Tween tweenAnchorPos(RectTransform& rect, Vec2 to, double duration) {
     return onRect<Vec2>(

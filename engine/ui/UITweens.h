@@ -10,7 +10,6 @@
 #include "engine/render/Types.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/EnumJson.h"
 
 namespace engine {
 
@@ -36,16 +35,8 @@ Tween tweenAlpha(Graphic& graphic, float to, double duration);
 Tween tweenAlpha(CanvasGroup& group, float to, double duration);
 Tween tweenFillAmount(Image& image, float to, double duration);
 
-// Eases in templates, by name ("outBack").
-ORVANTA_ENUM_JSON(Ease, {{Ease::Linear, "linear"},         {Ease::InQuad, "inQuad"},
-                         {Ease::OutQuad, "outQuad"},       {Ease::InOutQuad, "inOutQuad"},
-                         {Ease::InCubic, "inCubic"},       {Ease::OutCubic, "outCubic"},
-                         {Ease::InOutCubic, "inOutCubic"}, {Ease::InSine, "inSine"},
-                         {Ease::OutSine, "outSine"},       {Ease::InOutSine, "inOutSine"},
-                         {Ease::InBack, "inBack"},         {Ease::OutBack, "outBack"},
-                         {Ease::InOutBack, "inOutBack"},   {Ease::InBounce, "inBounce"},
-                         {Ease::OutBounce, "outBounce"},   {Ease::InOutBounce, "inOutBounce"},
-                         {Ease::InElastic, "inElastic"},   {Ease::OutElastic, "outElastic"},
-                         {Ease::InOutElastic, "inOutElastic"}})
+// Eases in templates, by name ("OutBack") or number.
+void to_json(nlohmann::json& j, const Ease& v);
+void from_json(const nlohmann::json& j, Ease& v);
 
 }  // namespace engine

@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(TemplateCacheTest, TemplatePathsFollowTheMode) {
-    EXPECT_EQ(PreLoading::TemplatePath("Pause", 0), "prefabs\\old\\Pause");
-    EXPECT_EQ(PreLoading::TemplatePath("Pause_New", 1), "prefabs\\theme\\theme_Pause_New");
+    EXPECT_EQ(PreLoading::TemplatePath("Pause", 0), "templates\\old\\Pause");
+    EXPECT_EQ(PreLoading::TemplatePath("Pause_New", 1), "templates\\theme\\theme_Pause_New");
 }
 
 TEST_F(TemplateCacheTest, FillsOnceForAModeAndKeepsRunWideNamesUntilRemoved) {

@@ -20,6 +20,16 @@
 namespace game_testing {
 namespace {
 
+class FrameCall : public engine::Component {
+    ORVANTA_COMPONENT(FrameCall)
+public:
+    std::function<void()> call;
+    void Update() override {
+        if (call) std::exchange(call, nullptr)();
+        engine::Destroy(this);
+    }
+};
+
 void resetUiState() {
     tanchuang::nowList.clear();
     ThemeManager::themeIndex = 0;
@@ -35,6 +45,8 @@ void resetUiState() {
 
 UiFixture::UiFixture() {
     game::registerComponents(*eng);
+    // The game's own assets after the test's, for the shared panel pieces.
+    eng->resources().addRoot(ORVANTA_ASSETS_DIR);
     UiHooks::Install(&ui);
     resetUiState();
     canvas = eng->createObject("Canvas");
@@ -74,6 +86,11 @@ void UiFixture::writePanel(const std::string& name, int mode, const std::string&
     std::string path = PreLoading::TemplatePath(name, mode) + ".json";
     std::replace(path.begin(), path.end(), '\\', '/');
     writeAsset(path, panel);
+}
+
+void UiFixture::inFrame(std::function<void()> call) {
+    eng->createObject("FrameCall")->AddComponent<FrameCall>()->call = std::move(call);
+    frame();
 }
 
 void UiFixture::runFor(double seconds, double dt) {

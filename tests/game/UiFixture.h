@@ -2,6 +2,7 @@
 // A game fixture for the UI framework: the game's components registered, a screen with a canvas
 // and its modal overlay, fake ad and text hooks, templates written into the asset folder, touches
 // on objects, and the framework's process-wide state put back after each test.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -47,6 +48,8 @@ protected:
     void writePanel(const std::string& name, int mode, const std::string& rootName,
                     const std::string& component = "tanchuang", bool active = true) const;
 
+    // Runs `call` in the next frame's Update, where the game starts its work, and that frame.
+    void inFrame(std::function<void()> call);
     // Runs frames of `dt` for `seconds` of frame time.
     void runFor(double seconds, double dt = 1.0 / 60);
     // Press and release on the object's centre, a frame apart.

@@ -42,7 +42,7 @@ void PreLoading::OnDestroy() {
 int PreLoading::CurrentMode() { return ShareClass::Theme > 0 ? 1 : 0; }
 
 std::string PreLoading::TemplatePath(std::string_view name, int mode) {
-    return std::string(mode ? "prefabs\\theme\\theme_" : "prefabs\\old\\") + std::string(name);
+    return std::string(mode ? "templates\\theme\\theme_" : "templates\\old\\") + std::string(name);
 }
 
 void PreLoading::init() {
@@ -87,7 +87,7 @@ engine::Task PreLoading::Preloadable(std::string name) {
 
 std::shared_ptr<const engine::Template> PreLoading::loadpreforName(std::string_view name) {
     const int mode = CurrentMode();
-    std::string path = std::string(mode ? "Prefabs\\theme\\Theme_" : "Prefabs\\old\\") + std::string(name);
+    std::string path = std::string(mode ? "Templates\\theme\\Theme_" : "Templates\\old\\") + std::string(name);
     return engine().resources().loadTemplate(path);
 }
 

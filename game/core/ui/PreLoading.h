@@ -1,7 +1,7 @@
 #pragma once
 // The persistent cache of the panel templates the game opens often, and the one place through
-// which screens change scene. Templates live in "prefabs/old/" (classic mode) or
-// "prefabs/theme/theme_" (theme mode); the cache holds those of one mode and is emptied when the
+// which screens change scene. Templates live in "templates/old/" (classic mode) or
+// "templates/theme/theme_" (theme mode); the cache holds those of one mode and is emptied when the
 // mode changes. Every cached template remembers the mode it was loaded for, so a load that was
 // under way across a mode change never serves the other mode.
 #include <map>

@@ -18,6 +18,26 @@
 #include "game/core/ui/sound/BGM.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/core/ui/widgets/buttonevent.h"
+#include "game/core/ui/widgets/Saoguangbtn.h"
+#include "game/core/ui/widgets/scbtn.h"
+#include "game/core/ui/widgets/Theme_LeafAnim.h"
+#include "game/core/ui/widgets/WindowsAnim.h"
+#include "game/core/ui/widgets/donghua.h"
+#include "game/core/ui/widgets/maxsudongh.h"
+#include "game/core/ui/widgets/saoguang.h"
+#include "game/core/ui/widgets/FingerAnim.h"
+#include "game/core/ui/widgets/MoreXAnim.h"
+#include "game/core/ui/widgets/playbtn.h"
+#include "game/core/ui/widgets/Buttonclick.h"
+#include "game/core/ui/widgets/myScrollbar.h"
+#include "game/core/ui/widgets/Flowlight.h"
+#include "game/core/ui/widgets/UnderLine.h"
+#include "game/core/ui/widgets/LoadingText.h"
+#include "game/core/ui/widgets/RotateAnimation.h"
+#include "game/core/ui/widgets/Destroyobj.h"
+#include "game/core/ui/widgets/BottomImage.h"
+#include "game/core/ui/widgets/AskFrends.h"
 
 void registerUiComponents(engine::ComponentRegistry& registry) {
     using namespace Orvanta2::Animation;
@@ -39,4 +59,25 @@ void registerUiComponents(engine::ComponentRegistry& registry) {
     registry.add<SceneTransferAnimationGroup>();
     registry.add<ParallelAnimGroup>();
     registry.add<TouchEventManager>();
+    registry.add<buttonevent>();
+    registry.add<btnOnclick>();
+    registry.add<Saoguangbtn>();
+    registry.add<scbtn>();
+    registry.add<Theme_LeafAnim>();
+    registry.add<WindowsAnim>();
+    registry.add<donghua>();
+    registry.add<maxsudongh>();
+    registry.add<saoguang>();
+    registry.add<FingerAnim>();
+    registry.add<MoreXAnim>();
+    registry.add<playbtn>();
+    registry.add<Buttonclick>();
+    registry.add<myScrollbar>();
+    registry.add<Flowlight>();
+    registry.add<UnderLine>();
+    registry.add<LoadingText>();
+    registry.add<quelt::utils::RotateAnimation>();
+    registry.add<Destroyobj>();
+    registry.add<BottomImage>();
+    registry.add<AskFrends>();
 }

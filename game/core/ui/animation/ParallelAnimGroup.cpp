@@ -23,7 +23,9 @@ engine::Task ParallelAnimGroup::Animation() {
         else --*running;
         if (i + 1 < members.size() && interval > 0) co_await engine::WaitSeconds{interval};
     }
-    co_await engine::WaitUntil{[running] { return *running == 0; }};
+    // A named wait: GCC 12 destroys a capturing temporary in a co_await expression twice.
+    engine::WaitUntil allEnded{[running] { return *running == 0; }};
+    co_await allEnded;
 }
 
 }  // namespace Orvanta2::Animation

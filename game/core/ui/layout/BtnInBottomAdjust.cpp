@@ -1,5 +1,9 @@
 #include "game/core/ui/layout/BtnInBottomAdjust.h"
 
+#include <utility>
+
+#include "engine/ui/EnumJson.h"
+
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/UiHooks.h"
@@ -7,6 +11,20 @@
 #include "game/core/ui/layout/GameCanvasMatch.h"
 
 using banner_lift::clampScale;
+
+namespace {
+constexpr std::pair<AdjustType, const char*> kAdjustNames[] = {
+    {AdjustType::OnlyPos, "OnlyPos"},
+    {AdjustType::ScaleAffectPos, "ScaleAffectPos"},
+    {AdjustType::ScaleAffectPos_Tree, "ScaleAffectPos_Tree"},
+    {AdjustType::ScalePosIndependent, "ScalePosIndependent"},
+    {AdjustType::OnlyScale, "OnlyScale"},
+    {AdjustType::ScaleAffectPosWithIndex, "ScaleAffectPosWithIndex"},
+};
+}  // namespace
+
+void to_json(nlohmann::json& j, const AdjustType& v) { engine::enumToJson(j, v, kAdjustNames); }
+void from_json(const nlohmann::json& j, AdjustType& v) { engine::enumFromJson(j, v, kAdjustNames); }
 
 void BtnInBottomAdjust::fields(engine::Fields& f) {
     f("adjustType", adjustType)("adjustRect", adjustRect)("referPosY", referPosY)("defaultPosY", defaultPosY)(

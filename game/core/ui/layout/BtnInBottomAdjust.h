@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/serial/Fields.h"
-#include "engine/ui/EnumJson.h"
 
 enum class AdjustType {
     OnlyPos = 0,
@@ -19,12 +18,9 @@ enum class AdjustType {
     ScaleAffectPosWithIndex = 5,
 };
 
-ORVANTA_ENUM_JSON(AdjustType, {{AdjustType::OnlyPos, "OnlyPos"},
-                               {AdjustType::ScaleAffectPos, "ScaleAffectPos"},
-                               {AdjustType::ScaleAffectPos_Tree, "ScaleAffectPos_Tree"},
-                               {AdjustType::ScalePosIndependent, "ScalePosIndependent"},
-                               {AdjustType::OnlyScale, "OnlyScale"},
-                               {AdjustType::ScaleAffectPosWithIndex, "ScaleAffectPosWithIndex"}})
+// In templates by name ("ScalePosIndependent") or number.
+void to_json(nlohmann::json& j, const AdjustType& v);
+void from_json(const nlohmann::json& j, AdjustType& v);
 
 class BtnInBottomAdjust : public engine::Component {
     ORVANTA_COMPONENT(BtnInBottomAdjust)

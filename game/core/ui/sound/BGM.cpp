@@ -16,7 +16,8 @@ void BGM::Awake() {
 }
 
 engine::Task BGM::playOnceSettled() {
-    co_await engine::WaitUntil{[] { return PrefKeys::IsBGMOn.Exists(); }};
+    engine::WaitUntil defaultsWritten{[] { return PrefKeys::IsBGMOn.Exists(); }};
+    co_await defaultsWritten;
     PlayOrStop();
 }
 
