@@ -232,4 +232,21 @@ TEST_F(EventSystemTest, ObjectDestroyedDuringThePressGetsNothingMore) {
     EXPECT_EQ(events().pointerData(1), nullptr);
 }
 
+TEST_F(EventSystemTest, SwitchedOffItDropsTouchesUntilTheNextSceneComes) {
+    GameObject* key = box("Key", canvas(), {0, 0}, {200, 200});
+    record(key);
+    frame();
+    down(1, {0, 0});
+    frame();
+    events().setEnabled(false);  // a press under way is forgotten: no click follows
+    up(1, {0, 0});
+    down(1, {0, 0});
+    up(1, {0, 0});
+    frame();
+    EXPECT_EQ(journal, (Journal{"Key.enter", "Key.down"}));
+    eng->scenes().LoadScene("Next");
+    frame();
+    EXPECT_TRUE(events().enabled());
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/ui/BackKey.h"
+#include "game/core/ui/SkinnedLoads.h"
+#include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/animation/TouchEventManager.h"
 #include "tests/game/UiFixture.h"
@@ -46,6 +48,7 @@ protected:
     CurtainTest() {
         writeAsset("scenes/Splash.json", curtainScene());
         writeAsset("scenes/Start2.json", {{"objects", {{{"name", "Home"}}}}});
+        writeAsset("scenes/Start2_New.json", {{"objects", {{{"name", "Home"}}}}});
         eng->scenes().LoadScene("Splash");
         frame();
         frame();
@@ -111,6 +114,17 @@ TEST_F(CurtainTest, ASceneLoadsBehindTheCurtainAfterOneAndAHalfSeconds) {
     EXPECT_EQ(eng->scenes().activeSceneName(), "Start2");
     EXPECT_TRUE(inputOn()) << "the new scene takes touches";
     EXPECT_EQ(curtain->State(), 1) << "until the new screen opens it";
+}
+
+TEST_F(CurtainTest, SkinnedScenesLoadBehindTheCurtainWithTheirSuffix) {
+    for (int skin : {1, 0}) {
+        ThemeManager::themeIndex = skin;
+        TransitionCtrl::LoadSceneBehindCurtain(SkinnedLoads::SceneName(SceneLoad::Start2Back));
+        runFor(1.6);
+        EXPECT_EQ(eng->scenes().activeSceneName(), skin ? "Start2_New" : "Start2");
+        curtain->Separat();
+        runFor(0.7);
+    }
 }
 
 TEST_F(CurtainTest, AFailedLoadBringsInputBackAndOpensTheCurtain) {

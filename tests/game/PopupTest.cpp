@@ -148,6 +148,25 @@ TEST_F(PopupTest, HidingTheOverlayClosesEveryPanelOnIt) {
     EXPECT_EQ(tanchuang::GetCurrentDialogCount(), 0);
 }
 
+TEST_F(PopupTest, APanelMadeOfTheSharedPiecesClosesFromItsCloseButton) {
+    writeAsset("templates/old/GiftPanl.json",
+               {{"name", "GiftPanl"},
+                {"rect", {{"size", {900, 1100}}}},
+                {"components", {{{"type", "CountingPanel"}}}},
+                {"children", {{{"template", "templates/common/PanelFrame"}}}}});
+    CountingPanel* panel = open("GiftPanl");
+    ASSERT_NE(panel, nullptr);
+    runFor(0.7);
+    engine::GameObject* close = panel->gameObject().find("PanelFrame/CloseButton");
+    ASSERT_NE(close, nullptr);
+    engine::Subscription closes(close->GetComponent<engine::Button>()->onClick, [panel] { panel->backAction(); });
+    tap(*close);
+    closes.reset();
+    runFor(0.4);
+    EXPECT_EQ(journal, std::vector<std::string>{"GiftPanl(Clone) callback"});
+    EXPECT_FALSE(overlay->activeSelf());
+}
+
 TEST_F(PopupTest, ButtonOfAClosingPanelActsOnce) {
     writePanel("Spesale", 0, "Spesale", "CountingPanel");
     CountingPanel* panel = open("Spesale", false);

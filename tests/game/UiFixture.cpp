@@ -45,6 +45,8 @@ void resetUiState() {
 
 UiFixture::UiFixture() {
     game::registerComponents(*eng);
+    // The game's own assets after the test's, for the shared panel pieces.
+    eng->resources().addRoot(ORVANTA_ASSETS_DIR);
     UiHooks::Install(&ui);
     resetUiState();
     canvas = eng->createObject("Canvas");
