@@ -1,7 +1,9 @@
 #pragma once
 // The software renderer's rasteriser: fills, image copies and triangles into one frame of packed
-// pixels (see PixelMath.h), each call clipped once to a box of whole pixels. A pixel is covered
-// when its centre is, ties going to top and left edges, so shapes sharing an edge never overlap.
+// pixels (see PixelMath.h), each clipped once, when recorded, to a box of whole pixels. A pixel is
+// covered when its centre is, ties going to top and left edges, so shapes sharing an edge never
+// overlap. The frame is drawn at the end, a band of rows at a time: a band stays in the cache
+// however often the UI draws over it, where the whole frame would not.
 #include <cstdint>
 #include <vector>
 
@@ -30,12 +32,6 @@ struct TextureView {
     PixelBox area;
 };
 
-// Where one destination pixel samples its source along one axis.
-struct SourceStep {
-    int from = 0, to = 0;
-    uint32_t weight = 0;  // of `to`, 0..255 of 256
-};
-
 // A triangle corner: position in pixels, straight colour, texture position in texels.
 struct RasterVertex {
     float x = 0, y = 0;
@@ -45,14 +41,18 @@ struct RasterVertex {
 
 class SoftCanvas {
 public:
-    // Starts a frame filled with `clear`, stored as given; the clip is the whole frame.
+    SoftCanvas();
+    ~SoftCanvas();
+    SoftCanvas(const SoftCanvas&) = delete;
+    SoftCanvas& operator=(const SoftCanvas&) = delete;
+
+    // Starts a frame that is filled with `clear`, stored as given; the clip is the whole frame.
     void begin(Size size, uint32_t clear);
     Size size() const { return size_; }
     // Clips what follows to `box`, within the frame.
     void setClip(PixelBox box);
-    // Hands the frame's pixels over, taking `other`'s buffer for the next frame.
-    void swapPixels(std::vector<uint32_t>& other);
 
+    // Texture pixels must stay alive and unchanged until finish().
     void fill(RectF dst, uint32_t premultipliedColor);
     // All of texture.area stretched over dst, unrotated: texel for pixel at its own size,
     // bilinear when scaled.
@@ -60,19 +60,31 @@ public:
     // One triangle, colours interpolated, textured (bilinear, within its area) when given.
     void drawTriangle(const RasterVertex (&corners)[3], const TextureView* texture);
 
+    // Draws everything since begin() into the frame's pixels.
+    void finish();
+    // Hands the frame's pixels over, taking `other`'s buffer for the next frame.
+    void swapPixels(std::vector<uint32_t>& other);
+
 private:
+    struct SourceStep;
+    struct Command;
+    struct Triangle;
+
     uint32_t* row(int y) { return pixels_.data() + size_t(y) * size_t(size_.width); }
-    void fillBox(PixelBox box, uint32_t premultipliedColor);
+    void draw(const Command& command, PixelBox box);
     template <bool kTinted>
-    void copyRows(const TextureView& texture, PixelBox box, RectF dst, pixel::Modulation tint);
+    void copyRows(const Command& command, PixelBox box);
     template <bool kTinted>
-    void stretchRows(const TextureView& texture, PixelBox box, RectF dst, pixel::Modulation tint);
+    void stretchRows(const Command& command, PixelBox box);
+    void rasterise(const Triangle& triangle, PixelBox box);
 
     std::vector<uint32_t> pixels_;
     Size size_;
+    uint32_t clear_ = 0;
     PixelBox clip_;
-    // Where each column of the image being stretched samples its source; kept between calls so
-    // drawing allocates nothing.
+    std::vector<Command> commands_;
+    std::vector<Triangle> triangles_;
+    // Where each column of a stretched image samples its source, for all of the frame's.
     std::vector<SourceStep> columns_;
 };
 

@@ -153,6 +153,7 @@ void SoftRenderer::endFrame() {
         return;
     }
     if (clips_.reset()) Log::warning(kTag, "frame ended with clips still pushed");
+    canvas_.finish();
     canvas_.swapPixels(finished_);
     finishedSize_ = frameSize_;
     haveFinished_ = true;
