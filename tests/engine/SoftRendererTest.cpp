@@ -99,6 +99,30 @@ TEST_F(SoftRendererTest, BlendingStoresSourceOverDestinationOnEveryChannel) {
     }
 }
 
+TEST_F(SoftRendererTest, ImagesAtTheirOwnSizeBlendEveryTexelOverWhatIsThere) {
+    // Every alpha from empty to opaque, in runs of each kind, on rows of odd lengths.
+    auto texels = std::make_shared<Bitmap>(37, 9);
+    for (int y = 0; y < texels->height; ++y)
+        for (int x = 0; x < texels->width; ++x) {
+            int a = (x / 4 + y) % 3 == 0 ? 0 : (x / 4 + y) % 3 == 1 ? 255 : (x * 53 + y * 101) % 256;
+            texels->setPixel(x, y, Color::rgba8(uint8_t(x * 7), uint8_t(200 - y * 9), uint8_t(x * y), uint8_t(a)));
+        }
+    BitmapPtr ground = pattern(40, 12);
+    Bitmap frame = drawn(40, 12, [&](engine::Renderer& r) {
+        r.drawImage(ground, {0, 0, 40, 12});
+        r.drawImage(texels, {3, 2, 37, 9});
+    });
+    int wrong = 0;
+    for (int y = 0; y < texels->height; ++y)
+        for (int x = 0; x < texels->width; ++x) {
+            Color t = texels->pixel(x, y), g = ground->pixel(x + 3, y + 2);
+            auto mix = [&](float s, float d) { return s * t.a + d * (1 - t.a); };
+            Rgba expected = Color{mix(t.r, g.r), mix(t.g, g.g), mix(t.b, g.b), 1}.toRgba8();
+            wrong += !near(at(frame, x + 3, y + 2), expected);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(SoftRendererTest, RectsCoverThePixelsWhoseCentresTheyContain) {
     struct Case {
         RectF rect;

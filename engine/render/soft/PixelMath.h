@@ -9,6 +9,10 @@
 
 #include "engine/render/Types.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::pixel {
 
 static_assert(std::endian::native == std::endian::little, "pixels are packed as little-endian RGBA");
@@ -53,6 +57,39 @@ inline void put(uint32_t& dst, uint32_t src) {
     } else if (a != 0) {
         dst = over(dst, src);
     }
+}
+
+// put() along a run of pixels. Where SSE2 is there, four at a time: UI images (texts above
+// all) are mostly runs of empty or opaque texels with blended edges between.
+inline void putSpan(uint32_t* out, const uint32_t* in, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    // x * m / 255 rounded, on 16-bit lanes, as div255 does.
+    auto mulDiv255 = [&](__m128i x, __m128i m) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, m), c128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        __m128i a = _mm_and_si128(src, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+            _mm_storeu_si128(at, src);
+            continue;
+        }
+        // 255 - alpha in both 16-bit halves of each pixel, then spread over its four channels.
+        __m128i a32 = _mm_srli_epi32(src, 24);
+        __m128i inverse = _mm_sub_epi16(c255, _mm_or_si128(a32, _mm_slli_epi32(a32, 16)));
+        __m128i dst = _mm_loadu_si128(at);
+        __m128i low = mulDiv255(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(inverse, inverse));
+        __m128i high = mulDiv255(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(inverse, inverse));
+        _mm_storeu_si128(at, _mm_add_epi8(src, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; i < count; ++i) put(out[i], in[i]);
 }
 
 // p * (256 - w) / 256 + q * w / 256 on every channel (w 0..256).

@@ -165,7 +165,8 @@ PixelBox PixelBox::intersect(const PixelBox& o) const {
 void SoftCanvas::begin(Size size, uint32_t clear) {
     size_ = size;
     clear_ = clear;
-    pixels_.resize(size_t(size.width) * size_t(size.height));
+    // Allocates now, so running out of memory shows here rather than when the frame ends.
+    pixels_.reserve(size_t(size.width) * size_t(size.height));
     clip_ = {0, 0, size.width, size.height};
     commands_.clear();
     triangles_.clear();
@@ -173,8 +174,6 @@ void SoftCanvas::begin(Size size, uint32_t clear) {
 }
 
 void SoftCanvas::setClip(PixelBox box) { clip_ = box.intersect({0, 0, size_.width, size_.height}); }
-
-void SoftCanvas::swapPixels(std::vector<uint32_t>& other) { std::swap(pixels_, other); }
 
 void SoftCanvas::fill(RectF dst, uint32_t premultipliedColor) {
     PixelBox box = PixelBox::centresIn(dst).intersect(clip_);
@@ -263,6 +262,8 @@ void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureVie
 }
 
 void SoftCanvas::finish() {
+    pixels_.resize(size_t(size_.width) * size_t(size_.height));
+    finishedSize_ = size_;
     for (int top = 0; top < size_.height; top += kBandRows) {
         PixelBox band{0, top, size_.width, std::min(top + kBandRows, size_.height)};
         std::fill(row(band.top), row(band.bottom), clear_);
@@ -303,12 +304,10 @@ void SoftCanvas::copyRows(const Command& c, PixelBox box) {
         int sourceRow = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, 1, y, false).from;
         const uint32_t* in = texture.pixels + size_t(sourceRow) * size_t(texture.width) + column;
         uint32_t* out = row(y) + box.left;
-        for (int i = 0; i < count; ++i) {
-            if constexpr (kTinted) {
-                pixel::put(out[i], c.tint.apply(in[i]));
-            } else {
-                pixel::put(out[i], in[i]);
-            }
+        if constexpr (kTinted) {
+            for (int i = 0; i < count; ++i) pixel::put(out[i], c.tint.apply(in[i]));
+        } else {
+            pixel::putSpan(out, in, count);
         }
     }
 }

@@ -3,7 +3,8 @@
 // pixels (see PixelMath.h), each clipped once, when recorded, to a box of whole pixels. A pixel is
 // covered when its centre is, ties going to top and left edges, so shapes sharing an edge never
 // overlap. The frame is drawn at the end, a band of rows at a time: a band stays in the cache
-// however often the UI draws over it, where the whole frame would not.
+// however often the UI draws over it, where the whole frame would not. Until then the pixels
+// hold the frame finished before.
 #include <cstdint>
 #include <vector>
 
@@ -48,7 +49,6 @@ public:
 
     // Starts a frame that is filled with `clear`, stored as given; the clip is the whole frame.
     void begin(Size size, uint32_t clear);
-    Size size() const { return size_; }
     // Clips what follows to `box`, within the frame.
     void setClip(PixelBox box);
 
@@ -62,8 +62,9 @@ public:
 
     // Draws everything since begin() into the frame's pixels.
     void finish();
-    // Hands the frame's pixels over, taking `other`'s buffer for the next frame.
-    void swapPixels(std::vector<uint32_t>& other);
+    // The last finished frame, rows top to bottom; empty before the first.
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    Size finishedSize() const { return finishedSize_; }
 
 private:
     struct SourceStep;
@@ -79,6 +80,7 @@ private:
     void rasterise(const Triangle& triangle, PixelBox box);
 
     std::vector<uint32_t> pixels_;
+    Size finishedSize_;
     Size size_;
     uint32_t clear_ = 0;
     PixelBox clip_;

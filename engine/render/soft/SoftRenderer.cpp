@@ -154,19 +154,19 @@ void SoftRenderer::endFrame() {
     }
     if (clips_.reset()) Log::warning(kTag, "frame ended with clips still pushed");
     canvas_.finish();
-    canvas_.swapPixels(finished_);
-    finishedSize_ = frameSize_;
     haveFinished_ = true;
     inFrame_ = false;
-    if (presenter_) presenter_->present(finished_.data(), finishedSize_);
+    if (presenter_) presenter_->present(canvas_.pixels().data(), canvas_.finishedSize());
     textures_.dropReleased();
 }
 
 std::optional<Bitmap> SoftRenderer::readBack() {
     if (!haveFinished_) return std::nullopt;
-    std::vector<uint8_t> bytes(finished_.size() * 4);
-    std::memcpy(bytes.data(), finished_.data(), bytes.size());
-    return Bitmap(finishedSize_.width, finishedSize_.height, std::move(bytes));
+    const std::vector<uint32_t>& frame = canvas_.pixels();
+    std::vector<uint8_t> bytes(frame.size() * 4);
+    std::memcpy(bytes.data(), frame.data(), bytes.size());
+    Size size = canvas_.finishedSize();
+    return Bitmap(size.width, size.height, std::move(bytes));
 }
 
 Size SoftRenderer::outputSize() const {

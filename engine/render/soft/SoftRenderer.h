@@ -47,10 +47,8 @@ private:
 
     Window* window_ = nullptr;
     std::unique_ptr<SoftPresenter> presenter_;
-    SoftCanvas canvas_;
-    std::vector<uint32_t> finished_;
+    SoftCanvas canvas_;  // also holds the finished frame while the next is recorded
     Size frameSize_;     // of the frame being drawn, or the last one begun
-    Size finishedSize_;  // of the frame in finished_
     bool inFrame_ = false;
     bool frameFailed_ = false;  // beginFrame could not make its frame (already logged)
     bool haveFinished_ = false;
