@@ -1,6 +1,6 @@
 // One frame of a busy UI scene: 500 objects (images, some with text) and 100 running tweens.
 // Reports the CPU time of the frame's update (everything but drawing) and of drawing it headless,
-// with SDL's renderer on the offscreen driver and with the software renderer used there.
+// with SDL's renderer on the offscreen driver and with the soft renderer that headless runs use.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -100,7 +100,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Backends, PixelRendererTest,
                          ::testing::Values(engine::RendererKind::Sdl, engine::RendererKind::Soft),
-                         [](const auto& info) { return info.param == engine::RendererKind::Sdl ? "Sdl" : "Soft"; });
+                         [](const auto& info) {
+                             return info.param == engine::RendererKind::Sdl ? "Sdl" : "Soft";
+                         });
 
 TEST_P(PixelRendererTest, DrawsAnImageAndLatinThaiJapaneseTextWhereAsked) {
     engine::FontLibrary fonts;
@@ -249,14 +251,16 @@ TEST_P(PixelRendererTest, TranslucentDrawingBlendsStraightAlphaOverTheFrame) {
         Color expected;
     };
     const Case cases[] = {
-        {"translucent rect", [&](auto& r, RectF at) { r.drawRect(at, translucentRed); }, over(kBackground, translucentRed)},
+        {"translucent rect", [&](auto& r, RectF at) { r.drawRect(at, translucentRed); },
+         over(kBackground, translucentRed)},
         {"translucent rect on a translucent rect",
          [&](auto& r, RectF at) {
              r.drawRect(at, translucentRed);
              r.drawRect(at, kBlue.withAlpha(0.25f));
          },
          over(over(kBackground, translucentRed), kBlue.withAlpha(0.25f))},
-        {"translucent texels", [&](auto& r, RectF at) { r.drawImage(translucentGreen, at); }, over(kBackground, green64)},
+        {"translucent texels", [&](auto& r, RectF at) { r.drawImage(translucentGreen, at); },
+         over(kBackground, green64)},
         {"tinted colour", [&](auto& r, RectF at) { r.drawImage(white, at, kYellow); }, kYellow},
         {"tint alpha", [&](auto& r, RectF at) { r.drawImage(opaqueBlue, at, Color::white().withAlpha(0.5f)); },
          over(kBackground, kBlue.withAlpha(0.5f))},

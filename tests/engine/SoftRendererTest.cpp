@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
 #include "engine/render/soft/SoftRenderer.h"
+#include "engine/window/Window.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -47,7 +49,8 @@ int changed(const Bitmap& frame, Rgba background) {
 BitmapPtr pattern(int width, int height) {
     auto b = std::make_shared<Bitmap>(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) b->setPixel(x, y, Color::rgba8(uint8_t(x * 37), uint8_t(y * 53), uint8_t(x * y)));
+        for (int x = 0; x < width; ++x)
+            b->setPixel(x, y, Color::rgba8(uint8_t(x * 37), uint8_t(y * 53), uint8_t(x * y)));
     return b;
 }
 
@@ -129,9 +132,8 @@ TEST_F(SoftRendererTest, RectsCoverThePixelsWhoseCentresTheyContain) {
         int left, top, right, bottom;  // the covered pixels
     };
     const Case cases[] = {
-        {{10, 10, 5, 5}, 10, 10, 15, 15},
-        {{10.4f, 10.6f, 5, 5}, 10, 11, 15, 16},
-        {{3.2f, 3.5f, 0.8f, 1}, 3, 3, 4, 4},    // narrower than a pixel, yet over a centre
+        {{10, 10, 5, 5}, 10, 10, 15, 15},       {{10.4f, 10.6f, 5, 5}, 10, 11, 15, 16},
+        {{3.2f, 3.5f, 0.8f, 1}, 3, 3, 4, 4},     // narrower than a pixel, yet over a centre
         {{2.6f, 3.6f, 0.8f, 0.8f}, 0, 0, 0, 0},  // over no centre
         {{-5, -5, 8.2f, 100}, 0, 0, 3, 32},
     };
@@ -153,7 +155,7 @@ TEST_F(SoftRendererTest, ShapesSharingAnEdgeBlendEachPixelOnce) {
     const Rgba once = {143, 149, 158, 255}, background = kBackground.toRgba8();
     auto vertex = [&](float x, float y) { return Vertex{{x, y}, half, {}}; };
     // Triangle fans tiling a rect, with edges through pixel centres (the ties the fill rule settles).
-    const Vertex fan[] = {vertex(23.5f, 17.5f), vertex(10.5f, 8.5f),  vertex(50.5f, 8.5f),  vertex(50.5f, 40.5f),
+    const Vertex fan[] = {vertex(23.5f, 17.5f), vertex(10.5f, 8.5f), vertex(50.5f, 8.5f), vertex(50.5f, 40.5f),
                           vertex(10.5f, 40.5f)};
     const int fanIndices[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
     const Vertex square[] = {vertex(10.5f, 8.5f), vertex(42.5f, 8.5f), vertex(42.5f, 40.5f), vertex(10.5f, 40.5f)};
@@ -171,7 +173,8 @@ TEST_F(SoftRendererTest, ShapesSharingAnEdgeBlendEachPixelOnce) {
          },
          {10.3f, 8.7f, 40.3f, 31.5f}},
         {"a fan of triangles", [&](auto& r) { r.drawTriangles(nullptr, fan, fanIndices); }, {10.5f, 8.5f, 40, 32}},
-        {"a square cut on its diagonal", [&](auto& r) { r.drawTriangles(nullptr, square, squareIndices); },
+        {"a square cut on its diagonal",
+         [&](auto& r) { r.drawTriangles(nullptr, square, squareIndices); },
          {10.5f, 8.5f, 32, 32}},
     };
     for (const Case& c : cases) {
@@ -213,7 +216,8 @@ TEST_F(SoftRendererTest, StretchedImagesSampleBilinearWithinTheirSourcePart) {
     // Texel centres at 0.5 and 1.5 of the source, pixel centres a quarter texel apart.
     const uint8_t ramp[] = {0, 64, 191, 255};
     for (int x = 0; x < 4; ++x) EXPECT_TRUE(near(at(frame, x, 0), {ramp[x], ramp[x], ramp[x], 255})) << x;
-    EXPECT_EQ(changed(frame, {255, 0, 0, 255}), 20 * 20 - 10 * 10) << "a sprite set's frame shows nothing of its neighbour";
+    EXPECT_EQ(changed(frame, {255, 0, 0, 255}), 20 * 20 - 10 * 10)
+        << "a sprite set's frame shows nothing of its neighbour";
     // A transparent texel lends no colour, and the partly transparent samples next to it do not
     // darken their opaque neighbour's.
     EXPECT_TRUE(near(at(frame, 1, 16), {191, 191, 255, 255})) << text(at(frame, 1, 16));
@@ -244,11 +248,18 @@ TEST_F(SoftRendererTest, QuarterTurnsAndTexturedTrianglesHitTexelsExactly) {
 
 TEST_F(SoftRendererTest, ClipsCutAtPixelCentresAndHoldForEveryPrimitive) {
     auto white = std::make_shared<const Bitmap>(2, 2, Color::white());
-    const Vertex triangle[] = {{{0, 0}, Color::white(), {}}, {{64, 0}, Color::white(), {}}, {{0, 64}, Color::white(), {}}};
+    const Vertex triangle[] = {
+        {{0, 0}, Color::white(), {}}, {{64, 0}, Color::white(), {}}, {{0, 64}, Color::white(), {}}};
     const std::function<void(engine::Renderer&)> draws[] = {
-        [](auto& r) { r.drawRect({0, 0, 32, 32}, Color::white()); },
-        [&](auto& r) { r.drawImage(white, {0, 0, 32, 32}); },
-        [&](auto& r) { r.drawImage(white, {}, {0, 0, 32, 32}, Color::white(), 45, {16, 16}); },
+        [](auto& r) {
+            r.drawRect({0, 0, 32, 32}, Color::white());
+        },
+        [&](auto& r) {
+            r.drawImage(white, {0, 0, 32, 32});
+        },
+        [&](auto& r) {
+            r.drawImage(white, {}, {0, 0, 32, 32}, Color::white(), 45, {16, 16});
+        },
         [&](auto& r) { r.drawTriangles(nullptr, triangle, {}); },
     };
     for (const auto& draw : draws) {
@@ -268,8 +279,10 @@ TEST_F(SoftRendererTest, BadInputDrawsNothingAndNeverCrashes) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), huge = 1e30f;
     auto mismatched = std::make_shared<Bitmap>(4, 4, Color::white());
     mismatched->width = 400;  // its pixels no longer match
-    const Vertex wild[] = {{{nan, 0}, Color::white(), {}}, {{huge, -huge}, Color::white(), {}}, {{0, 5}, Color::white(), {}}};
-    const Vertex far[] = {{{-1e6f, -1e6f}, Color::white(), {}}, {{3e6f, -1e6f}, Color::white(), {}},
+    const Vertex wild[] = {
+        {{nan, 0}, Color::white(), {}}, {{huge, -huge}, Color::white(), {}}, {{0, 5}, Color::white(), {}}};
+    const Vertex far[] = {{{-1e6f, -1e6f}, Color::white(), {}},
+                          {{3e6f, -1e6f}, Color::white(), {}},
                           {{-1e6f, 3e6f}, Color::white(), {}}};
     BitmapPtr small = pattern(2, 2);
 
@@ -311,6 +324,37 @@ TEST_F(SoftRendererTest, TheFactoryMakesOneWithoutAWindow) {
     made->beginFrame(0, -3, Color::white());
     made->endFrame();
     EXPECT_EQ(made->readBack()->width, 1);
+}
+
+// Windows shown through SDL's software renderer while alive: on the offscreen driver the tests
+// run on, a GPU context would come from a graphics driver that leaks.
+struct SoftwarePresenting {
+    SoftwarePresenting() {
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    }
+    ~SoftwarePresenting() {
+        ::unsetenv("SDL_RENDER_DRIVER");
+        ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+};
+
+TEST(SoftRendererWindow, ShowsFinishedFramesInADesktopWindowOnly) {
+    SoftwarePresenting presenting;
+    auto desktop = engine::Window::create({.title = "soft", .headless = false, .size = {120, 80}});
+    auto headless = engine::Window::create({.title = "soft", .headless = true, .size = {120, 80}});
+    ASSERT_TRUE(desktop && headless);
+    testing_support::LogCapture log;
+    engine::SoftRenderer shown(desktop.get()), unseen(headless.get());
+    EXPECT_TRUE(shown.showsFrames());
+    EXPECT_FALSE(unseen.showsFrames());
+    for (engine::Size size : {engine::Size{120, 80}, engine::Size{60, 90}, engine::Size{60, 90}}) {
+        shown.beginFrame(size.width, size.height, kBackground);
+        shown.drawRect({10, 10, 20, 20}, Color::white());
+        shown.endFrame();
+    }
+    EXPECT_EQ(shown.readBack()->height, 90);
+    EXPECT_EQ(log.count("Renderer"), 0u) << "no errors or warnings";
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Backends, UIPixelTest,
                          ::testing::Values(engine::RendererKind::Sdl, engine::RendererKind::Soft),
-                         [](const auto& info) { return info.param == engine::RendererKind::Sdl ? "Sdl" : "Soft"; });
+                         [](const auto& info) {
+                             return info.param == engine::RendererKind::Sdl ? "Sdl" : "Soft";
+                         });
 
 TEST_P(UIPixelTest, ImageAndTextsInThreeScriptsDrawInsideTheirRectsOnly) {
     eng->resources().addMemory("UI/Swatch.png", png(16, 16, kOrange));

@@ -3,6 +3,7 @@
 // memory order, the Bitmap layout, so a frame is read back with one copy. Sources are
 // premultiplied before they are blended: "over" is then out = src + dst * (255 - srcA) / 255 on
 // all four channels alike, which is what SDL's blend mode stores for a straight-alpha source.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>

@@ -15,8 +15,8 @@ constexpr double kCoordinateLimit = 1 << 20;
 // Triangle corners are snapped to 1/256 pixel, so edge tests are exact integer arithmetic.
 constexpr int64_t kSubpixels = 256;
 constexpr int64_t kHalfPixel = kSubpixels / 2;
-// Rows drawn together: 32 rows of a 1080-pixel frame take 135 KiB, well inside a core's cache.
-constexpr int kBandRows = 32;
+// The size of the rows drawn together, well inside a core's cache (30 rows of a 1080-pixel frame).
+constexpr int kBandBytes = 128 * 1024;
 
 // The first pixel whose centre is at or right of v.
 int firstCentreFrom(float v) {
@@ -262,19 +262,44 @@ void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureVie
 }
 
 void SoftCanvas::finish() {
-    pixels_.resize(size_t(size_.width) * size_t(size_.height));
-    finishedSize_ = size_;
-    for (int top = 0; top < size_.height; top += kBandRows) {
-        PixelBox band{0, top, size_.width, std::min(top + kBandRows, size_.height)};
-        std::fill(row(band.top), row(band.bottom), clear_);
-        for (const Command& c : commands_) {
-            PixelBox box = c.box.intersect(band);
-            if (!box.empty()) draw(c, box);
-        }
+    if (size_.width > 0 && size_.height > 0) {
+        pixels_.resize(size_t(size_.width) * size_t(size_.height));
+        finishedSize_ = size_;
+        drawBands(std::max(1, kBandBytes / (size_.width * int(sizeof(uint32_t)))));
     }
     commands_.clear();
     triangles_.clear();
     columns_.clear();
+}
+
+void SoftCanvas::drawBands(int bandRows) {
+    // Each band's commands in drawing order, so a band visits only what touches it.
+    const auto bands = size_t((size_.height + bandRows - 1) / bandRows);
+    auto bandsOf = [&](const Command& c) {
+        return std::pair(size_t(c.box.top / bandRows), size_t((c.box.bottom - 1) / bandRows));
+    };
+    bandStart_.assign(bands + 1, 0);
+    for (const Command& c : commands_) {
+        auto [first, last] = bandsOf(c);
+        for (size_t b = first; b <= last; ++b) ++bandStart_[b + 1];
+    }
+    for (size_t b = 0; b < bands; ++b) bandStart_[b + 1] += bandStart_[b];
+    bandCommands_.resize(bandStart_[bands]);
+    bandFill_.assign(bandStart_.begin(), bandStart_.end() - 1);
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        auto [first, last] = bandsOf(commands_[i]);
+        for (size_t b = first; b <= last; ++b) bandCommands_[bandFill_[b]++] = i;
+    }
+
+    for (size_t b = 0; b < bands; ++b) {
+        int top = int(b) * bandRows;
+        PixelBox band{0, top, size_.width, std::min(top + bandRows, size_.height)};
+        std::fill(row(band.top), row(band.bottom), clear_);
+        for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
+            const Command& c = commands_[bandCommands_[i]];
+            draw(c, c.box.intersect(band));
+        }
+    }
 }
 
 void SoftCanvas::draw(const Command& c, PixelBox box) {

@@ -72,6 +72,7 @@ private:
     struct Triangle;
 
     uint32_t* row(int y) { return pixels_.data() + size_t(y) * size_t(size_.width); }
+    void drawBands(int bandRows);
     void draw(const Command& command, PixelBox box);
     template <bool kTinted>
     void copyRows(const Command& command, PixelBox box);
@@ -88,6 +89,8 @@ private:
     std::vector<Triangle> triangles_;
     // Where each column of a stretched image samples its source, for all of the frame's.
     std::vector<SourceStep> columns_;
+    // The commands touching each band: band b's are bandCommands_[bandStart_[b] .. bandStart_[b + 1]).
+    std::vector<size_t> bandStart_, bandFill_, bandCommands_;
 };
 
 }  // namespace engine

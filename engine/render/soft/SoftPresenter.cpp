@@ -31,8 +31,8 @@ bool SoftPresenter::ensureTexture(Size size) {
     // A size that failed once is not tried (and logged) again every frame.
     if (textureSize_ == size) return texture_ != nullptr;
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width,
-                                 size.height);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
     textureSize_ = size;
     if (!texture_) Log::error(kTag, std::string("cannot make the window's frame texture: ") + SDL_GetError());
     return texture_ != nullptr;

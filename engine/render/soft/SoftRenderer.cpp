@@ -22,10 +22,10 @@ constexpr int64_t kMaxPixels = int64_t(1) << 26;
 PixelBox sourcePixels(RectF src, const Bitmap& bitmap) {
     PixelBox whole{0, 0, bitmap.width, bitmap.height};
     if (src.empty()) return whole;
-    auto edge = [](float v) {
-        return int(std::lround(std::clamp(double(v), -double(kMaxSide) * 8, double(kMaxSide) * 8)));
-    };
-    return PixelBox{edge(src.x), edge(src.y), edge(src.x) + edge(src.w), edge(src.y) + edge(src.h)}.intersect(whole);
+    // Clamped far beyond any bitmap first, so wild values cannot overflow.
+    auto edge = [](float v) { return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24)))); };
+    return PixelBox{edge(src.x), edge(src.y), edge(src.x) + edge(src.w), edge(src.y) + edge(src.h)}.intersect(
+        whole);
 }
 
 // Sine and cosine of an angle in degrees, exact at quarter turns so those land on whole pixels.
@@ -113,8 +113,8 @@ void SoftRenderer::drawRotated(const TextureView& texture, RectF dst, Color tint
     double cx = double(dst.x) + pivot.x, cy = double(dst.y) + pivot.y;
     auto corner = [&](float x, float y, int u, int v) {
         double dx = x - cx, dy = y - cy;
-        return RasterVertex{float(cx + dx * cosine - dy * sine), float(cy + dx * sine + dy * cosine), tint, float(u),
-                            float(v)};
+        return RasterVertex{float(cx + dx * cosine - dy * sine), float(cy + dx * sine + dy * cosine), tint,
+                            float(u), float(v)};
     };
     const PixelBox& a = texture.area;
     RasterVertex topLeft = corner(dst.x, dst.y, a.left, a.top);
@@ -133,7 +133,9 @@ void SoftRenderer::drawTriangles(const BitmapPtr& textureOrNull, std::span<const
         if (textureOrNull->empty()) return;
         const std::vector<uint32_t>& texels = textures_.pixelsOf(textureOrNull);
         if (texels.empty()) return;
-        texture = {texels.data(), textureOrNull->width, textureOrNull->height,
+        texture = {texels.data(),
+                   textureOrNull->width,
+                   textureOrNull->height,
                    {0, 0, textureOrNull->width, textureOrNull->height}};
     }
     auto corner = [&](size_t i) {

@@ -36,6 +36,8 @@ public:
     std::optional<Bitmap> readBack() override;
     Size outputSize() const override;
 
+    // Whether finished frames go to a window.
+    bool showsFrames() const { return presenter_ != nullptr; }
     // Bitmaps held premultiplied; those of released bitmaps go at the end of each frame.
     size_t cachedTextureCount() const { return textures_.size(); }
 
