@@ -277,6 +277,7 @@ TEST_F(SoftRendererTest, ClipsCutAtPixelCentresAndHoldForEveryPrimitive) {
 TEST_F(SoftRendererTest, BadInputDrawsNothingAndNeverCrashes) {
     testing_support::LogCapture log;
     const float nan = std::numeric_limits<float>::quiet_NaN(), huge = 1e30f;
+    const float inf = std::numeric_limits<float>::infinity();
     auto mismatched = std::make_shared<Bitmap>(4, 4, Color::white());
     mismatched->width = 400;  // its pixels no longer match
     const Vertex wild[] = {
@@ -291,6 +292,8 @@ TEST_F(SoftRendererTest, BadInputDrawsNothingAndNeverCrashes) {
     Bitmap frame = drawn(16, 16, [&](engine::Renderer& r) {
         r.drawRect({nan, 0, 4, 4}, Color::white());
         r.drawRect({0, 0, nan, 4}, Color::white());
+        r.drawRect({-inf, 0, inf, 4}, Color::white());  // its right edge is -inf + inf
+        r.drawImage(small, {-inf, 0, inf, 4});
         r.drawImage(small, {}, {0, 0, 4, 4}, Color::white(), nan, {});
         r.drawImage(small, {5, 5, 3, 3}, {0, 0, 4, 4}, Color::white(), 0, {});  // source outside the bitmap
         r.drawImage(mismatched, {0, 0, 4, 4});
@@ -298,9 +301,22 @@ TEST_F(SoftRendererTest, BadInputDrawsNothingAndNeverCrashes) {
         r.drawTriangles(nullptr, wild, {});
         r.drawTriangles(std::make_shared<const Bitmap>(), far, {});
         r.drawRect({-huge, -huge, 2 * huge, 2 * huge}, Color::transparent());
+        const Vertex badUv[] = {{{0, 0}, Color::white().withAlpha(nan), {nan, 0}},
+                                {{9, 0}, Color::white(), {1, nan}},
+                                {{0, 9}, Color::transparent(), {0, 1}}};
+        r.drawTriangles(small, badUv, {});
     });
     EXPECT_EQ(changed(frame, kBackground.toRgba8()), 0);
     EXPECT_EQ(log.count("endFrame without beginFrame"), 1u);
+
+    // Endless rects cover everything in sight, however they are stretched.
+    for (RectF endless : {RectF{0, 0, inf, inf}, RectF{-huge, -huge, inf, inf}}) {
+        frame = drawn(16, 16, [&](engine::Renderer& r) {
+            r.drawImage(small, endless);
+            r.drawRect(endless, Color::black().withAlpha(0.5f));
+        });
+        EXPECT_NE(at(frame, 1, 1), kBackground.toRgba8());
+    }
     EXPECT_EQ(log.count("do not match its size"), 1u);
 
     // A triangle far larger than the frame still covers all of it.

@@ -20,6 +20,7 @@ constexpr int kBandBytes = 128 * 1024;
 
 // The first pixel whose centre is at or right of v.
 int firstCentreFrom(float v) {
+    if (std::isnan(v)) return 0;
     return int(std::ceil(std::clamp(double(v) - 0.5, -kCoordinateLimit, kCoordinateLimit)));
 }
 
@@ -90,6 +91,7 @@ struct SoftCanvas::SourceStep {
     // The two texels either side of source position s (texel i has its centre at i + 0.5), kept
     // within [lo, hi) so nothing outside the drawn part bleeds in.
     static SourceStep around(double s, int lo, int hi) {
+        if (std::isnan(s)) s = lo;
         s = std::clamp(s - 0.5, double(lo - 1), double(hi));
         double whole = std::floor(s);
         auto weight = uint32_t(std::lround((s - whole) * 256));
@@ -105,6 +107,7 @@ struct SoftCanvas::SourceStep {
     static SourceStep at(int lo, int hi, float start, double scale, int p, bool bilinear) {
         double s = lo + (p + 0.5 - start) * scale;
         if (bilinear) return around(s, lo, hi);
+        if (std::isnan(s)) s = lo;
         int i = int(std::floor(std::clamp(s, double(lo), double(hi - 1))));
         return {i, i, 0};
     }
