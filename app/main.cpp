@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
         engine::Log::error(kTag, "no window could be opened");
         return 1;
     }
-    options.renderer = engine::Renderer::create(engine::RendererKind::Sdl, window.get());
+    // Headless, SDL's software renderer would be the only choice; ours is several times faster.
+    options.renderer =
+        engine::Renderer::create(cl->headless ? engine::RendererKind::Soft : engine::RendererKind::Sdl, window.get());
     options.audio = engine::Audio::create(cl->headless ? engine::AudioKind::Null : engine::AudioKind::Sdl);
     engine::Settings settings = options.settings;
     std::filesystem::path dataDir = cl->dataDir.empty() ? engine::defaultDataFolder() : cl->dataDir;

@@ -1,6 +1,6 @@
 // One frame of a busy UI scene: 500 objects (images, some with text) and 100 running tweens.
-// Reports the CPU time of the frame's update (everything but drawing) and of drawing it with
-// the SDL renderer on the offscreen driver.
+// Reports the CPU time of the frame's update (everything but drawing) and of drawing it headless,
+// with SDL's renderer on the offscreen driver and with the soft renderer that headless runs use.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -23,7 +23,7 @@ struct BusyScene {
     std::unique_ptr<engine::Engine> eng;
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "orvanta-bench-ui";
 
-    BusyScene() {
+    explicit BusyScene(engine::RendererKind kind) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::WindowOptions w;
         w.headless = true;
@@ -33,7 +33,7 @@ struct BusyScene {
         options.dataDir = dataDir;
         options.clock = clock;
         options.renderFrames = false;  // drawn separately, to time it on its own
-        options.renderer = engine::Renderer::create(engine::RendererKind::Sdl, window.get());
+        options.renderer = engine::Renderer::create(kind, window.get());
         eng = std::make_unique<engine::Engine>(std::move(options));
         engine::registerEngineComponents(eng->registry());
 
@@ -76,14 +76,14 @@ struct BusyScene {
 };
 
 void BM_UiFrameUpdate(benchmark::State& state) {
-    BusyScene scene;
+    BusyScene scene(engine::RendererKind::Soft);
     for (auto _ : state) scene.step();
     state.counters["tweens"] = double(scene.eng->tweens().activeCount());
 }
 BENCHMARK(BM_UiFrameUpdate)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-void BM_UiFrameRender(benchmark::State& state) {
-    BusyScene scene;
+void BM_UiFrameRender(benchmark::State& state, engine::RendererKind kind) {
+    BusyScene scene(kind);
     engine::UIRenderer renderer;
     renderer.render(*scene.eng, scene.eng->renderer());  // texts rasterised once, as in play
     for (auto _ : state) {
@@ -93,7 +93,16 @@ void BM_UiFrameRender(benchmark::State& state) {
         renderer.render(*scene.eng, scene.eng->renderer());
     }
 }
-BENCHMARK(BM_UiFrameRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_UiFrameRender, sdl, engine::RendererKind::Sdl)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_UiFrameRender, soft, engine::RendererKind::Soft)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+// The walk over the scene alone, for comparison.
+BENCHMARK_CAPTURE(BM_UiFrameRender, null, engine::RendererKind::Null)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

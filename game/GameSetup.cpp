@@ -7,6 +7,7 @@
 #include "game/core/devtools/RegisterDevComponents.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/ui/RegisterUiComponents.h"
+#include "game/core/ui/Splash.h"
 #include "game/core/util/DelayManager.h"
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
@@ -20,6 +21,7 @@ void registerComponents(engine::Engine& eng) {
     r.add<tuisong>();
     r.add<DelayManager>();
     r.add<jiluActivetime>();
+    r.add<Splash>();
     ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);

@@ -105,6 +105,8 @@ public:
     std::shared_ptr<ResourceRequest> loadAsync(std::string_view path);
     // Completes background loads whose worker has finished; the engine calls it every frame.
     void poll();
+    // Background loads not yet completed by a poll (tests wait for them without frame time).
+    size_t PendingLoads() const { return pending_.size() + pendingSprites_.size(); }
 
     // Normalised lookup key: lower case, "/" separators, no leading "./".
     static std::string normalise(std::string_view path);

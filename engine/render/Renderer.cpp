@@ -5,10 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/soft/SoftRenderer.h"
 
 namespace engine {
 
 std::unique_ptr<Renderer> Renderer::create(RendererKind kind, Window* window) {
+    if (kind == RendererKind::Soft) return std::make_unique<SoftRenderer>(window);
     if (kind == RendererKind::Sdl) {
         if (window) {
             if (auto sdl = SdlRenderer::create(*window)) return sdl;

@@ -1,7 +1,8 @@
 #pragma once
 // The 2D renderer the game draws through. One interface, one folder per backend: sdl/ draws with
-// SDL2 into a window (or the offscreen driver when headless), null/ draws nothing and records the
-// frame's commands for tests. Coordinates are pixels, origin top-left, y down.
+// SDL2 into a window, soft/ draws on the CPU (headless runs and pixel tests; it shows its frames
+// in a desktop window if given one), null/ draws nothing and records the frame's commands for
+// tests. Coordinates are pixels, origin top-left, y down.
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,14 +14,15 @@ namespace engine {
 
 class Window;
 
-enum class RendererKind { Null, Sdl };
+enum class RendererKind { Null, Sdl, Soft };
 
 class Renderer {
 public:
     virtual ~Renderer() = default;
 
     // An SDL renderer needs a window, and must be destroyed before it; without one, or when SDL
-    // fails, this logs and gives a null renderer.
+    // fails, this logs and gives a null renderer. A soft renderer needs no window; given a
+    // desktop one it shows its frames there, and must then be destroyed before it too.
     static std::unique_ptr<Renderer> create(RendererKind kind, Window* window = nullptr);
     static std::unique_ptr<Renderer> createNull();
 

@@ -1,7 +1,7 @@
-// The UI drawn for real: SDL's offscreen driver and software renderer, read back pixel by pixel.
+// The UI drawn for real, headless, by each backend that draws pixels (SDL's offscreen driver and
+// software renderer; the soft renderer), read back pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Window.h"
 #include "tests/engine/UITestSupport.h"
@@ -18,18 +18,18 @@ bool isBackground(Color c) { return c.r < 0.05f && c.g < 0.05f && c.b < 0.05f; }
 
 RectF grown(RectF r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
-class UIPixelTest : public ui_test::UIFixture {
+class UIPixelTest : public ui_test::UIFixture, public ::testing::WithParamInterface<engine::RendererKind> {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
         window = engine::Window::create({.title = "ui", .headless = true, .size = {540, 960}});
         ASSERT_TRUE(window);
-        sdl = engine::SdlRenderer::create(*window);
-        ASSERT_TRUE(sdl);
+        pixels = engine::Renderer::create(GetParam(), window.get());
+        ASSERT_EQ(pixels->kind(), GetParam());
         eng->setScreenSize({540, 960});  // canvas scale 0.5
     }
     void TearDown() override {
-        sdl.reset();  // before its window
+        pixels.reset();  // before its window
         window.reset();
         UIFixture::TearDown();
     }
@@ -46,10 +46,16 @@ protected:
     }
 
     std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::SdlRenderer> sdl;
+    std::unique_ptr<engine::Renderer> pixels;
 };
 
-TEST_F(UIPixelTest, ImageAndTextsInThreeScriptsDrawInsideTheirRectsOnly) {
+INSTANTIATE_TEST_SUITE_P(Backends, UIPixelTest,
+                         ::testing::Values(engine::RendererKind::Sdl, engine::RendererKind::Soft),
+                         [](const auto& info) {
+                             return info.param == engine::RendererKind::Sdl ? "Sdl" : "Soft";
+                         });
+
+TEST_P(UIPixelTest, ImageAndTextsInThreeScriptsDrawInsideTheirRectsOnly) {
     eng->resources().addMemory("UI/Swatch.png", png(16, 16, kOrange));
     auto* root = canvas("Canvas");
     auto* swatch = image("Swatch", root, {0, 700}, {300, 200});
@@ -66,8 +72,8 @@ TEST_F(UIPixelTest, ImageAndTextsInThreeScriptsDrawInsideTheirRectsOnly) {
         y -= 300;
     }
     frame();
-    ui.render(*eng, *sdl);
-    auto frame = sdl->readBack();
+    ui.render(*eng, *pixels);
+    auto frame = pixels->readBack();
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->width, 540);
     ASSERT_EQ(frame->height, 960);

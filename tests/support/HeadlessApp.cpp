@@ -34,7 +34,7 @@ void HeadlessApp::start() {
         engine::WindowOptions w;
         w.headless = true;
         window_ = engine::Window::create(w);
-        options.renderer = engine::Renderer::create(engine::RendererKind::Sdl, window_.get());
+        options.renderer = engine::Renderer::create(engine::RendererKind::Soft, window_.get());
     }
     services_ = std::make_unique<platform::Services>(platform::makeFakeServices());
     engine_ = std::make_unique<engine::Engine>(std::move(options));

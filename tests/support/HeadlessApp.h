@@ -1,7 +1,7 @@
 #pragma once
 // The game loop without a window, for tests: a manual clock advanced frame by frame, touches
 // and the back key injected at screen positions, a temporary data folder, fake platform
-// services, and the null renderer (or the SDL offscreen driver when pixels are needed).
+// services, and the null renderer (or the soft renderer when pixels are needed).
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,7 +15,7 @@
 namespace testing_support {
 
 struct HeadlessOptions {
-    // Render with SDL's offscreen driver instead of the null renderer.
+    // Render with the soft renderer instead of the null renderer.
     bool pixels = false;
     // Asset folders; empty means the game's own assets (and generated content).
     std::vector<std::filesystem::path> assetRoots;

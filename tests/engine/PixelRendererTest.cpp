@@ -1,4 +1,5 @@
-// The SDL backend drawn headless (offscreen video driver, software renderer) and read back.
+// The backends that draw pixels, each drawn headless and read back: SDL (offscreen video driver,
+// SDL's software renderer) and the soft renderer. Every check here holds for both.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 
 #include "engine/font/FontLibrary.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/soft/SoftRenderer.h"
 #include "engine/window/Window.h"
 #include "tests/support/LogCapture.h"
 
@@ -58,13 +60,25 @@ BitmapPtr checker(int size, int cell) {
     return b;
 }
 
-class SdlRendererTest : public ::testing::Test {
+// Straight-alpha "over": what both backends store for a translucent colour on an opaque one.
+Color over(Color dst, Color src) {
+    auto mix = [&](float s, float d) { return s * src.a + d * (1 - src.a); };
+    return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), 1};
+}
+
+size_t cachedTextures(engine::Renderer& r) {
+    if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(&r)) return sdl->cachedTextureCount();
+    if (auto* soft = dynamic_cast<engine::SoftRenderer*>(&r)) return soft->cachedTextureCount();
+    return 0;
+}
+
+class PixelRendererTest : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
     void SetUp() override {
         window = engine::Window::create({.title = "test", .headless = true, .size = {480, 320}});
         ASSERT_TRUE(window);
-        renderer = engine::SdlRenderer::create(*window);
-        ASSERT_TRUE(renderer);
+        renderer = engine::Renderer::create(GetParam(), window.get());
+        ASSERT_EQ(renderer->kind(), GetParam());
     }
     void TearDown() override {
         renderer.reset();  // before its window
@@ -81,10 +95,16 @@ protected:
     }
 
     std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<engine::Renderer> renderer;
 };
 
-TEST_F(SdlRendererTest, DrawsAnImageAndLatinThaiJapaneseTextWhereAsked) {
+INSTANTIATE_TEST_SUITE_P(Backends, PixelRendererTest,
+                         ::testing::Values(engine::RendererKind::Sdl, engine::RendererKind::Soft),
+                         [](const auto& info) {
+                             return info.param == engine::RendererKind::Sdl ? "Sdl" : "Soft";
+                         });
+
+TEST_P(PixelRendererTest, DrawsAnImageAndLatinThaiJapaneseTextWhereAsked) {
     engine::FontLibrary fonts;
     struct Label {
         const char* text;
@@ -130,7 +150,7 @@ TEST_F(SdlRendererTest, DrawsAnImageAndLatinThaiJapaneseTextWhereAsked) {
     EXPECT_EQ(strayInk, 0);
 }
 
-TEST_F(SdlRendererTest, NestedClipsIntersectAndPoppingRestoresTheOuterClip) {
+TEST_P(PixelRendererTest, NestedClipsIntersectAndPoppingRestoresTheOuterClip) {
     Bitmap frame = drawn(100, 100, [](engine::Renderer& r) {
         r.pushClip({10, 10, 50, 50});
         r.pushClip({30, 30, 100, 100});
@@ -153,7 +173,7 @@ TEST_F(SdlRendererTest, NestedClipsIntersectAndPoppingRestoresTheOuterClip) {
     for (const Probe& p : probes) EXPECT_TRUE(near(frame.pixel(p.x, p.y), p.expected)) << p.x << "," << p.y;
 }
 
-TEST_F(SdlRendererTest, RotationTintAndTrianglesLandWhereExpected) {
+TEST_P(PixelRendererTest, RotationTintAndTrianglesLandWhereExpected) {
     auto halves = std::make_shared<Bitmap>(8, 1);
     for (int x = 0; x < 8; ++x) halves->setPixel(x, 0, x < 4 ? kRed : kBlue);
     auto white = std::make_shared<const Bitmap>(4, 4, Color::white());
@@ -183,7 +203,7 @@ TEST_F(SdlRendererTest, RotationTintAndTrianglesLandWhereExpected) {
     EXPECT_TRUE(near(frame.pixel(45, 145), kRed));
 }
 
-TEST_F(SdlRendererTest, ReadBackGivesTheLastFinishedFrameEvenWhileDrawingTheNext) {
+TEST_P(PixelRendererTest, ReadBackGivesTheLastFinishedFrameEvenWhileDrawingTheNext) {
     EXPECT_FALSE(renderer->readBack());
     renderer->beginFrame(64, 48, kRed);
     renderer->endFrame();
@@ -205,7 +225,7 @@ TEST_F(SdlRendererTest, ReadBackGivesTheLastFinishedFrameEvenWhileDrawingTheNext
     EXPECT_EQ(renderer->outputSize(), (engine::Size{32, 32}));
 }
 
-TEST_F(SdlRendererTest, TexturesAreKeptPerBitmapAndReleasedWithIt) {
+TEST_P(PixelRendererTest, TexturesAreKeptPerBitmapAndReleasedWithIt) {
     BitmapPtr kept = checker(4, 2);
     BitmapPtr dropped = checker(4, 1);
     drawn(16, 16, [&](engine::Renderer& r) {
@@ -213,16 +233,74 @@ TEST_F(SdlRendererTest, TexturesAreKeptPerBitmapAndReleasedWithIt) {
         r.drawImage(kept, {4, 4, 4, 4});
         r.drawImage(dropped, {8, 8, 4, 4});
     });
-    EXPECT_EQ(renderer->cachedTextureCount(), 2u);
+    EXPECT_EQ(cachedTextures(*renderer), 2u);
     dropped.reset();
     drawn(16, 16, [&](engine::Renderer& r) { r.drawImage(kept, {0, 0, 4, 4}); });
-    EXPECT_EQ(renderer->cachedTextureCount(), 1u);
+    EXPECT_EQ(cachedTextures(*renderer), 1u);
 }
 
-TEST_F(SdlRendererTest, TheFactoryMakesAnSdlRendererForAWindow) {
+TEST_P(PixelRendererTest, TranslucentDrawingBlendsStraightAlphaOverTheFrame) {
+    const Color translucentRed = kRed.withAlpha(0.5f);
+    const Color green64 = Color::rgba8(0, 255, 0, 64);
+    auto opaqueBlue = std::make_shared<const Bitmap>(4, 4, kBlue);
+    auto translucentGreen = std::make_shared<const Bitmap>(4, 4, green64);
+    auto white = std::make_shared<const Bitmap>(4, 4, Color::white());
+    struct Case {
+        const char* what;
+        std::function<void(engine::Renderer&, RectF)> draw;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"translucent rect", [&](auto& r, RectF at) { r.drawRect(at, translucentRed); },
+         over(kBackground, translucentRed)},
+        {"translucent rect on a translucent rect",
+         [&](auto& r, RectF at) {
+             r.drawRect(at, translucentRed);
+             r.drawRect(at, kBlue.withAlpha(0.25f));
+         },
+         over(over(kBackground, translucentRed), kBlue.withAlpha(0.25f))},
+        {"translucent texels", [&](auto& r, RectF at) { r.drawImage(translucentGreen, at); },
+         over(kBackground, green64)},
+        {"tinted colour", [&](auto& r, RectF at) { r.drawImage(white, at, kYellow); }, kYellow},
+        {"tint alpha", [&](auto& r, RectF at) { r.drawImage(opaqueBlue, at, Color::white().withAlpha(0.5f)); },
+         over(kBackground, kBlue.withAlpha(0.5f))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap frame = drawn(32, 32, [&](engine::Renderer& r) { c.draw(r, {8, 8, 16, 16}); });
+        EXPECT_TRUE(near(frame.pixel(16, 16), c.expected, 2));
+        EXPECT_TRUE(near(frame.pixel(4, 4), kBackground, 0));
+    }
+}
+
+TEST_P(PixelRendererTest, ATrianglesPixelsMatchItsArea) {
+    struct Case {
+        const char* what;
+        engine::PointF a, b, c;
+    };
+    const Case cases[] = {
+        {"right angle", {10, 10}, {110, 10}, {10, 90}},
+        {"other winding", {10, 10}, {10, 90}, {110, 10}},
+        {"slanted", {20.5f, 5.25f}, {140.75f, 60}, {60.3f, 110.8f}},
+        {"thin", {5, 5}, {150, 20}, {5, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vertex v[] = {{c.a, kYellow, {}}, {c.b, kYellow, {}}, {c.c, kYellow, {}}};
+        Bitmap frame = drawn(160, 120, [&](engine::Renderer& r) { r.drawTriangles(nullptr, v, {}); });
+        float area = std::abs((c.b.x - c.a.x) * (c.c.y - c.a.y) - (c.c.x - c.a.x) * (c.b.y - c.a.y)) / 2;
+        float perimeter = std::hypot(c.b.x - c.a.x, c.b.y - c.a.y) + std::hypot(c.c.x - c.b.x, c.c.y - c.b.y) +
+                          std::hypot(c.a.x - c.c.x, c.a.y - c.c.y);
+        // Pixels count when their centres are inside: off by at most about half the edge length.
+        EXPECT_NEAR(float(inkIn(frame, {0, 0, 160, 120}, kBackground)), area, perimeter / 2);
+    }
+}
+
+TEST_P(PixelRendererTest, TheFactoryMakesTheAskedBackendForAHeadlessWindow) {
     renderer.reset();
-    auto made = engine::Renderer::create(engine::RendererKind::Sdl, window.get());
-    EXPECT_EQ(made->kind(), engine::RendererKind::Sdl);
+    for (auto kind : {engine::RendererKind::Sdl, engine::RendererKind::Soft}) {
+        EXPECT_EQ(engine::Renderer::create(kind, window.get())->kind(), kind);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,379 @@
+#include "engine/render/soft/SoftCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+using pixel::Modulation;
+
+// Far enough outside any frame that clamping there changes nothing visible, near enough that
+// the fixed-point edge arithmetic below cannot overflow.
+constexpr double kCoordinateLimit = 1 << 20;
+// Triangle corners are snapped to 1/256 pixel, so edge tests are exact integer arithmetic.
+constexpr int64_t kSubpixels = 256;
+constexpr int64_t kHalfPixel = kSubpixels / 2;
+// The size of the rows drawn together, well inside a core's cache (30 rows of a 1080-pixel frame).
+constexpr int kBandBytes = 128 * 1024;
+
+// The first pixel whose centre is at or right of v.
+int firstCentreFrom(float v) {
+    if (std::isnan(v)) return 0;
+    return int(std::ceil(std::clamp(double(v) - 0.5, -kCoordinateLimit, kCoordinateLimit)));
+}
+
+int64_t floorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+int64_t ceilDiv(int64_t n, int64_t d) { return -floorDiv(-n, d); }
+
+void fillSpan(uint32_t* out, int count, uint32_t src) {
+    uint32_t a = pixel::alphaOf(src);
+    if (a == 255) {
+        std::fill_n(out, count, src);
+    } else if (a != 0) {
+        uint32_t inverse = 255 - a;
+        for (int i = 0; i < count; ++i) out[i] = src + pixel::scale(out[i], inverse);
+    }
+}
+
+// One edge of a triangle as an integer edge function, positive inside:
+// E(X, Y) = a * (X - x0) + b * (Y - y0), in subpixels.
+struct Edge {
+    int64_t a = 0, b = 0, x0 = 0, y0 = 0;
+
+    Edge() = default;
+    Edge(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY)
+        : a(fromY - toY), b(toX - fromX), x0(fromX), y0(fromY) {}
+
+    // Narrows [start, end) of pixel columns to those whose centres on the row at subpixel Y pass
+    // this edge; centres exactly on it count for left and top edges only.
+    void clipRow(int64_t y, int64_t& start, int64_t& end) const {
+        int64_t k = b * (y - y0);
+        if (a > 0) {  // a left edge: inside where X - x0 >= -k / a
+            int64_t from = x0 + ceilDiv(-k, a);
+            start = std::max(start, ceilDiv(from - kHalfPixel, kSubpixels));
+        } else if (a < 0) {  // a right edge: inside where X - x0 < k / -a
+            int64_t last = x0 + ceilDiv(k, -a) - 1;
+            end = std::min(end, floorDiv(last - kHalfPixel, kSubpixels) + 1);
+        } else if (!(k > 0 || (k == 0 && b > 0))) {  // horizontal; b > 0 makes it a top edge
+            end = start;
+        }
+    }
+};
+
+// An attribute interpolated linearly over a triangle: value = at0 + dx * x + dy * y (pixels).
+struct Plane {
+    double at0 = 0, dx = 0, dy = 0;
+
+    Plane() = default;
+    Plane(const double (&x)[3], const double (&y)[3], const double (&value)[3], double area2) {
+        double d1 = value[1] - value[0], d2 = value[2] - value[0];
+        dx = (d1 * (y[2] - y[0]) - d2 * (y[1] - y[0])) / area2;
+        dy = (d2 * (x[1] - x[0]) - d1 * (x[2] - x[0])) / area2;
+        at0 = value[0] - dx * x[0] - dy * y[0];
+    }
+    float at(double px, double py) const { return float(at0 + dx * px + dy * py); }
+};
+
+Color clamped(float r, float g, float b, float a) {
+    auto unit = [](float v) { return std::clamp(v, 0.f, 1.f); };
+    return {unit(r), unit(g), unit(b), unit(a)};
+}
+
+}  // namespace
+
+// Where one destination pixel samples its source along one axis.
+struct SoftCanvas::SourceStep {
+    int from = 0, to = 0;
+    uint32_t weight = 0;  // of `to`, 0..255 of 256
+
+    // The two texels either side of source position s (texel i has its centre at i + 0.5), kept
+    // within [lo, hi) so nothing outside the drawn part bleeds in.
+    static SourceStep around(double s, int lo, int hi) {
+        if (std::isnan(s)) s = lo;
+        s = std::clamp(s - 0.5, double(lo - 1), double(hi));
+        double whole = std::floor(s);
+        auto weight = uint32_t(std::lround((s - whole) * 256));
+        int i = int(whole);
+        if (weight == 256) {
+            ++i;
+            weight = 0;
+        }
+        return {std::clamp(i, lo, hi - 1), std::clamp(i + 1, lo, hi - 1), weight};
+    }
+    // The source of destination pixel `p` on an axis where the source span [lo, hi) is
+    // stretched over the destination from `start`, `scale` texels a pixel.
+    static SourceStep at(int lo, int hi, float start, double scale, int p, bool bilinear) {
+        double s = lo + (p + 0.5 - start) * scale;
+        if (bilinear) return around(s, lo, hi);
+        if (std::isnan(s)) s = lo;
+        int i = int(std::floor(std::clamp(s, double(lo), double(hi - 1))));
+        return {i, i, 0};
+    }
+};
+
+struct SoftCanvas::Command {
+    enum class Kind : uint8_t { Fill, Copy, Stretch, Triangle };
+    Kind kind = Kind::Fill;
+    bool tinted = false;
+    PixelBox box{};  // the pixels it may touch, clip applied
+    uint32_t color = 0;
+    RectF dst{};
+    TextureView texture{};
+    Modulation tint{};
+    size_t first = 0;  // its columns (Stretch), its triangle (Triangle)
+};
+
+// A triangle set up once for every band it crosses.
+struct SoftCanvas::Triangle {
+    Edge edges[3];
+    bool flat = false;  // one colour at every corner
+    uint32_t color = 0;
+    Modulation tint{};
+    bool textured = false;
+    TextureView texture{};
+    Plane u, v, r, g, b, a;
+
+    uint32_t sampleBilinear(float su, float sv) const {
+        SourceStep x = SourceStep::around(su, texture.area.left, texture.area.right);
+        SourceStep y = SourceStep::around(sv, texture.area.top, texture.area.bottom);
+        const uint32_t* upper = texture.pixels + size_t(y.from) * size_t(texture.width);
+        const uint32_t* lower = texture.pixels + size_t(y.to) * size_t(texture.width);
+        return pixel::lerp(pixel::lerp(upper[x.from], upper[x.to], x.weight),
+                           pixel::lerp(lower[x.from], lower[x.to], x.weight), y.weight);
+    }
+    uint32_t shade(double cx, double cy) const {
+        if (flat) return tint.apply(sampleBilinear(u.at(cx, cy), v.at(cx, cy)));
+        Color c = clamped(r.at(cx, cy), g.at(cx, cy), b.at(cx, cy), a.at(cx, cy));
+        if (!textured) return pixel::premultiplied(c);
+        return Modulation::of(c).apply(sampleBilinear(u.at(cx, cy), v.at(cx, cy)));
+    }
+};
+
+SoftCanvas::SoftCanvas() = default;
+SoftCanvas::~SoftCanvas() = default;
+
+PixelBox PixelBox::centresIn(RectF r) {
+    if (std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.w) || std::isnan(r.h)) return {};
+    return {firstCentreFrom(r.x), firstCentreFrom(r.y), firstCentreFrom(r.right()), firstCentreFrom(r.bottom())};
+}
+
+PixelBox PixelBox::intersect(const PixelBox& o) const {
+    PixelBox r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    if (r.empty()) return {};
+    return r;
+}
+
+void SoftCanvas::begin(Size size, uint32_t clear) {
+    size_ = size;
+    clear_ = clear;
+    // Allocates now, so running out of memory shows here rather than when the frame ends.
+    pixels_.reserve(size_t(size.width) * size_t(size.height));
+    clip_ = {0, 0, size.width, size.height};
+    commands_.clear();
+    triangles_.clear();
+    columns_.clear();
+}
+
+void SoftCanvas::setClip(PixelBox box) { clip_ = box.intersect({0, 0, size_.width, size_.height}); }
+
+void SoftCanvas::fill(RectF dst, uint32_t premultipliedColor) {
+    PixelBox box = PixelBox::centresIn(dst).intersect(clip_);
+    if (box.empty() || pixel::alphaOf(premultipliedColor) == 0) return;
+    commands_.push_back({.kind = Command::Kind::Fill, .box = box, .color = premultipliedColor});
+}
+
+void SoftCanvas::drawImage(const TextureView& texture, RectF dst, Modulation tint) {
+    PixelBox box = PixelBox::centresIn(dst).intersect(clip_);
+    if (box.empty() || tint.invisible() || texture.area.empty() || !texture.pixels) return;
+    bool atOwnSize = std::abs(dst.w - float(texture.area.width())) < 1e-3f &&
+                     std::abs(dst.h - float(texture.area.height())) < 1e-3f;
+    Command c{.kind = atOwnSize ? Command::Kind::Copy : Command::Kind::Stretch,
+              .tinted = !tint.identity(),
+              .box = box,
+              .dst = dst,
+              .texture = texture,
+              .tint = tint,
+              .first = columns_.size()};
+    if (!atOwnSize) {
+        double scale = texture.area.width() / double(dst.w);
+        for (int x = box.left; x < box.right; ++x) {
+            columns_.push_back(SourceStep::at(texture.area.left, texture.area.right, dst.x, scale, x, true));
+        }
+    }
+    commands_.push_back(c);
+}
+
+void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureView* texture) {
+    int64_t fx[3], fy[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return;
+        fx[i] = std::llround(std::clamp(double(corners[i].x), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
+        fy[i] = std::llround(std::clamp(double(corners[i].y), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
+    }
+    int64_t area2 = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fx[2] - fx[0]) * (fy[1] - fy[0]);
+    if (area2 == 0) return;
+    // Wound the other way: swap two corners so every edge function is positive inside.
+    int order[3] = {0, 1, 2};
+    if (area2 < 0) {
+        std::swap(order[1], order[2]);
+        area2 = -area2;
+    }
+    const RasterVertex* v[3] = {&corners[order[0]], &corners[order[1]], &corners[order[2]]};
+    int64_t x[3] = {fx[order[0]], fx[order[1]], fx[order[2]]};
+    int64_t y[3] = {fy[order[0]], fy[order[1]], fy[order[2]]};
+
+    auto [minY, maxY] = std::minmax({y[0], y[1], y[2]});
+    auto [minX, maxX] = std::minmax({x[0], x[1], x[2]});
+    PixelBox bounds{int(ceilDiv(minX - kHalfPixel, kSubpixels)), int(ceilDiv(minY - kHalfPixel, kSubpixels)),
+                    int(floorDiv(maxX - kHalfPixel, kSubpixels) + 1),
+                    int(floorDiv(maxY - kHalfPixel, kSubpixels) + 1)};
+    PixelBox box = bounds.intersect(clip_);
+    if (box.empty()) return;
+
+    Triangle t;
+    t.edges[0] = {x[1], y[1], x[2], y[2]};
+    t.edges[1] = {x[2], y[2], x[0], y[0]};
+    t.edges[2] = {x[0], y[0], x[1], y[1]};
+    t.flat = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
+    t.textured = texture != nullptr;
+    if (texture) t.texture = *texture;
+    t.color = pixel::premultiplied(v[0]->color);
+    t.tint = Modulation::of(v[0]->color);
+    if (t.flat && (t.textured ? t.tint.invisible() : pixel::alphaOf(t.color) == 0)) return;
+    if (!t.flat || t.textured) {
+        double px[3], py[3];
+        for (int i = 0; i < 3; ++i) {
+            px[i] = double(x[i]) / kSubpixels;
+            py[i] = double(y[i]) / kSubpixels;
+        }
+        double area = double(area2) / double(kSubpixels * kSubpixels);
+        auto plane = [&](auto value) {
+            double values[3] = {double(value(*v[0])), double(value(*v[1])), double(value(*v[2]))};
+            return Plane(px, py, values, area);
+        };
+        t.u = plane([](const RasterVertex& c) { return c.u; });
+        t.v = plane([](const RasterVertex& c) { return c.v; });
+        t.r = plane([](const RasterVertex& c) { return c.color.r; });
+        t.g = plane([](const RasterVertex& c) { return c.color.g; });
+        t.b = plane([](const RasterVertex& c) { return c.color.b; });
+        t.a = plane([](const RasterVertex& c) { return c.color.a; });
+    }
+    commands_.push_back({.kind = Command::Kind::Triangle, .box = box, .first = triangles_.size()});
+    triangles_.push_back(t);
+}
+
+void SoftCanvas::finish() {
+    if (size_.width > 0 && size_.height > 0) {
+        pixels_.resize(size_t(size_.width) * size_t(size_.height));
+        finishedSize_ = size_;
+        drawBands(std::max(1, kBandBytes / (size_.width * int(sizeof(uint32_t)))));
+    }
+    commands_.clear();
+    triangles_.clear();
+    columns_.clear();
+}
+
+void SoftCanvas::drawBands(int bandRows) {
+    // Each band's commands in drawing order, so a band visits only what touches it.
+    const auto bands = size_t((size_.height + bandRows - 1) / bandRows);
+    auto bandsOf = [&](const Command& c) {
+        return std::pair(size_t(c.box.top / bandRows), size_t((c.box.bottom - 1) / bandRows));
+    };
+    bandStart_.assign(bands + 1, 0);
+    for (const Command& c : commands_) {
+        auto [first, last] = bandsOf(c);
+        for (size_t b = first; b <= last; ++b) ++bandStart_[b + 1];
+    }
+    for (size_t b = 0; b < bands; ++b) bandStart_[b + 1] += bandStart_[b];
+    bandCommands_.resize(bandStart_[bands]);
+    bandFill_.assign(bandStart_.begin(), bandStart_.end() - 1);
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        auto [first, last] = bandsOf(commands_[i]);
+        for (size_t b = first; b <= last; ++b) bandCommands_[bandFill_[b]++] = i;
+    }
+
+    for (size_t b = 0; b < bands; ++b) {
+        int top = int(b) * bandRows;
+        PixelBox band{0, top, size_.width, std::min(top + bandRows, size_.height)};
+        std::fill(row(band.top), row(band.bottom), clear_);
+        for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
+            const Command& c = commands_[bandCommands_[i]];
+            draw(c, c.box.intersect(band));
+        }
+    }
+}
+
+void SoftCanvas::draw(const Command& c, PixelBox box) {
+    switch (c.kind) {
+        case Command::Kind::Fill:
+            for (int y = box.top; y < box.bottom; ++y) fillSpan(row(y) + box.left, box.width(), c.color);
+            break;
+        case Command::Kind::Copy:
+            c.tinted ? copyRows<true>(c, box) : copyRows<false>(c, box);
+            break;
+        case Command::Kind::Stretch:
+            c.tinted ? stretchRows<true>(c, box) : stretchRows<false>(c, box);
+            break;
+        case Command::Kind::Triangle:
+            rasterise(triangles_[c.first], box);
+            break;
+    }
+}
+
+template <bool kTinted>
+void SoftCanvas::copyRows(const Command& c, PixelBox box) {
+    const TextureView& texture = c.texture;
+    const int count = box.width();
+    // One texel a pixel: the source columns of a row are contiguous.
+    const int column = SourceStep::at(texture.area.left, texture.area.right, c.dst.x, 1, box.left, false).from;
+    for (int y = box.top; y < box.bottom; ++y) {
+        int sourceRow = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, 1, y, false).from;
+        const uint32_t* in = texture.pixels + size_t(sourceRow) * size_t(texture.width) + column;
+        uint32_t* out = row(y) + box.left;
+        if constexpr (kTinted) {
+            for (int i = 0; i < count; ++i) pixel::put(out[i], c.tint.apply(in[i]));
+        } else {
+            pixel::putSpan(out, in, count);
+        }
+    }
+}
+
+template <bool kTinted>
+void SoftCanvas::stretchRows(const Command& c, PixelBox box) {
+    const TextureView& texture = c.texture;
+    const double scale = texture.area.height() / double(c.dst.h);
+    const auto count = size_t(box.width());
+    const SourceStep* columns = columns_.data() + c.first + size_t(box.left - c.box.left);
+    for (int y = box.top; y < box.bottom; ++y) {
+        SourceStep s = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, scale, y, true);
+        const uint32_t* upper = texture.pixels + size_t(s.from) * size_t(texture.width);
+        const uint32_t* lower = texture.pixels + size_t(s.to) * size_t(texture.width);
+        uint32_t* out = row(y) + box.left;
+        for (size_t i = 0; i < count; ++i) {
+            const SourceStep& col = columns[i];
+            uint32_t texel = pixel::lerp(pixel::lerp(upper[col.from], upper[col.to], col.weight),
+                                         pixel::lerp(lower[col.from], lower[col.to], col.weight), s.weight);
+            if constexpr (kTinted) texel = c.tint.apply(texel);
+            pixel::put(out[i], texel);
+        }
+    }
+}
+
+void SoftCanvas::rasterise(const Triangle& t, PixelBox box) {
+    for (int py = box.top; py < box.bottom; ++py) {
+        int64_t centreY = py * kSubpixels + kHalfPixel;
+        int64_t start = box.left, end = box.right;
+        for (const Edge& e : t.edges) e.clipRow(centreY, start, end);
+        if (start >= end) continue;
+        uint32_t* out = row(py);
+        if (t.flat && !t.textured) {
+            fillSpan(out + start, int(end - start), t.color);
+            continue;
+        }
+        for (auto px = int(start); px < int(end); ++px) pixel::put(out[px], t.shade(px + 0.5, py + 0.5));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// The software renderer's rasteriser: fills, image copies and triangles into one frame of packed
+// pixels (see PixelMath.h), each clipped once, when recorded, to a box of whole pixels. A pixel is
+// covered when its centre is, ties going to top and left edges, so shapes sharing an edge never
+// overlap. The frame is drawn at the end, a band of rows at a time: a band stays in the cache
+// however often the UI draws over it, where the whole frame would not. Until then the pixels
+// hold the frame finished before.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Types.h"
+#include "engine/render/soft/PixelMath.h"
+
+namespace engine {
+
+// Whole pixels from left/top up to, not including, right/bottom.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    // The pixels whose centres lie inside r; empty for NaN.
+    static PixelBox centresIn(RectF r);
+    bool empty() const { return right <= left || bottom <= top; }
+    PixelBox intersect(const PixelBox& o) const;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+// Premultiplied texels, sampled only inside `area` (the part of the texture being drawn).
+struct TextureView {
+    const uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    PixelBox area;
+};
+
+// A triangle corner: position in pixels, straight colour, texture position in texels.
+struct RasterVertex {
+    float x = 0, y = 0;
+    Color color;
+    float u = 0, v = 0;
+};
+
+class SoftCanvas {
+public:
+    SoftCanvas();
+    ~SoftCanvas();
+    SoftCanvas(const SoftCanvas&) = delete;
+    SoftCanvas& operator=(const SoftCanvas&) = delete;
+
+    // Starts a frame that is filled with `clear`, stored as given; the clip is the whole frame.
+    void begin(Size size, uint32_t clear);
+    // Clips what follows to `box`, within the frame.
+    void setClip(PixelBox box);
+
+    // Texture pixels must stay alive and unchanged until finish().
+    void fill(RectF dst, uint32_t premultipliedColor);
+    // All of texture.area stretched over dst, unrotated: texel for pixel at its own size,
+    // bilinear when scaled.
+    void drawImage(const TextureView& texture, RectF dst, pixel::Modulation tint);
+    // One triangle, colours interpolated, textured (bilinear, within its area) when given.
+    void drawTriangle(const RasterVertex (&corners)[3], const TextureView* texture);
+
+    // Draws everything since begin() into the frame's pixels.
+    void finish();
+    // The last finished frame, rows top to bottom; empty before the first.
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    Size finishedSize() const { return finishedSize_; }
+
+private:
+    struct SourceStep;
+    struct Command;
+    struct Triangle;
+
+    uint32_t* row(int y) { return pixels_.data() + size_t(y) * size_t(size_.width); }
+    void drawBands(int bandRows);
+    void draw(const Command& command, PixelBox box);
+    template <bool kTinted>
+    void copyRows(const Command& command, PixelBox box);
+    template <bool kTinted>
+    void stretchRows(const Command& command, PixelBox box);
+    void rasterise(const Triangle& triangle, PixelBox box);
+
+    std::vector<uint32_t> pixels_;
+    Size finishedSize_;
+    Size size_;
+    uint32_t clear_ = 0;
+    PixelBox clip_;
+    std::vector<Command> commands_;
+    std::vector<Triangle> triangles_;
+    // Where each column of a stretched image samples its source, for all of the frame's.
+    std::vector<SourceStep> columns_;
+    // The commands touching each band: band b's are bandCommands_[bandStart_[b] .. bandStart_[b + 1]).
+    std::vector<size_t> bandStart_, bandFill_, bandCommands_;
+};
+
+}  // namespace engine

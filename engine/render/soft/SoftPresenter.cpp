@@ -1,0 +1,49 @@
+#include "engine/render/soft/SoftPresenter.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+namespace {
+constexpr std::string_view kTag = "Renderer";
+}
+
+std::unique_ptr<SoftPresenter> SoftPresenter::create(Window& window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::error(kTag, std::string("cannot show frames in the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SoftPresenter>(new SoftPresenter(renderer));
+}
+
+SoftPresenter::~SoftPresenter() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+}
+
+bool SoftPresenter::ensureTexture(Size size) {
+    // A size that failed once is not tried (and logged) again every frame.
+    if (textureSize_ == size) return texture_ != nullptr;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    textureSize_ = size;
+    if (!texture_) Log::error(kTag, std::string("cannot make the window's frame texture: ") + SDL_GetError());
+    return texture_ != nullptr;
+}
+
+void SoftPresenter::present(const uint32_t* pixels, Size size) {
+    if (!ensureTexture(size)) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels, size.width * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/render/soft/SoftRenderer.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTag = "Renderer";
+// Larger frames are refused rather than risking an allocation that takes the machine down.
+constexpr int kMaxSide = 16384;
+constexpr int64_t kMaxPixels = int64_t(1) << 26;
+
+// The source rectangle in whole pixels, inside the bitmap; an empty one means the whole bitmap.
+PixelBox sourcePixels(RectF src, const Bitmap& bitmap) {
+    PixelBox whole{0, 0, bitmap.width, bitmap.height};
+    if (src.empty()) return whole;
+    // Clamped far beyond any bitmap first, so wild values cannot overflow.
+    auto edge = [](float v) { return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24)))); };
+    return PixelBox{edge(src.x), edge(src.y), edge(src.x) + edge(src.w), edge(src.y) + edge(src.h)}.intersect(
+        whole);
+}
+
+// Sine and cosine of an angle in degrees, exact at quarter turns so those land on whole pixels.
+std::pair<double, double> sinCosDegrees(double degrees) {
+    double turn = std::fmod(degrees, 360.0);
+    if (turn < 0) turn += 360;
+    if (turn == 0) return {0, 1};
+    if (turn == 90) return {1, 0};
+    if (turn == 180) return {0, -1};
+    if (turn == 270) return {-1, 0};
+    double radians = turn * std::numbers::pi / 180;
+    return {std::sin(radians), std::cos(radians)};
+}
+
+}  // namespace
+
+SoftRenderer::SoftRenderer(Window* window) : window_(window) {
+    if (window && !window->headless()) {
+        presenter_ = SoftPresenter::create(*window);
+        if (!presenter_) Log::warning(kTag, "frames are drawn but not shown");
+    }
+}
+
+void SoftRenderer::beginFrame(int width, int height, Color clear) {
+    if (inFrame_) Log::warning(kTag, "beginFrame while a frame is open; starting over");
+    clips_.reset();
+    frameSize_ = {std::max(1, width), std::max(1, height)};
+    inFrame_ = false;
+    frameFailed_ = true;
+    if (frameSize_.width > kMaxSide || frameSize_.height > kMaxSide ||
+        int64_t(frameSize_.width) * frameSize_.height > kMaxPixels) {
+        Log::error(kTag, "cannot draw a frame of " + std::to_string(frameSize_.width) + "x" +
+                             std::to_string(frameSize_.height) + ": too large");
+        return;
+    }
+    try {
+        canvas_.begin(frameSize_, pixel::packed(clear));
+    } catch (const std::bad_alloc&) {
+        Log::error(kTag, "out of memory for a frame of " + std::to_string(frameSize_.width) + "x" +
+                             std::to_string(frameSize_.height));
+        return;
+    }
+    inFrame_ = true;
+    frameFailed_ = false;
+}
+
+void SoftRenderer::applyClip() {
+    std::optional<RectF> clip = clips_.current();
+    canvas_.setClip(clip ? PixelBox::centresIn(*clip) : PixelBox{0, 0, frameSize_.width, frameSize_.height});
+}
+
+void SoftRenderer::pushClip(RectF rect) {
+    clips_.push(rect);
+    if (inFrame_) applyClip();
+}
+
+void SoftRenderer::popClip() {
+    clips_.pop();
+    if (inFrame_) applyClip();
+}
+
+void SoftRenderer::drawRect(RectF dst, Color color) {
+    if (!drawing() || dst.empty()) return;
+    canvas_.fill(dst, pixel::premultiplied(color));
+}
+
+void SoftRenderer::drawImage(const BitmapPtr& bitmap, RectF src, RectF dst, Color tint, float rotationDegrees,
+                             PointF pivot) {
+    if (!drawing() || !bitmap || bitmap->empty() || dst.empty() || !std::isfinite(rotationDegrees)) return;
+    PixelBox from = sourcePixels(src, *bitmap);
+    if (from.empty()) return;
+    const std::vector<uint32_t>& texels = textures_.pixelsOf(bitmap);
+    if (texels.empty()) return;
+    TextureView texture{texels.data(), bitmap->width, bitmap->height, from};
+    if (std::fmod(rotationDegrees, 360.f) == 0) {
+        canvas_.drawImage(texture, dst, pixel::Modulation::of(tint));
+    } else {
+        drawRotated(texture, dst, tint, rotationDegrees, pivot);
+    }
+}
+
+void SoftRenderer::drawRotated(const TextureView& texture, RectF dst, Color tint, float rotationDegrees,
+                               PointF pivot) {
+    auto [sine, cosine] = sinCosDegrees(rotationDegrees);
+    double cx = double(dst.x) + pivot.x, cy = double(dst.y) + pivot.y;
+    auto corner = [&](float x, float y, int u, int v) {
+        double dx = x - cx, dy = y - cy;
+        return RasterVertex{float(cx + dx * cosine - dy * sine), float(cy + dx * sine + dy * cosine), tint,
+                            float(u), float(v)};
+    };
+    const PixelBox& a = texture.area;
+    RasterVertex topLeft = corner(dst.x, dst.y, a.left, a.top);
+    RasterVertex topRight = corner(dst.right(), dst.y, a.right, a.top);
+    RasterVertex bottomLeft = corner(dst.x, dst.bottom(), a.left, a.bottom);
+    RasterVertex bottomRight = corner(dst.right(), dst.bottom(), a.right, a.bottom);
+    canvas_.drawTriangle({topLeft, topRight, bottomLeft}, &texture);
+    canvas_.drawTriangle({bottomLeft, topRight, bottomRight}, &texture);
+}
+
+void SoftRenderer::drawTriangles(const BitmapPtr& textureOrNull, std::span<const Vertex> vertices,
+                                 std::span<const int> indices) {
+    if (!drawing() || !validTriangles(vertices, indices)) return;
+    TextureView texture;
+    if (textureOrNull) {
+        if (textureOrNull->empty()) return;
+        const std::vector<uint32_t>& texels = textures_.pixelsOf(textureOrNull);
+        if (texels.empty()) return;
+        texture = {texels.data(),
+                   textureOrNull->width,
+                   textureOrNull->height,
+                   {0, 0, textureOrNull->width, textureOrNull->height}};
+    }
+    auto corner = [&](size_t i) {
+        const Vertex& v = vertices[indices.empty() ? i : size_t(indices[i])];
+        return RasterVertex{v.position.x, v.position.y, v.color, v.uv.x * float(texture.width),
+                            v.uv.y * float(texture.height)};
+    };
+    size_t corners = indices.empty() ? vertices.size() : indices.size();
+    for (size_t i = 0; i + 2 < corners; i += 3) {
+        canvas_.drawTriangle({corner(i), corner(i + 1), corner(i + 2)}, textureOrNull ? &texture : nullptr);
+    }
+}
+
+void SoftRenderer::endFrame() {
+    if (!inFrame_) {
+        if (!frameFailed_) Log::warning(kTag, "endFrame without beginFrame");
+        return;
+    }
+    if (clips_.reset()) Log::warning(kTag, "frame ended with clips still pushed");
+    canvas_.finish();
+    haveFinished_ = true;
+    inFrame_ = false;
+    if (presenter_) presenter_->present(canvas_.pixels().data(), canvas_.finishedSize());
+    textures_.dropReleased();
+}
+
+std::optional<Bitmap> SoftRenderer::readBack() {
+    if (!haveFinished_) return std::nullopt;
+    const std::vector<uint32_t>& frame = canvas_.pixels();
+    std::vector<uint8_t> bytes(frame.size() * 4);
+    std::memcpy(bytes.data(), frame.data(), bytes.size());
+    Size size = canvas_.finishedSize();
+    return Bitmap(size.width, size.height, std::move(bytes));
+}
+
+Size SoftRenderer::outputSize() const {
+    if (frameSize_.width > 0) return frameSize_;
+    return window_ ? window_->size() : Size{};
+}
+
+}  // namespace engine

@@ -1,0 +1,376 @@
+// The soft renderer's own guarantees, beyond what every pixel backend shares: exact read-back,
+// blending arithmetic, which pixels an edge covers, texture sampling, and bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+
+#include "engine/render/soft/SoftRenderer.h"
+#include "engine/window/Window.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::Bitmap;
+using engine::BitmapPtr;
+using engine::Color;
+using engine::PointF;
+using engine::RectF;
+using engine::Vertex;
+
+using Rgba = std::array<uint8_t, 4>;
+
+const Color kBackground = Color::rgba8(30, 42, 60);
+
+bool near(Rgba a, Rgba b, int tolerance = 1) {
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(int(a[i]) - int(b[i])) > tolerance) return false;
+    }
+    return true;
+}
+
+Rgba at(const Bitmap& b, int x, int y) { return b.pixel(x, y).toRgba8(); }
+
+std::string text(Rgba c) {
+    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "," +
+           std::to_string(c[3]);
+}
+
+// How many pixels of the frame differ from `background`.
+int changed(const Bitmap& frame, Rgba background) {
+    int n = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) n += at(frame, x, y) != background;
+    return n;
+}
+
+BitmapPtr pattern(int width, int height) {
+    auto b = std::make_shared<Bitmap>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            b->setPixel(x, y, Color::rgba8(uint8_t(x * 37), uint8_t(y * 53), uint8_t(x * y)));
+    return b;
+}
+
+class SoftRendererTest : public ::testing::Test {
+protected:
+    Bitmap drawn(int width, int height, Color clear, const std::function<void(engine::Renderer&)>& draw) {
+        renderer.beginFrame(width, height, clear);
+        draw(renderer);
+        renderer.endFrame();
+        auto frame = renderer.readBack();
+        EXPECT_TRUE(frame);
+        return frame ? *frame : Bitmap{};
+    }
+    Bitmap drawn(int width, int height, const std::function<void(engine::Renderer&)>& draw) {
+        return drawn(width, height, kBackground, draw);
+    }
+
+    engine::SoftRenderer renderer;  // no window: nothing is shown
+};
+
+TEST_F(SoftRendererTest, ReadBackGivesExactlyWhatWasDrawnIncludingAlpha) {
+    BitmapPtr image = pattern(13, 7);
+    const Color clear = Color::rgba8(1, 2, 3, 0);
+    Bitmap frame = drawn(40, 20, clear, [&](engine::Renderer& r) { r.drawImage(image, {5, 6, 13, 7}); });
+    EXPECT_EQ(at(frame, 0, 0), clear.toRgba8());
+    int mismatches = 0;
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) mismatches += at(frame, 5 + x, 6 + y) != at(*image, x, y);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(changed(frame, clear.toRgba8()), 13 * 7);
+}
+
+TEST_F(SoftRendererTest, BlendingStoresSourceOverDestinationOnEveryChannel) {
+    struct Case {
+        Color clear, fill;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {Color::rgba8(30, 42, 60), Color::rgba8(255, 0, 0, 128), {143, 21, 30, 255}},
+        {Color::rgba8(200, 100, 0), Color::rgba8(0, 0, 255, 64), {150, 75, 64, 255}},
+        {Color::transparent(), Color::rgba8(255, 0, 0, 128), {128, 0, 0, 128}},  // as SDL's blend stores it
+        {Color::rgba8(0, 0, 255, 128), Color::rgba8(255, 255, 255, 128), {128, 128, 255, 192}},
+        {Color::rgba8(9, 9, 9), Color::rgba8(255, 255, 255, 0), {9, 9, 9, 255}},
+        {Color::rgba8(9, 9, 9), Color::rgba8(10, 20, 30, 255), {10, 20, 30, 255}},
+    };
+    for (const Case& c : cases) {
+        Bitmap frame = drawn(4, 4, c.clear, [&](engine::Renderer& r) { r.drawRect({0, 0, 4, 4}, c.fill); });
+        EXPECT_TRUE(near(at(frame, 2, 2), c.expected)) << text(at(frame, 2, 2)) << " for " << text(c.expected);
+    }
+}
+
+TEST_F(SoftRendererTest, ImagesAtTheirOwnSizeBlendEveryTexelOverWhatIsThere) {
+    // Every alpha from empty to opaque, in runs of each kind, on rows of odd lengths.
+    auto texels = std::make_shared<Bitmap>(37, 9);
+    for (int y = 0; y < texels->height; ++y)
+        for (int x = 0; x < texels->width; ++x) {
+            int a = (x / 4 + y) % 3 == 0 ? 0 : (x / 4 + y) % 3 == 1 ? 255 : (x * 53 + y * 101) % 256;
+            texels->setPixel(x, y, Color::rgba8(uint8_t(x * 7), uint8_t(200 - y * 9), uint8_t(x * y), uint8_t(a)));
+        }
+    BitmapPtr ground = pattern(40, 12);
+    Bitmap frame = drawn(40, 12, [&](engine::Renderer& r) {
+        r.drawImage(ground, {0, 0, 40, 12});
+        r.drawImage(texels, {3, 2, 37, 9});
+    });
+    int wrong = 0;
+    for (int y = 0; y < texels->height; ++y)
+        for (int x = 0; x < texels->width; ++x) {
+            Color t = texels->pixel(x, y), g = ground->pixel(x + 3, y + 2);
+            auto mix = [&](float s, float d) { return s * t.a + d * (1 - t.a); };
+            Rgba expected = Color{mix(t.r, g.r), mix(t.g, g.g), mix(t.b, g.b), 1}.toRgba8();
+            wrong += !near(at(frame, x + 3, y + 2), expected);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(SoftRendererTest, RectsCoverThePixelsWhoseCentresTheyContain) {
+    struct Case {
+        RectF rect;
+        int left, top, right, bottom;  // the covered pixels
+    };
+    const Case cases[] = {
+        {{10, 10, 5, 5}, 10, 10, 15, 15},       {{10.4f, 10.6f, 5, 5}, 10, 11, 15, 16},
+        {{3.2f, 3.5f, 0.8f, 1}, 3, 3, 4, 4},     // narrower than a pixel, yet over a centre
+        {{2.6f, 3.6f, 0.8f, 0.8f}, 0, 0, 0, 0},  // over no centre
+        {{-5, -5, 8.2f, 100}, 0, 0, 3, 32},
+    };
+    for (const Case& c : cases) {
+        Bitmap frame = drawn(32, 32, [&](engine::Renderer& r) { r.drawRect(c.rect, Color::white()); });
+        int outside = 0, inside = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                bool covered = at(frame, x, y) == Color::white().toRgba8();
+                bool expected = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                (expected ? inside : outside) += covered != expected;
+            }
+        EXPECT_EQ(inside + outside, 0) << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h;
+    }
+}
+
+TEST_F(SoftRendererTest, ShapesSharingAnEdgeBlendEachPixelOnce) {
+    const Color half = Color::white().withAlpha(0.5f);
+    const Rgba once = {143, 149, 158, 255}, background = kBackground.toRgba8();
+    auto vertex = [&](float x, float y) { return Vertex{{x, y}, half, {}}; };
+    // Triangle fans tiling a rect, with edges through pixel centres (the ties the fill rule settles).
+    const Vertex fan[] = {vertex(23.5f, 17.5f), vertex(10.5f, 8.5f), vertex(50.5f, 8.5f), vertex(50.5f, 40.5f),
+                          vertex(10.5f, 40.5f)};
+    const int fanIndices[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+    const Vertex square[] = {vertex(10.5f, 8.5f), vertex(42.5f, 8.5f), vertex(42.5f, 40.5f), vertex(10.5f, 40.5f)};
+    const int squareIndices[] = {0, 1, 2, 2, 3, 0};
+    struct Case {
+        const char* what;
+        std::function<void(engine::Renderer&)> draw;
+        RectF area;
+    };
+    const Case cases[] = {
+        {"rects side by side at a fractional edge",
+         [&](auto& r) {
+             r.drawRect({10.3f, 8.7f, 20.25f, 31.5f}, half);
+             r.drawRect({30.55f, 8.7f, 20.05f, 31.5f}, half);
+         },
+         {10.3f, 8.7f, 40.3f, 31.5f}},
+        {"a fan of triangles", [&](auto& r) { r.drawTriangles(nullptr, fan, fanIndices); }, {10.5f, 8.5f, 40, 32}},
+        {"a square cut on its diagonal",
+         [&](auto& r) { r.drawTriangles(nullptr, square, squareIndices); },
+         {10.5f, 8.5f, 32, 32}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap frame = drawn(64, 48, c.draw);
+        int wrong = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                bool inside = c.area.contains({x + 0.5f, y + 0.5f});
+                wrong += !near(at(frame, x, y), inside ? once : background);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(SoftRendererTest, TrianglesInterpolateVertexColours) {
+    const Vertex v[] = {{{0, 0}, Color::rgba8(255, 0, 0), {}},
+                        {{90, 0}, Color::rgba8(0, 255, 0), {}},
+                        {{0, 90}, Color::rgba8(0, 0, 255), {}}};
+    Bitmap frame = drawn(100, 100, [&](engine::Renderer& r) { r.drawTriangles(nullptr, v, {}); });
+    // Each corner's share at a pixel centre is its barycentric weight there.
+    EXPECT_TRUE(near(at(frame, 29, 29), {88, 84, 84, 255}, 2)) << text(at(frame, 29, 29));
+    EXPECT_TRUE(near(at(frame, 0, 0), {252, 1, 1, 255}, 2)) << text(at(frame, 0, 0));
+    EXPECT_TRUE(near(at(frame, 85, 1), {9, 242, 4, 255}, 2)) << text(at(frame, 85, 1));
+}
+
+TEST_F(SoftRendererTest, StretchedImagesSampleBilinearWithinTheirSourcePart) {
+    auto blackWhite = std::make_shared<Bitmap>(2, 1, Color::black());
+    blackWhite->setPixel(1, 0, Color::white());
+    auto redBlue = std::make_shared<Bitmap>(2, 1, Color::rgba8(255, 0, 0));
+    redBlue->setPixel(1, 0, Color::rgba8(0, 0, 255));
+    auto whiteThenClear = std::make_shared<Bitmap>(2, 1, Color::rgba8(255, 0, 0, 0));
+    whiteThenClear->setPixel(0, 0, Color::white());
+    Bitmap frame = drawn(20, 20, Color::rgba8(0, 0, 255), [&](engine::Renderer& r) {
+        r.drawImage(blackWhite, {0, 0, 4, 1});
+        r.drawImage(redBlue, {0, 0, 1, 1}, {0, 4, 10, 10}, Color::white(), 0, {});
+        r.drawImage(whiteThenClear, {0, 16, 4, 1});
+    });
+    // Texel centres at 0.5 and 1.5 of the source, pixel centres a quarter texel apart.
+    const uint8_t ramp[] = {0, 64, 191, 255};
+    for (int x = 0; x < 4; ++x) EXPECT_TRUE(near(at(frame, x, 0), {ramp[x], ramp[x], ramp[x], 255})) << x;
+    EXPECT_EQ(changed(frame, {255, 0, 0, 255}), 20 * 20 - 10 * 10)
+        << "a sprite set's frame shows nothing of its neighbour";
+    // A transparent texel lends no colour, and the partly transparent samples next to it do not
+    // darken their opaque neighbour's.
+    EXPECT_TRUE(near(at(frame, 1, 16), {191, 191, 255, 255})) << text(at(frame, 1, 16));
+    EXPECT_TRUE(near(at(frame, 2, 16), {64, 64, 255, 255})) << text(at(frame, 2, 16));
+}
+
+TEST_F(SoftRendererTest, QuarterTurnsAndTexturedTrianglesHitTexelsExactly) {
+    BitmapPtr image = pattern(6, 4);
+    Bitmap frame = drawn(40, 20, [&](engine::Renderer& r) {
+        r.drawImage(image, {}, {2, 2, 6, 4}, Color::white(), 180, {3, 2});
+        r.drawImage(image, {}, {20, 2, 6, 4}, Color::white(), -270, {0, 0});  // a quarter turn, about its corner
+        const Vertex quad[] = {{{30, 10}, Color::white(), {0, 0}},
+                               {{36, 10}, Color::white(), {1, 0}},
+                               {{30, 14}, Color::white(), {0, 1}},
+                               {{36, 14}, Color::white(), {1, 1}}};
+        const int indices[] = {0, 1, 2, 2, 1, 3};
+        r.drawTriangles(image, quad, indices);
+    });
+    int wrong = 0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            wrong += at(frame, 2 + 5 - x, 2 + 3 - y) != at(*image, x, y);
+            wrong += at(frame, 20 - 1 - y, 2 + x) != at(*image, x, y);
+            wrong += at(frame, 30 + x, 10 + y) != at(*image, x, y);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(SoftRendererTest, ClipsCutAtPixelCentresAndHoldForEveryPrimitive) {
+    auto white = std::make_shared<const Bitmap>(2, 2, Color::white());
+    const Vertex triangle[] = {
+        {{0, 0}, Color::white(), {}}, {{64, 0}, Color::white(), {}}, {{0, 64}, Color::white(), {}}};
+    const std::function<void(engine::Renderer&)> draws[] = {
+        [](auto& r) {
+            r.drawRect({0, 0, 32, 32}, Color::white());
+        },
+        [&](auto& r) {
+            r.drawImage(white, {0, 0, 32, 32});
+        },
+        [&](auto& r) {
+            r.drawImage(white, {}, {0, 0, 32, 32}, Color::white(), 45, {16, 16});
+        },
+        [&](auto& r) { r.drawTriangles(nullptr, triangle, {}); },
+    };
+    for (const auto& draw : draws) {
+        Bitmap frame = drawn(32, 32, [&](engine::Renderer& r) {
+            r.pushClip({4.6f, 8.2f, 10, 8});
+            draw(r);
+            r.popClip();
+        });
+        EXPECT_EQ(changed(frame, kBackground.toRgba8()), 10 * 8);
+        EXPECT_NE(at(frame, 5, 8), kBackground.toRgba8());
+        EXPECT_NE(at(frame, 14, 15), kBackground.toRgba8());
+    }
+}
+
+TEST_F(SoftRendererTest, BadInputDrawsNothingAndNeverCrashes) {
+    testing_support::LogCapture log;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), huge = 1e30f;
+    const float inf = std::numeric_limits<float>::infinity();
+    auto mismatched = std::make_shared<Bitmap>(4, 4, Color::white());
+    mismatched->width = 400;  // its pixels no longer match
+    const Vertex wild[] = {
+        {{nan, 0}, Color::white(), {}}, {{huge, -huge}, Color::white(), {}}, {{0, 5}, Color::white(), {}}};
+    const Vertex far[] = {{{-1e6f, -1e6f}, Color::white(), {}},
+                          {{3e6f, -1e6f}, Color::white(), {}},
+                          {{-1e6f, 3e6f}, Color::white(), {}}};
+    BitmapPtr small = pattern(2, 2);
+
+    renderer.drawRect({0, 0, 4, 4}, Color::white());  // outside a frame
+    renderer.endFrame();
+    Bitmap frame = drawn(16, 16, [&](engine::Renderer& r) {
+        r.drawRect({nan, 0, 4, 4}, Color::white());
+        r.drawRect({0, 0, nan, 4}, Color::white());
+        r.drawRect({-inf, 0, inf, 4}, Color::white());  // its right edge is -inf + inf
+        r.drawImage(small, {-inf, 0, inf, 4});
+        r.drawImage(small, {}, {0, 0, 4, 4}, Color::white(), nan, {});
+        r.drawImage(small, {5, 5, 3, 3}, {0, 0, 4, 4}, Color::white(), 0, {});  // source outside the bitmap
+        r.drawImage(mismatched, {0, 0, 4, 4});
+        r.drawImage(mismatched, {0, 0, 4, 4});
+        r.drawTriangles(nullptr, wild, {});
+        r.drawTriangles(std::make_shared<const Bitmap>(), far, {});
+        r.drawRect({-huge, -huge, 2 * huge, 2 * huge}, Color::transparent());
+        const Vertex badUv[] = {{{0, 0}, Color::white().withAlpha(nan), {nan, 0}},
+                                {{9, 0}, Color::white(), {1, nan}},
+                                {{0, 9}, Color::transparent(), {0, 1}}};
+        r.drawTriangles(small, badUv, {});
+    });
+    EXPECT_EQ(changed(frame, kBackground.toRgba8()), 0);
+    EXPECT_EQ(log.count("endFrame without beginFrame"), 1u);
+
+    // Endless rects cover everything in sight, however they are stretched.
+    for (RectF endless : {RectF{0, 0, inf, inf}, RectF{-huge, -huge, inf, inf}}) {
+        frame = drawn(16, 16, [&](engine::Renderer& r) {
+            r.drawImage(small, endless);
+            r.drawRect(endless, Color::black().withAlpha(0.5f));
+        });
+        EXPECT_NE(at(frame, 1, 1), kBackground.toRgba8());
+    }
+    EXPECT_EQ(log.count("do not match its size"), 1u);
+
+    // A triangle far larger than the frame still covers all of it.
+    frame = drawn(16, 16, [&](engine::Renderer& r) { r.drawTriangles(nullptr, far, {}); });
+    EXPECT_EQ(changed(frame, Color::white().toRgba8()), 0);
+
+    renderer.beginFrame(1 << 20, 1 << 20, Color::white());
+    renderer.drawRect({0, 0, 10, 10}, Color::black());
+    renderer.endFrame();
+    EXPECT_EQ(log.count("too large"), 1u);
+    auto kept = renderer.readBack();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->width, 16) << "the last frame that could be drawn is kept";
+}
+
+TEST_F(SoftRendererTest, TheFactoryMakesOneWithoutAWindow) {
+    auto made = engine::Renderer::create(engine::RendererKind::Soft);
+    EXPECT_EQ(made->kind(), engine::RendererKind::Soft);
+    EXPECT_FALSE(made->readBack());
+    EXPECT_EQ(made->outputSize(), (engine::Size{}));
+    made->beginFrame(0, -3, Color::white());
+    made->endFrame();
+    EXPECT_EQ(made->readBack()->width, 1);
+}
+
+// Windows shown through SDL's software renderer while alive: on the offscreen driver the tests
+// run on, a GPU context would come from a graphics driver that leaks.
+struct SoftwarePresenting {
+    SoftwarePresenting() {
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    }
+    ~SoftwarePresenting() {
+        ::unsetenv("SDL_RENDER_DRIVER");
+        ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+};
+
+TEST(SoftRendererWindow, ShowsFinishedFramesInADesktopWindowOnly) {
+    SoftwarePresenting presenting;
+    auto desktop = engine::Window::create({.title = "soft", .headless = false, .size = {120, 80}});
+    auto headless = engine::Window::create({.title = "soft", .headless = true, .size = {120, 80}});
+    ASSERT_TRUE(desktop && headless);
+    testing_support::LogCapture log;
+    engine::SoftRenderer shown(desktop.get()), unseen(headless.get());
+    EXPECT_TRUE(shown.showsFrames());
+    EXPECT_FALSE(unseen.showsFrames());
+    for (engine::Size size : {engine::Size{120, 80}, engine::Size{60, 90}, engine::Size{60, 90}}) {
+        shown.beginFrame(size.width, size.height, kBackground);
+        shown.drawRect({10, 10, 20, 20}, Color::white());
+        shown.endFrame();
+    }
+    EXPECT_EQ(shown.readBack()->height, 90);
+    EXPECT_EQ(log.count("Renderer"), 0u) << "no errors or warnings";
+}
+
+}  // namespace
