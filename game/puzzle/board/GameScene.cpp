@@ -8,6 +8,7 @@
 #include "engine/text/CaseMap.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/config/NewCelue.h"
+#include "game/core/ui/BackKey.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/LanguageService.h"
 #include "game/core/content/LevelManager.h"
@@ -76,12 +77,10 @@ void GameScene::Update() {
     }
     if (!input.backKeyDown() || input.touchCount() >= 2) return;
     if (BoardHooks::Get().IsLoadingShow() || (TransitionCtrl::instance && TransitionCtrl::instance->State() != 0)) return;
-    if (tanchuang* top = tanchuang::nowPopup()) {
-        top->tyback();
-        return;
-    }
-    if (isSkip) return;
-    if (!sucflag) Pausebtn();
+    // Through the shared routing, so a panel that has begun closing takes no second back key.
+    BackKey::Route([this] {
+        if (!isSkip && !sucflag) Pausebtn();
+    });
 }
 
 void GameScene::Pausebtn() {
