@@ -7,6 +7,7 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/Letters.h"
 #include "tests/support/ContentFixture.h"
@@ -39,6 +40,7 @@ void resetStatics() {
     ShareClass::Epanlf = false;
     tanchuang::nowList.clear();
     KeyParent::ResetStatics();
+    HintshakeP::clear();
     LevelManager::Reset();
     MySprite::Reset();
     Generalfunction::Seed(7);

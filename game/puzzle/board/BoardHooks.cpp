@@ -3,11 +3,36 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/ThemeManager.h"
+#include "game/puzzle/board/HintshakeP.h"
+#include "game/puzzle/board/guli.h"
+#include "game/puzzle/board/tishi.h"
 
 namespace {
 BoardHooks defaults;
 BoardHooks* installed = nullptr;
 }  // namespace
+
+void BoardHooks::WrongWord() { ++HintshakeP::cuowunum; }
+
+void BoardHooks::RightWord() { HintshakeP::cuowunum = 0; }
+
+void BoardHooks::ClearHintShake() { HintshakeP::clear(); }
+
+void BoardHooks::Notice(int type, std::string_view) {
+    if (tishi::single) tishi::single->setText(type);
+}
+
+void BoardHooks::NoticeCut() {
+    if (tishi::single) tishi::single->oncomplete();
+}
+
+void BoardHooks::Praise() {
+    if (guli::single) guli::single->guliAction();
+}
+
+void BoardHooks::BonusPraise() {
+    if (guli::single) guli::single->bonusguli();
+}
 
 void BoardHooks::GoHome() {
     PreLoading::instance().loadScene(ThemeManager::GetThemeString(ShareClass::Theme != 0 ? "Start2" : "Start"));

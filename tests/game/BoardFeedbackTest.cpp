@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/ui/UITweens.h"
+#include "game/core/state/ShareClass.h"
+#include "game/puzzle/board/HintshakeP.h"
+#include "game/puzzle/board/guli.h"
+#include "game/puzzle/board/tishi.h"
+#include "tests/game/BoardFixture.h"
+
+namespace {
+
+using board_testing::BoardTest;
+
+class BoardFeedbackTest : public BoardTest {
+protected:
+    tishi& notice() {
+        auto* n = tishi::single.get();
+        if (!n) throw std::runtime_error("no notice");
+        return *n;
+    }
+    bool noticeShown() { return notice().rectTransform().localScale.x == 1; }
+    HintshakeP& hintButton() {
+        auto* button = app->find("HintBtn");
+        if (!button) throw std::runtime_error("no hint button");
+        HintshakeP* shake = button->GetComponent<theme_hintshake>();
+        if (!shake) shake = button->GetComponent<hintBtnshake>();
+        if (!shake) throw std::runtime_error("no hint shake");
+        return *shake;
+    }
+};
+
+TEST_F(BoardFeedbackTest, NoticesShowTheirTextThenFadeAway) {
+    openBoard();
+    swipeWord("ETA");
+    app->runFor(0.6);
+    struct Row {
+        const char* swipe;
+        const char* text;  // the English text of the notice
+    };
+    const Row rows[] = {{"TE", "Wrong Word Length!"}, {"ETA", "Duplicate Bonus Word!"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.swipe);
+        swipeWord(row.swipe);
+        EXPECT_TRUE(noticeShown());
+        EXPECT_EQ(notice().tex->text, row.text);
+        app->runFor(1.2);
+        EXPECT_TRUE(noticeShown());
+        EXPECT_LT(notice().Cangroup->alpha, 1.f);
+        app->runFor(0.5);
+        EXPECT_FALSE(noticeShown());
+        EXPECT_EQ(notice().Cangroup->alpha, 1.f);
+    }
+}
+
+TEST_F(BoardFeedbackTest, ANewSwipeEndsOnlyTheNoticesFade) {
+    openBoard();
+    auto& title = app->find("Title")->rectTransform();
+    auto other = app->engine().tweens().play(engine::tweenScale(title, 2.f, 5.0));
+    swipeWord("TE");
+    ASSERT_TRUE(noticeShown());
+    pressKey(keyOf("T"));
+    EXPECT_FALSE(noticeShown());
+    EXPECT_EQ(notice().Cangroup->alpha, 1.f);
+    EXPECT_TRUE(other.IsActive());
+    EXPECT_LT(title.localScale.x, 2.f);
+    releaseFinger();
+}
+
+TEST_F(BoardFeedbackTest, FiveWrongWordsInARowShakeTheHintButtonOnce) {
+    // The second board opens the same level with TEA already found.
+    for (auto [scene, fresh] : {std::pair{"Game2", "TEA"}, std::pair{"Game", "EAT"}}) {
+        SCOPED_TRACE(scene);
+        openBoard(scene);
+        auto& button = hintButton();
+        for (int i = 0; i < 4; ++i) swipeWord("AET");
+        swipeWord(fresh);  // a found word starts the count again
+        for (int i = 0; i < 4; ++i) swipeWord("AET");
+        app->runFor(0.5);
+        EXPECT_EQ(button.shakes(), 0);
+        swipeWord("AET");
+        app->runFor(1.0);
+        EXPECT_EQ(button.shakes(), 1);
+        EXPECT_EQ(HintshakeP::cuowunum, 0);
+    }
+}
+
+TEST_F(BoardFeedbackTest, TheIdleShakeComesTwelveTicksAfterTheLastRelease) {
+    openBoard();
+    auto& button = hintButton();
+    releaseFinger();
+    app->runFor(10.9);
+    EXPECT_EQ(button.shakes(), 0);
+    app->runFor(1.2);
+    EXPECT_EQ(button.shakes(), 1);
+
+    // Holding the finger down does not restart the count.
+    pressKey(keyOf("T"));
+    app->runFor(12.1);
+    EXPECT_EQ(button.shakes(), 2);
+    releaseFinger();
+
+    // The count pauses under the overlay and resumes where it stopped.
+    app->runFor(5.0);
+    ShareClass::zhepanlset(true);
+    app->runFor(60.0);
+    ShareClass::zhepanlset(false);
+    app->runFor(0.5);
+    EXPECT_EQ(button.shakes(), 2);
+    app->runFor(7.0);
+    EXPECT_EQ(button.shakes(), 3);
+}
+
+TEST_F(BoardFeedbackTest, SixPraisesInARowAreAllDifferent) {
+    openBoard();
+    auto& praise = *guli::single;
+    for (int i = 0; i < 3 * guli::kPraiseImages; ++i) {
+        praise.guliAction();
+        app->runFor(0.1);
+    }
+    const auto& shown = praise.shown();
+    ASSERT_EQ(shown.size(), size_t(3 * guli::kPraiseImages));
+    for (size_t cycle = 0; cycle < 3; ++cycle) {
+        std::set<int> images(shown.begin() + long(cycle * 6), shown.begin() + long(cycle * 6 + 6));
+        EXPECT_EQ(images, (std::set<int>{1, 2, 3, 4, 5, 6})) << "cycle " << cycle;
+    }
+    // Every item goes back to its pool when it has played.
+    app->runFor(2.0);
+    auto* parent = app->find("Praise");
+    int visible = 0;
+    for (size_t i = 0; i < parent->childCount(); ++i) visible += parent->child(i)->activeSelf() ? 1 : 0;
+    EXPECT_EQ(visible, 0);
+    size_t made = parent->childCount();
+    praise.guliAction();
+    praise.bonusguli();
+    EXPECT_EQ(parent->childCount(), made + 1);  // the first bonus item is new
+}
+
+TEST_F(BoardFeedbackTest, AFoundWordAndABonusWordPopUpTheirImages) {
+    openBoard();
+    swipeWord("TEA");
+    app->runFor(2.0);
+    EXPECT_EQ(guli::single->shown().size(), 1u);
+    swipeWord("ETA");
+    app->step();
+    EXPECT_GE(app->find("Praise")->childCount(), 2u);
+}
+
+}  // namespace
