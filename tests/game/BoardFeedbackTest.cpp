@@ -5,6 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/tishi.h"
@@ -146,6 +149,89 @@ TEST_F(BoardFeedbackTest, AFoundWordAndABonusWordPopUpTheirImages) {
     swipeWord("ETA");
     app->step();
     EXPECT_GE(app->find("Praise")->childCount(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+using board_testing::BoardTest;
+
+class BonusPanelTest : public BoardTest {
+protected:
+    Epanl& panel() { return *board().epanl; }
+    std::vector<std::string> listed() {
+        std::vector<std::string> out;
+        for (auto& entry : panel().dangq)
+            if (entry && entry->text) out.push_back(entry->text->text);
+        return out;
+    }
+    engine::Vec2 centre(const char* path) { return *testing_support::HeadlessApp::screenCenterOf(*app->find(path)); }
+};
+
+TEST_F(BonusPanelTest, AFoundBonusWordIsListedAgainAfterARestart) {
+    openBoard();
+    swipeWord("ETA");
+    EXPECT_TRUE(panel().Etextp) << "tpl";
+    EXPECT_TRUE(panel().Gridtran) << "grid";
+    EXPECT_EQ(panel().dangq.size(), 1u);
+    EXPECT_EQ(listed(), std::vector<std::string>{"ETA"});
+    EXPECT_EQ(Epanl::Ewnum, 1);
+    app->runFor(1.0);
+
+    restart();
+    openBoard();
+    EXPECT_EQ(listed(), std::vector<std::string>{"ETA"});
+    EXPECT_EQ(Epanl::Ewnum, 1);
+    EXPECT_EQ(Etextps::total, 1);
+    EXPECT_EQ(panel().Ewordnum->text, "1");
+    hooks.notices.clear();
+    swipeWord("ETA");
+    EXPECT_EQ(board().lastWord, WordKind::RepeatedBonus);
+    EXPECT_EQ(hooks.notices, std::vector<std::string>{"Duplicate Bonus  Word!"});
+    EXPECT_EQ(listed().size(), 1u);
+}
+
+TEST_F(BonusPanelTest, AReplayedLevelHidesTheButtonAndItsBonusWordsAreWrong) {
+    app->engine().prefs().SetInt(quelt::model::LevelManager::GetLatestLevelPrefKey(0), 1);
+    openBoard("Game2", 0);
+    EXPECT_FALSE(panel().ebtn->activeSelf());
+    swipeWord("ETA");
+    EXPECT_EQ(board().lastWord, WordKind::Wrong);
+    EXPECT_TRUE(listed().empty());
+}
+
+TEST_F(BonusPanelTest, ThePanelOpensFromItsButtonAndClosesOnBackOrAnOutsideTap) {
+    openBoard();
+    auto& object = panel().gameObject();
+    auto open = [&] {
+        app->tap(centre("BonusBtn"));
+        app->runFor(0.5);
+        ASSERT_TRUE(object.activeSelf());
+        ASSERT_TRUE(ShareClass::Epanlf);
+    };
+    open();
+    EXPECT_EQ(tanchuang::nowPopup(), &panel());
+    app->back();
+    app->runFor(0.5);
+    EXPECT_FALSE(object.activeSelf());
+    EXPECT_FALSE(ShareClass::Epanlf);
+
+    open();
+    app->tap(centre("Epanl/Body"));
+    app->runFor(0.5);
+    EXPECT_TRUE(object.activeSelf()) << "a tap inside keeps it open";
+    // A touch that starts inside and ends outside keeps it open too.
+    app->press(centre("Epanl/Body"));
+    app->step();
+    app->move(centre("Title"));
+    app->step();
+    app->release(centre("Title"));
+    app->runFor(0.5);
+    EXPECT_TRUE(object.activeSelf());
+    app->tap(centre("Title"));
+    app->runFor(0.5);
+    EXPECT_FALSE(object.activeSelf());
 }
 
 }  // namespace

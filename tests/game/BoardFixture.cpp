@@ -144,7 +144,11 @@ void BoardTest::swipeWord(const std::string& word) {
                 pick = key;
                 break;
             }
-        if (!pick) throw std::runtime_error("no free key for " + letter);
+        if (!pick) {
+            std::string all;
+            for (KeyParent* key : board().keylist) all += key->tvalue() + ",";
+            throw std::runtime_error("no free key for " + letter + " in " + all);
+        }
         used.push_back(pick);
         keys.push_back(pick);
     }

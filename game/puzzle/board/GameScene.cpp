@@ -18,6 +18,7 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/BoardHooks.h"
+#include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/FinishWord.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
@@ -38,7 +39,7 @@ bool contains(const std::vector<std::string>& list, const std::string& word) {
 }  // namespace
 
 void GameScene::fields(engine::Fields& f) {
-    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj);
+    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl);
 }
 
 void GameScene::Awake() {
@@ -96,6 +97,7 @@ void GameScene::DailyPauseBtn() {
 
 int GameScene::containtype(const std::string& word) {
     if (!level_) return 0;
+    if (epanl) return epanl->containtype(word);
     std::string upper = engine::toUpperPerCodePoint(word);
     bool listed = std::any_of(level_->bonusWords.begin(), level_->bonusWords.end(),
                               [&](const std::string& b) { return engine::toUpperPerCodePoint(b) == upper; });
@@ -406,6 +408,7 @@ void gameCtroP::GameReady() {
     wrongWords = 0;
     sucflag = false;
     replayBonus_.clear();
+    if (epanl) epanl->init(ShareClass::guan, isNewestLevel());
     spWnum = -1;
     initSpecal();
     initvf();

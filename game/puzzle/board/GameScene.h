@@ -17,6 +17,7 @@ class KeyParent;
 class ValueParent;
 class valueKeyarry;
 class xsTextP;
+class Epanl;
 
 namespace quelt::model {
 struct CombinedLevelBean;
@@ -45,6 +46,7 @@ public:
     engine::Handle<engine::GameObject> zhepanlObj;
     bool isHaveWordsShaking = false;
     std::vector<std::string> bnousWordList;
+    engine::Handle<Epanl> epanl;  // the bonus-word panel, when the board has one
 
     static inline engine::Handle<GameScene> single;
     static inline bool isLevelChange = false;

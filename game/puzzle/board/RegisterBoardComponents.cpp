@@ -2,6 +2,7 @@
 
 #include "engine/serial/ComponentRegistry.h"
 #include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/KeyParent.h"
@@ -24,5 +25,8 @@ void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<hintBtnshake>();
     registry.add<theme_hintshake>();
     registry.add<guli>();
+    registry.add<Epanl>();
+    registry.add<Etextps>();
+    registry.add<Evaluepanl>();
     registry.add<guliimage>();
 }
