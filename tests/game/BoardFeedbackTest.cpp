@@ -7,7 +7,9 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/core/config/NewCelue.h"
 #include "game/puzzle/board/Epanl.h"
+#include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/tishi.h"
@@ -232,6 +234,84 @@ TEST_F(BonusPanelTest, ThePanelOpensFromItsButtonAndClosesOnBackOrAnOutsideTap) 
     app->tap(centre("Title"));
     app->runFor(0.5);
     EXPECT_FALSE(object.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+struct WalletHooks : board_testing::RecordingBoardHooks {
+    int balance = 0, shops = 0;
+    int Coins() const override { return balance; }
+    void SpendCoins(int price) override { balance -= price; }
+    void OpenShop() override { ++shops; }
+};
+
+class HintTest : public board_testing::BoardTest {
+protected:
+    HintTest() { BoardHooks::Install(&wallet); }
+    int revealed() {
+        int n = 0;
+        for (auto& word : board().valuearr)
+            for (auto* cell : word) n += cell->Vtype != 0 ? 1 : 0;
+        return n;
+    }
+    WalletHooks wallet;
+};
+
+TEST_F(HintTest, HintsFillFirstLettersOfEveryWordBeforeSecondLetters) {
+    wallet.balance = 1000;
+    openBoard();
+    const point order[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}};
+    for (const point& want : order) {
+        app->tap(*testing_support::HeadlessApp::screenCenterOf(*app->find("HintBtn")));
+        EXPECT_EQ(board().hintPosition, want);
+        EXPECT_NE(board().valuearr[size_t(want.y)][size_t(want.x)]->Vtype, 0);
+        app->runFor(0.6);
+    }
+}
+
+TEST_F(HintTest, WhoPaysForAHint) {
+    struct Row {
+        int coins, freeHints;
+        const char* panel;  // the top panel's template, "" for a panel of the scene, nullptr for none
+        int coinsAfter, freeAfter, shops;
+        bool revealed;
+    };
+    NewCelue celue;  // the built-in configuration
+    ASSERT_EQ(NewCelue::single, &celue);
+    celue.Usertype.Hint_Price = 25;
+    const int price = NewCelue::single->GethintPrice();
+    ASSERT_GT(price, 0);
+    const Row rows[] = {
+        {price - 1, 0, nullptr, price - 1, 0, 1, false},  // short: the shop, nothing else
+        {price, 0, nullptr, 0, 0, 0, true},
+        {0, 2, nullptr, 0, 1, 0, true},                   // a free hint from the lucky wheel
+        {price + 5, 0, "hintyd", price + 5, 0, 0, true},  // the hint guide makes it free
+        {price + 5, 0, "", 5, 0, 0, true},                // the bonus-word panel does not
+        {price - 1, 0, "", price - 1, 0, 0, false},       // short under a panel: no shop, no hint
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.coins) + "/" + std::to_string(row.freeHints) + "/" + (row.panel ? row.panel : "-"));
+        restart();
+        BoardHooks::Install(&wallet);
+        wallet.balance = row.coins;
+        wallet.shops = 0;
+        app->engine().prefs().SetInt("luckhint4_4", row.freeHints);
+        openBoard();
+        if (row.panel) {
+            tanchuang& p = *board().epanl;
+            p.gameObject().SetActive(true);
+            tanchuang::nowPopup(&p);
+            tanchuang::nowList.back().name = row.panel;
+        }
+        int before = revealed();
+        board().hintbtn();
+        EXPECT_EQ(wallet.balance, row.coinsAfter);
+        EXPECT_EQ(app->engine().prefs().GetInt("luckhint4_4", 0), row.freeAfter);
+        EXPECT_EQ(wallet.shops, row.shops);
+        EXPECT_EQ(revealed() - before, row.revealed ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/puzzle/board/BoardHooks.h"
 
+#include "engine/Engine.h"
+#include "game/core/state/GameContext.h"
+#include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/ThemeManager.h"
@@ -11,6 +14,12 @@ namespace {
 BoardHooks defaults;
 BoardHooks* installed = nullptr;
 }  // namespace
+
+int BoardHooks::Coins() const { return GameContext::engine().prefs().GetInt(PrefKeys::Totalcoin.name, 0); }
+
+void BoardHooks::SpendCoins(int price) {
+    GameContext::engine().prefs().SetInt(PrefKeys::Totalcoin.name, Coins() - price);
+}
 
 void BoardHooks::WrongWord() { ++HintshakeP::cuowunum; }
 

@@ -29,6 +29,12 @@ public:
     virtual void BonusPraise();
     // The hint guide a new player gets instead of the wrong-length notice.
     virtual void HintGuide() {}
+    // The coin wallet: the balance, a payment, the coin shop on a shortfall.
+    virtual int Coins() const;
+    virtual void SpendCoins(int price);
+    virtual void OpenShop() {}
+    // The hint button's label after a free hint was used.
+    virtual void RefreshHintLabel() {}
     // One coin from a star cell.
     virtual void AddCoin(int /*amount*/, engine::GameObject* /*from*/) {}
     // Level end: save-server sync, level-end interstitial, the level-complete panel.

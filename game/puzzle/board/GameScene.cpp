@@ -39,7 +39,7 @@ bool contains(const std::vector<std::string>& list, const std::string& word) {
 }  // namespace
 
 void GameScene::fields(engine::Fields& f) {
-    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl);
+    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl)("hintBtn", hintBtn);
 }
 
 void GameScene::Awake() {
@@ -53,12 +53,14 @@ void GameScene::Awake() {
 }
 
 void GameScene::Start() {
+    if (hintBtn) hintClick_ = hintBtn->onClick.add([this] { hintbtn(); });
     if (vkarry && vkarry->valuePanl) Generalfunction::setPanV(vkarry->valuePanl->rectTransform().size());
     initGame();
 }
 
 void GameScene::OnDestroy() {
     if (single.get() == this) single.reset();
+    if (hintBtn) hintBtn->onClick.remove(hintClick_);
     KeyParent::ResetStatics();
 }
 
@@ -111,6 +113,65 @@ int GameScene::containtype(const std::string& word) {
     if (provider->ReadLatestBonusWordsFound().Contains(upper)) return 2;
     provider->AddBonusWord(upper);
     return 1;
+}
+
+void GameScene::hintbtn() {
+    auto& input = engine().input();
+    if (input.touchCount() >= 2) return;
+    PlaySound::Play(SoundEffect::Click);
+    auto& hooks = BoardHooks::Get();
+    auto& prefs = engine().prefs();
+    int price = NewCelue::single ? NewCelue::single->GethintPrice() : 0;
+    int freeHints = prefs.GetInt(PrefKeys::luckhint4_4.name, 0);
+    tanchuang* top = tanchuang::nowPopup();
+    // Only the hint guide makes the hint free; under any other panel it is paid as usual.
+    bool underGuide = top && !tanchuang::nowList.empty() && tanchuang::nowList.back().name == "hintyd";
+    if (!underGuide && freeHints <= 0 && hooks.Coins() < price) {
+        if (!top) hooks.OpenShop();
+        return;
+    }
+    prefs.SetInt("hintyd", 1);
+    auto cell = nextHintCell();
+    if (!cell) return;
+    hintPosition = *cell;
+    if (underGuide) {
+        top->tyback();
+    } else {
+        hintreport(cell->x, cell->y, wordLength[size_t(cell->y)]);
+        if (freeHints > 0) {
+            prefs.SetInt(PrefKeys::luckhint4_4.name, freeHints - 1);
+            hooks.RefreshHintLabel();
+        } else {
+            hooks.SpendCoins(price);
+        }
+    }
+    revealCell(*cell);
+}
+
+std::optional<point> GameScene::nextHintCell() const {
+    for (int i = hintPosition.x; i < KeyParent::keynum; ++i)
+        for (size_t j = i == hintPosition.x ? size_t(std::max(hintPosition.y, 0)) : 0; j < valuearr.size(); ++j)
+            if (int(valuearr[j].size()) > i && valuearr[j][size_t(i)]->Vtype == 0) return point{i, int(j)};
+    return std::nullopt;
+}
+
+void GameScene::revealCell(point cell) { StartCoroutine(reveal(cell)); }
+
+engine::Task GameScene::reveal(point cell) {
+    ValueParent* target = valuearr[size_t(cell.y)][size_t(cell.x)];
+    target->setValue("", 3);
+    target->Vtype = 3;
+    co_await engine::WaitSeconds{0.5};
+    auto letters = board::Letters(vstr[size_t(cell.y)]);
+    if (size_t(cell.x) < letters.size()) target->setValueAndRewardSpecialCoin(letters[size_t(cell.x)], 1);
+    for (size_t i = 0; i < vstr.size(); ++i) {
+        if (contains(vstrF, vstr[i])) continue;
+        if (!std::all_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype != 0; })) continue;
+        vstrF.push_back(vstr[i]);
+        setValue(int(i), true);
+        if (vstrF.size() >= vstr.size()) solved();
+    }
+    jiluJINdu();
 }
 
 void GameScene::check(bool askSkipOffer) {

@@ -3,12 +3,14 @@
 // the word check on release, the fill step of a found word, the shuffle and the rebuild for the
 // next level. gameCtroP adds level loading, saved progress, the star word and the level end;
 // GameControl (classic) and Game2Control (theme) are the boards placed in scenes.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/serial/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/board/point.h"
@@ -47,6 +49,7 @@ public:
     bool isHaveWordsShaking = false;
     std::vector<std::string> bnousWordList;
     engine::Handle<Epanl> epanl;  // the bonus-word panel, when the board has one
+    engine::Handle<engine::Button> hintBtn;
 
     static inline engine::Handle<GameScene> single;
     static inline bool isLevelChange = false;
@@ -88,6 +91,13 @@ public:
     // word found before, 0 neither.
     virtual int containtype(const std::string& word);
 
+    // The hint button: reveals the next empty cell, free under the hint guide, else paid.
+    void hintbtn();
+    // The next empty cell in hint order: first letters of every word, then second letters...
+    std::optional<point> nextHintCell() const;
+    // Shows the hinted cell's letter and fills every word it completes.
+    void revealCell(point cell);
+
     void panduan() { check(true); }
     void havewords(const std::string& word);
     void zhengque(int n);
@@ -121,7 +131,9 @@ protected:
 private:
     engine::Task fill(int n, bool isHint);
     engine::Task nextFrameFinish();
+    engine::Task reveal(point cell);
     int fills_ = 0;
+    engine::Event<>::Id hintClick_ = 0;
 };
 
 class gameCtroP : public GameScene {
