@@ -11,6 +11,7 @@
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/board/HintshakeP.h"
+#include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/tishi.h"
 #include "tests/game/BoardFixture.h"
@@ -312,6 +313,56 @@ TEST_F(HintTest, WhoPaysForAHint) {
         EXPECT_EQ(wallet.shops, row.shops);
         EXPECT_EQ(revealed() - before, row.revealed ? 1 : 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using board_testing::BoardTest;
+
+using LetterCountTest = BoardTest;
+
+int countOf(BoardTest& t, KeyParent& key) {
+    (void)t;
+    return key.NuminG();
+}
+
+TEST_F(LetterCountTest, CountsFallAsWordsFillAndTheBoosterIsKeptForItsLevel) {
+    auto& prefs = app->engine().prefs();
+    prefs.SetInt(quelt::model::LevelManager::GetLatestLevelPrefKey(0), 1);
+    prefs.SetInt("buykeynumlevel4_6", 1);
+    openBoard("Game2", 1);
+    EXPECT_TRUE(KeyParent::buykey);
+    EXPECT_TRUE(board().boosterDisabled) << "on already, and below level index 16";
+    struct Row {
+        const char* letter;
+        int before, after;
+    };
+    const Row rows[] = {{"C", 2, 1}, {"A", 2, 1}, {"T", 1, 0}, {"R", 1, 1}};
+    for (const Row& row : rows) EXPECT_EQ(countOf(*this, keyOf(row.letter)), row.before) << row.letter;
+    swipeWord("CAT");
+    app->runFor(1.0);
+    for (const Row& row : rows) EXPECT_EQ(countOf(*this, keyOf(row.letter)), row.after) << row.letter;
+    // A letter no unfound word needs cannot start a swipe.
+    pressKey(keyOf("T"));
+    EXPECT_EQ(path(), "");
+    releaseFinger();
+
+    // Another level: the booster is off and its level forgotten.
+    openBoard("Game2", 0);
+    EXPECT_FALSE(KeyParent::buykey);
+    EXPECT_FALSE(prefs.HasKey("buykeynumlevel4_6"));
+    EXPECT_EQ(countOf(*this, keyOf("T")), 3);
+}
+
+TEST_F(LetterCountTest, TheBoosterCannotBeBoughtUpToLevelIndexFifteen) {
+    openBoard();
+    EXPECT_TRUE(board().boosterDisabled);
+    board().buykeybtn();
+    app->runFor(1.0);
+    EXPECT_FALSE(KeyParent::buykey);
+    EXPECT_FALSE(app->engine().prefs().HasKey("buykeynumlevel4_6"));
 }
 
 }  // namespace

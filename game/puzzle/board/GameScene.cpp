@@ -1,6 +1,7 @@
 #include "game/puzzle/board/GameScene.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -113,6 +114,50 @@ int GameScene::containtype(const std::string& word) {
     if (provider->ReadLatestBonusWordsFound().Contains(upper)) return 2;
     provider->AddBonusWord(upper);
     return 1;
+}
+
+void GameScene::initkeySyNum() {
+    std::map<std::string, int> need;
+    for (const auto& w : vstr)
+        if (!contains(vstrF, w))
+            for (const auto& letter : board::Letters(w)) ++need[letter];
+    for (KeyParent* key : keylist) {
+        auto it = need.find(key->tvalue());
+        key->NuminG(it == need.end() ? 0 : it->second);
+    }
+}
+
+void GameScene::GxKeySyforWord(const std::string& word) {
+    for (const auto& letter : board::Letters(word))
+        for (KeyParent* key : keylist)
+            if (key->tvalue() == letter) key->NuminG(key->NuminG() - 1);
+}
+
+void GameScene::keybuySet(bool on, bool animate) {
+    KeyParent::buykey = on;
+    for (KeyParent* key : keylist) key->keyNumSet(on, animate);
+    auto& prefs = engine().prefs();
+    bool beforeGuide = prefs.HasKey("buykeyyd4_6") && ShareClass::guan < prefs.GetInt("buykeyyd4_6", 0);
+    buykeySet(on || ShareClass::guan <= 15 || beforeGuide);
+}
+
+void GameScene::buykeybtn() {
+    PlaySound::Play(SoundEffect::Click);
+    if (boosterDisabled) return;
+    auto& hooks = BoardHooks::Get();
+    if (hooks.Coins() < kBoosterPrice) {
+        hooks.OpenShop();
+        return;
+    }
+    buykeySet(true);
+    hooks.SpendCoins(kBoosterPrice);
+    engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan);
+    StartCoroutine(afterbuyKey());
+}
+
+engine::Task GameScene::afterbuyKey() {
+    co_await engine::WaitSeconds{0.5};
+    keybuySet(true, true);
 }
 
 void GameScene::hintbtn() {
@@ -500,7 +545,16 @@ void gameCtroP::GenxingTuisWord() {
         }
 }
 
+void gameCtroP::initkeySyNum() {
+    auto& prefs = engine().prefs();
+    bool on = prefs.HasKey("buykeynumlevel4_6") && prefs.GetInt("buykeynumlevel4_6", -1) == ShareClass::guan;
+    if (!on) prefs.DeleteKey("buykeynumlevel4_6");
+    GameScene::initkeySyNum();
+    keybuySet(on, false);
+}
+
 void gameCtroP::setbeforSetValue(int n) {
+    GxKeySyforWord(vstr[size_t(n)]);
     GenxingTuisWord();
     GameScene::setbeforSetValue(n);
 }

@@ -86,7 +86,16 @@ public:
     virtual void hintreport(int /*letter*/, int /*word*/, int /*wordLength*/) {}
     virtual void jiluJINdu() {}
     virtual void nextbtn() {}
-    virtual void initkeySyNum() {}
+    virtual void initkeySyNum();
+    // The keys of the word's letters need them once less.
+    void GxKeySyforWord(const std::string& word);
+    // Booster on or off; the button is disabled when on, up to level index 15, or before its guide.
+    void keybuySet(bool on, bool animate);
+    virtual void buykeySet(bool disabled) { boosterDisabled = disabled; }
+    // The booster purchase: 250 coins, the shop on a shortfall.
+    virtual void buykeybtn();
+    bool boosterDisabled = true;
+    static constexpr int kBoosterPrice = 250;
     // Sorts a swiped word that is not a grid word: 1 a new bonus word (now recorded), 2 a bonus
     // word found before, 0 neither.
     virtual int containtype(const std::string& word);
@@ -132,6 +141,7 @@ private:
     engine::Task fill(int n, bool isHint);
     engine::Task nextFrameFinish();
     engine::Task reveal(point cell);
+    engine::Task afterbuyKey();
     int fills_ = 0;
     engine::Event<>::Id hintClick_ = 0;
 };
@@ -146,6 +156,7 @@ public:
     void skiplevel() override;
     void ADfinish() override;
     void hintreport(int, int, int) override { ++usehint; }
+    void initkeySyNum() override;
     void jiluJINdu() override;
     void nextbtn() override;
 
