@@ -7,6 +7,7 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/Letters.h"
 #include "tests/support/ContentFixture.h"
@@ -39,6 +40,7 @@ void resetStatics() {
     ShareClass::Epanlf = false;
     tanchuang::nowList.clear();
     KeyParent::ResetStatics();
+    HintshakeP::clear();
     LevelManager::Reset();
     MySprite::Reset();
     Generalfunction::Seed(7);
@@ -142,7 +144,11 @@ void BoardTest::swipeWord(const std::string& word) {
                 pick = key;
                 break;
             }
-        if (!pick) throw std::runtime_error("no free key for " + letter);
+        if (!pick) {
+            std::string all;
+            for (KeyParent* key : board().keylist) all += key->tvalue() + ",";
+            throw std::runtime_error("no free key for " + letter + " in " + all);
+        }
         used.push_back(pick);
         keys.push_back(pick);
     }

@@ -18,11 +18,17 @@ struct RecordingBoardHooks : BoardHooks {
     std::vector<std::string> notices;
     int finishPanels = 0, homes = 0, coins = 0, wrong = 0, syncs = 0, interstitials = 0;
     bool loading = false;
-    void Notice(int, std::string_view key) override { notices.emplace_back(key); }
+    void Notice(int type, std::string_view key) override {
+        notices.emplace_back(key);
+        BoardHooks::Notice(type, key);
+    }
     void OpenFinishPanel() override { ++finishPanels; }
     void GoHome() override { ++homes; }
     void AddCoin(int amount, engine::GameObject*) override { coins += amount; }
-    void WrongWord() override { ++wrong; }
+    void WrongWord() override {
+        ++wrong;
+        BoardHooks::WrongWord();
+    }
     void SynchronizeData() override { ++syncs; }
     void RequestInterstitial() override { ++interstitials; }
     bool IsLoadingShow() const override { return loading; }

@@ -2,7 +2,8 @@
 // What the board calls in subsystems that come later: the level-start popups, hint-button
 // attention, notices and praise, the coin wallet, the level-complete panel, the interstitial,
 // the save-server sync, pack progress and the pause panel. Each starts as a do-nothing default
-// (the home-screen move loads the home scene); the subsystem installs its own.
+// (the home-screen move loads the home scene; attention and notices go to the board's own
+// components); the subsystem installs its own.
 #include <string>
 #include <string_view>
 
@@ -17,17 +18,23 @@ public:
     // The level-start popup chain (guides, invitation, rating, remove-ads, discount badge).
     virtual void LevelStartChain() {}
     // Hint-button attention: a wrong word, a right word (count reset), a new level.
-    virtual void WrongWord() {}
-    virtual void RightWord() {}
-    virtual void ClearHintShake() {}
+    virtual void WrongWord();
+    virtual void RightWord();
+    virtual void ClearHintShake();
     // Notices: 0 "Wrong Word Length!", 2 "Duplicate Bonus  Word!"; cut short by a new swipe.
-    virtual void Notice(int /*type*/, std::string_view /*textKey*/) {}
-    virtual void NoticeCut() {}
+    virtual void Notice(int type, std::string_view textKey);
+    virtual void NoticeCut();
     // Praise pop-ups after a word and after a bonus word.
-    virtual void Praise() {}
-    virtual void BonusPraise() {}
+    virtual void Praise();
+    virtual void BonusPraise();
     // The hint guide a new player gets instead of the wrong-length notice.
     virtual void HintGuide() {}
+    // The coin wallet: the balance, a payment, the coin shop on a shortfall.
+    virtual int Coins() const;
+    virtual void SpendCoins(int price);
+    virtual void OpenShop() {}
+    // The hint button's label after a free hint was used.
+    virtual void RefreshHintLabel() {}
     // One coin from a star cell.
     virtual void AddCoin(int /*amount*/, engine::GameObject* /*from*/) {}
     // Level end: save-server sync, level-end interstitial, the level-complete panel.

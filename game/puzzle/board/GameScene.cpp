@@ -1,6 +1,7 @@
 #include "game/puzzle/board/GameScene.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/BoardHooks.h"
+#include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/FinishWord.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
@@ -39,7 +41,7 @@ bool contains(const std::vector<std::string>& list, const std::string& word) {
 }  // namespace
 
 void GameScene::fields(engine::Fields& f) {
-    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj);
+    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl)("hintBtn", hintBtn);
 }
 
 void GameScene::Awake() {
@@ -53,12 +55,14 @@ void GameScene::Awake() {
 }
 
 void GameScene::Start() {
+    if (hintBtn) hintClick_ = hintBtn->onClick.add([this] { hintbtn(); });
     if (vkarry && vkarry->valuePanl) Generalfunction::setPanV(vkarry->valuePanl->rectTransform().size());
     initGame();
 }
 
 void GameScene::OnDestroy() {
     if (single.get() == this) single.reset();
+    if (hintBtn) hintBtn->onClick.remove(hintClick_);
     KeyParent::ResetStatics();
 }
 
@@ -95,6 +99,7 @@ void GameScene::DailyPauseBtn() {
 
 int GameScene::containtype(const std::string& word) {
     if (!level_) return 0;
+    if (epanl) return epanl->containtype(word);
     std::string upper = engine::toUpperPerCodePoint(word);
     bool listed = std::any_of(level_->bonusWords.begin(), level_->bonusWords.end(),
                               [&](const std::string& b) { return engine::toUpperPerCodePoint(b) == upper; });
@@ -108,6 +113,109 @@ int GameScene::containtype(const std::string& word) {
     if (provider->ReadLatestBonusWordsFound().Contains(upper)) return 2;
     provider->AddBonusWord(upper);
     return 1;
+}
+
+void GameScene::initkeySyNum() {
+    std::map<std::string, int> need;
+    for (const auto& w : vstr)
+        if (!contains(vstrF, w))
+            for (const auto& letter : board::Letters(w)) ++need[letter];
+    for (KeyParent* key : keylist) {
+        auto it = need.find(key->tvalue());
+        key->NuminG(it == need.end() ? 0 : it->second);
+    }
+}
+
+void GameScene::GxKeySyforWord(const std::string& word) {
+    for (const auto& letter : board::Letters(word))
+        for (KeyParent* key : keylist)
+            if (key->tvalue() == letter) key->NuminG(key->NuminG() - 1);
+}
+
+void GameScene::keybuySet(bool on, bool animate) {
+    KeyParent::buykey = on;
+    for (KeyParent* key : keylist) key->keyNumSet(on, animate);
+    auto& prefs = engine().prefs();
+    bool beforeGuide = prefs.HasKey("buykeyyd4_6") && ShareClass::guan < prefs.GetInt("buykeyyd4_6", 0);
+    buykeySet(on || ShareClass::guan <= 15 || beforeGuide);
+}
+
+void GameScene::buykeybtn() {
+    PlaySound::Play(SoundEffect::Click);
+    if (boosterDisabled) return;
+    auto& hooks = BoardHooks::Get();
+    if (hooks.Coins() < kBoosterPrice) {
+        hooks.OpenShop();
+        return;
+    }
+    buykeySet(true);
+    hooks.SpendCoins(kBoosterPrice);
+    engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan);
+    StartCoroutine(afterbuyKey());
+}
+
+engine::Task GameScene::afterbuyKey() {
+    co_await engine::WaitSeconds{0.5};
+    keybuySet(true, true);
+}
+
+void GameScene::hintbtn() {
+    auto& input = engine().input();
+    if (input.touchCount() >= 2) return;
+    PlaySound::Play(SoundEffect::Click);
+    auto& hooks = BoardHooks::Get();
+    auto& prefs = engine().prefs();
+    int price = NewCelue::single ? NewCelue::single->GethintPrice() : 0;
+    int freeHints = prefs.GetInt(PrefKeys::luckhint4_4.name, 0);
+    tanchuang* top = tanchuang::nowPopup();
+    // Only the hint guide makes the hint free; under any other panel it is paid as usual.
+    bool underGuide = top && !tanchuang::nowList.empty() && tanchuang::nowList.back().name == "hintyd";
+    if (!underGuide && freeHints <= 0 && hooks.Coins() < price) {
+        if (!top) hooks.OpenShop();
+        return;
+    }
+    prefs.SetInt("hintyd", 1);
+    auto cell = nextHintCell();
+    if (!cell) return;
+    hintPosition = *cell;
+    if (underGuide) {
+        top->tyback();
+    } else {
+        hintreport(cell->x, cell->y, wordLength[size_t(cell->y)]);
+        if (freeHints > 0) {
+            prefs.SetInt(PrefKeys::luckhint4_4.name, freeHints - 1);
+            hooks.RefreshHintLabel();
+        } else {
+            hooks.SpendCoins(price);
+        }
+    }
+    revealCell(*cell);
+}
+
+std::optional<point> GameScene::nextHintCell() const {
+    for (int i = hintPosition.x; i < KeyParent::keynum; ++i)
+        for (size_t j = i == hintPosition.x ? size_t(std::max(hintPosition.y, 0)) : 0; j < valuearr.size(); ++j)
+            if (int(valuearr[j].size()) > i && valuearr[j][size_t(i)]->Vtype == 0) return point{i, int(j)};
+    return std::nullopt;
+}
+
+void GameScene::revealCell(point cell) { StartCoroutine(reveal(cell)); }
+
+engine::Task GameScene::reveal(point cell) {
+    ValueParent* target = valuearr[size_t(cell.y)][size_t(cell.x)];
+    target->setValue("", 3);
+    target->Vtype = 3;
+    co_await engine::WaitSeconds{0.5};
+    auto letters = board::Letters(vstr[size_t(cell.y)]);
+    if (size_t(cell.x) < letters.size()) target->setValueAndRewardSpecialCoin(letters[size_t(cell.x)], 1);
+    for (size_t i = 0; i < vstr.size(); ++i) {
+        if (contains(vstrF, vstr[i])) continue;
+        if (!std::all_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype != 0; })) continue;
+        vstrF.push_back(vstr[i]);
+        setValue(int(i), true);
+        if (vstrF.size() >= vstr.size()) solved();
+    }
+    jiluJINdu();
 }
 
 void GameScene::check(bool askSkipOffer) {
@@ -405,6 +513,7 @@ void gameCtroP::GameReady() {
     wrongWords = 0;
     sucflag = false;
     replayBonus_.clear();
+    if (epanl) epanl->init(ShareClass::guan, isNewestLevel());
     spWnum = -1;
     initSpecal();
     initvf();
@@ -435,7 +544,16 @@ void gameCtroP::GenxingTuisWord() {
         }
 }
 
+void gameCtroP::initkeySyNum() {
+    auto& prefs = engine().prefs();
+    bool on = prefs.HasKey("buykeynumlevel4_6") && prefs.GetInt("buykeynumlevel4_6", -1) == ShareClass::guan;
+    if (!on) prefs.DeleteKey("buykeynumlevel4_6");
+    GameScene::initkeySyNum();
+    keybuySet(on, false);
+}
+
 void gameCtroP::setbeforSetValue(int n) {
+    GxKeySyforWord(vstr[size_t(n)]);
     GenxingTuisWord();
     GameScene::setbeforSetValue(n);
 }

@@ -3,12 +3,14 @@
 // the word check on release, the fill step of a found word, the shuffle and the rebuild for the
 // next level. gameCtroP adds level loading, saved progress, the star word and the level end;
 // GameControl (classic) and Game2Control (theme) are the boards placed in scenes.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/serial/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/board/point.h"
@@ -17,6 +19,7 @@ class KeyParent;
 class ValueParent;
 class valueKeyarry;
 class xsTextP;
+class Epanl;
 
 namespace quelt::model {
 struct CombinedLevelBean;
@@ -45,6 +48,8 @@ public:
     engine::Handle<engine::GameObject> zhepanlObj;
     bool isHaveWordsShaking = false;
     std::vector<std::string> bnousWordList;
+    engine::Handle<Epanl> epanl;  // the bonus-word panel, when the board has one
+    engine::Handle<engine::Button> hintBtn;
 
     static inline engine::Handle<GameScene> single;
     static inline bool isLevelChange = false;
@@ -81,10 +86,26 @@ public:
     virtual void hintreport(int /*letter*/, int /*word*/, int /*wordLength*/) {}
     virtual void jiluJINdu() {}
     virtual void nextbtn() {}
-    virtual void initkeySyNum() {}
+    virtual void initkeySyNum();
+    // The keys of the word's letters need them once less.
+    void GxKeySyforWord(const std::string& word);
+    // Booster on or off; the button is disabled when on, up to level index 15, or before its guide.
+    void keybuySet(bool on, bool animate);
+    virtual void buykeySet(bool disabled) { boosterDisabled = disabled; }
+    // The booster purchase: 250 coins, the shop on a shortfall.
+    virtual void buykeybtn();
+    bool boosterDisabled = true;
+    static constexpr int kBoosterPrice = 250;
     // Sorts a swiped word that is not a grid word: 1 a new bonus word (now recorded), 2 a bonus
     // word found before, 0 neither.
     virtual int containtype(const std::string& word);
+
+    // The hint button: reveals the next empty cell, free under the hint guide, else paid.
+    void hintbtn();
+    // The next empty cell in hint order: first letters of every word, then second letters...
+    std::optional<point> nextHintCell() const;
+    // Shows the hinted cell's letter and fills every word it completes.
+    void revealCell(point cell);
 
     void panduan() { check(true); }
     void havewords(const std::string& word);
@@ -119,7 +140,10 @@ protected:
 private:
     engine::Task fill(int n, bool isHint);
     engine::Task nextFrameFinish();
+    engine::Task reveal(point cell);
+    engine::Task afterbuyKey();
     int fills_ = 0;
+    engine::Event<>::Id hintClick_ = 0;
 };
 
 class gameCtroP : public GameScene {
@@ -132,6 +156,7 @@ public:
     void skiplevel() override;
     void ADfinish() override;
     void hintreport(int, int, int) override { ++usehint; }
+    void initkeySyNum() override;
     void jiluJINdu() override;
     void nextbtn() override;
 

@@ -29,6 +29,35 @@ void respell() {
 }
 }  // namespace
 
+void KeyParent::NuminG(int v) {
+    numinG = v;
+    if (!buykey || !NumInGameT) return;
+    if (v != 0) {
+        NumInGameT->text = std::to_string(v);
+        return;
+    }
+    if (auto* badge = NumInGameT->gameObject().parent()) badge->rectTransform().localScale = {0, 0};
+    keySetForbuy(true);
+}
+
+void KeyParent::keyNumSet(bool on, bool animate) {
+    auto* badge = NumInGameT ? NumInGameT->gameObject().parent() : nullptr;
+    if (!badge) return;
+    auto& r = badge->rectTransform();
+    if (!animate || numinG == 0) {
+        r.localScale = on ? engine::Vec2{1, 1} : engine::Vec2{0, 0};
+        if (on) NuminG(numinG);
+        return;
+    }
+    engine::Handle<KeyParent> self = this;
+    engine().tweens().play(engine::Tween::Sequence()
+                               .Append(engine::tweenScale(r, 1.3f, 0.3))
+                               .Append(engine::tweenScale(r, 1.f, 0.1))
+                               .OnComplete([self, on] {
+                                   if (self && on) self->NuminG(self->numinG);
+                               }));
+}
+
 void KeyParent::fields(engine::Fields& f) {
     f("tz", tz)("NumInGameT", NumInGameT)("yinimage", yinimage)("huacflag", huacflag);
 }

@@ -46,6 +46,11 @@ public:
     // Moves the key to a wheel slot: placed at once the first time, else a fly-in or a shuffle flight.
     void rectposition(engine::Vec2 slot);
     void yingactive(bool on);
+    // The letter's remaining count; while the booster is on, 0 hides the badge and tints the key.
+    void NuminG(int v);
+    int NuminG() const { return numinG; }
+    // Shows (on) or hides the count badge, popping it when animated.
+    void keyNumSet(bool on, bool animate);
 
     // Statics back to their start (a new engine, a test).
     static void ResetStatics();

@@ -2,9 +2,13 @@
 
 #include "engine/serial/ComponentRegistry.h"
 #include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/board/Epanl.h"
+#include "game/puzzle/board/HintshakeP.h"
+#include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/board/valueKeyarry.h"
+#include "game/puzzle/board/tishi.h"
 #include "game/puzzle/board/xsTextP.h"
 
 void registerBoardComponents(engine::ComponentRegistry& registry) {
@@ -17,4 +21,12 @@ void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<Kthemes>();
     registry.add<xsText>();
     registry.add<xtthems>();
+    registry.add<tishi>();
+    registry.add<hintBtnshake>();
+    registry.add<theme_hintshake>();
+    registry.add<guli>();
+    registry.add<Epanl>();
+    registry.add<Etextps>();
+    registry.add<Evaluepanl>();
+    registry.add<guliimage>();
 }
