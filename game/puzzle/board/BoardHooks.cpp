@@ -3,6 +3,8 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/ThemeManager.h"
+#include "game/puzzle/finish/ReadChapter.h"
+#include "game/puzzle/finish/scjinbi.h"
 
 namespace {
 BoardHooks defaults;
@@ -12,6 +14,18 @@ BoardHooks* installed = nullptr;
 void BoardHooks::GoHome() {
     PreLoading::instance().loadScene(ThemeManager::GetThemeString(ShareClass::Theme != 0 ? "Start2" : "Start"));
 }
+
+void BoardHooks::AddCoin(int amount, engine::GameObject* from) {
+    if (scjinbi::single) scjinbi::single->addcoin(amount, from, 0.2f, false, true);
+    else scjinbi::bucAddcoin(amount);
+}
+
+bool BoardHooks::PackFinish(int level) {
+    auto [current, max] = ReadChapter::PackProgress(level);
+    return current == max;
+}
+
+void BoardHooks::PackNow(int level) { ReadChapter::packNow(level); }
 
 BoardHooks& BoardHooks::Get() { return installed ? *installed : defaults; }
 

@@ -517,13 +517,15 @@ void gameCtroP::jiluJINdu() {
 void gameCtroP::success(bool skip) {
     auto& hooks = BoardHooks::Get();
     auto& prefs = engine().prefs();
-    if (isNewestLevel()) {
+    // A replay of an earlier level moves neither the newest level nor the current pack.
+    const bool newest = isNewestLevel();
+    if (newest) {
         prefs.DeleteKey(ShareClass::FINISHWORD());
         LevelManager::AddLatestLevel(true);
     }
     prefs.DeleteKey(PrefKeys::skiplevelnum4_4.name);
     hooks.SynchronizeData();
-    if (hooks.PackFinish(ShareClass::guan)) ++ShareClass::Pack;
+    if (newest && hooks.PackFinish(ShareClass::guan)) ++ShareClass::Pack;
     if (skip) return;
     hooks.RequestInterstitial();
     startSuccesstor();

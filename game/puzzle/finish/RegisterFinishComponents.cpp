@@ -1,0 +1,16 @@
+#include "game/puzzle/finish/RegisterFinishComponents.h"
+
+#include "engine/serial/ComponentRegistry.h"
+#include "game/puzzle/finish/ArcMove.h"
+#include "game/puzzle/finish/jindu.h"
+#include "game/puzzle/finish/scjinbi.h"
+#include "game/puzzle/finish/suye.h"
+#include "game/puzzle/finish/suyeM.h"
+
+void registerFinishComponents(engine::ComponentRegistry& registry) {
+    registry.add<scjinbi>();
+    registry.add<ArcMove>();
+    registry.add<suye>();
+    registry.add<suyeM>();
+    registry.add<jindu>();
+}
