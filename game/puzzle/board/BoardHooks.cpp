@@ -4,6 +4,7 @@
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/puzzle/finish/ReadChapter.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/scjinbi.h"
 
 namespace {
@@ -26,6 +27,8 @@ bool BoardHooks::PackFinish(int level) {
 }
 
 void BoardHooks::PackNow(int level) { ReadChapter::packNow(level); }
+
+void BoardHooks::OpenFinishPanel() { finishparent::Open(); }
 
 BoardHooks& BoardHooks::Get() { return installed ? *installed : defaults; }
 

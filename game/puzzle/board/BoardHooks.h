@@ -33,7 +33,7 @@ public:
     // Level end: save-server sync, level-end interstitial, the level-complete panel.
     virtual void SynchronizeData() {}
     virtual void RequestInterstitial() {}
-    virtual void OpenFinishPanel() {}
+    virtual void OpenFinishPanel();
     // Pack tables: the level completes its pack; the pack of a level.
     virtual bool PackFinish(int level);
     virtual void PackNow(int level);

@@ -1,6 +1,7 @@
 #include "game/puzzle/board/GameScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/FinishWord.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/Letters.h"
@@ -499,6 +501,7 @@ void gameCtroP::jiluJINdu() {
     if (!isNewestLevel()) return;
     auto& prefs = engine().prefs();
     if (sucflag) {
+        passedNewest_ = true;
         LevelManager::AddLatestLevel(true);
         prefs.DeleteKey(ShareClass::FINISHWORD());
         return;
@@ -518,14 +521,16 @@ void gameCtroP::success(bool skip) {
     auto& hooks = BoardHooks::Get();
     auto& prefs = engine().prefs();
     // A replay of an earlier level moves neither the newest level nor the current pack.
-    const bool newest = isNewestLevel();
-    if (newest) {
+    const bool newest = std::exchange(passedNewest_, false) || isNewestLevel();
+    if (isNewestLevel()) {
         prefs.DeleteKey(ShareClass::FINISHWORD());
         LevelManager::AddLatestLevel(true);
     }
     prefs.DeleteKey(PrefKeys::skiplevelnum4_4.name);
     hooks.SynchronizeData();
-    if (newest && hooks.PackFinish(ShareClass::guan)) ++ShareClass::Pack;
+    finishparent::passedNewest = newest;
+    finishparent::pageFflag = newest && hooks.PackFinish(ShareClass::guan);
+    if (finishparent::pageFflag) ++ShareClass::Pack;
     if (skip) return;
     hooks.RequestInterstitial();
     startSuccesstor();

@@ -3,5 +3,5 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// The coin wallet, the flights, the leaf counters and the tree bar.
+// The coin wallet, the flights, the leaf counters, the tree bar and the level-complete panels.
 void registerFinishComponents(engine::ComponentRegistry& registry);
