@@ -7,9 +7,11 @@
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/puzzle/finish/finishparent.h"
+#include "game/puzzle/finish/finishxuanz.h"
 #include "game/puzzle/finish/suye.h"
 #include "game/puzzle/finish/theme_finishpanl.h"
 #include "tests/game/BoardFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace board_testing {
 
@@ -84,6 +86,45 @@ TEST_F(FinishPanelTest, AReplayPaysNoLeavesAndNoBoxAndNextGoesToTheLevelAfterIt)
     panel->next();
     app->runFor(1);
     EXPECT_EQ(ShareClass::guan, 1);
+}
+
+TEST_F(FinishPanelTest, TheLastLevelCelebratesNoChapterAndNextGoesHome) {
+    app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
+    openBoard("Game2");
+    ASSERT_EQ(ShareClass::guan, 1);
+    hooks.packEnds = true;
+    swipeWord("CAT");
+    swipeWord("CAR");
+    app->runFor(4);
+    ASSERT_EQ(hooks.finishPanels, 1);
+    engine::Handle<theme_finishpanl> panel(&openPanel());
+    app->runFor(6);
+    EXPECT_FALSE(finishparent::pageFflag);
+    EXPECT_EQ(coins(), 0);  // no chapter box
+    testing_support::LogCapture log;  // this app has no home scene: the load is asked and refused
+    panel->next();
+    app->runFor(0.5);
+    EXPECT_EQ(ShareClass::guan, 2);
+    EXPECT_TRUE(log.contains("'Start2'"));
+    EXPECT_TRUE(panel);  // the panel is not closed onto a board without a level
+}
+
+TEST_F(FinishPanelTest, TheRaysTurnOppositeWaysWhileShownAndStopWhenHidden) {
+    openBoard("Game2");
+    auto& eng = app->engine();
+    auto* rays = eng.createObject("Rays", &board().gameObject());
+    rays->SetActive(false);
+    auto* x = rays->AddComponent<finishxuanz>();
+    x->xuanz1 = eng.createObject("Ray1", rays);
+    x->xuanz2 = eng.createObject("Ray2", rays);
+    rays->SetActive(true);
+    app->runFor(7.5);
+    EXPECT_NEAR(x->xuanz1->rectTransform().localRotation, 90, 2);
+    EXPECT_NEAR(x->xuanz2->rectTransform().localRotation, -90, 2);
+    rays->SetActive(false);
+    const float stopped = x->xuanz1->rectTransform().localRotation;
+    app->runFor(1);
+    EXPECT_EQ(x->xuanz1->rectTransform().localRotation, stopped);
 }
 
 TEST(FinishPanel, BoxCoinsByPack) {

@@ -3,6 +3,7 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "game/puzzle/finish/ArcMove.h"
 #include "game/puzzle/finish/finishparent.h"
+#include "game/puzzle/finish/finishxuanz.h"
 #include "game/puzzle/finish/jindu.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/finish/suye.h"
@@ -18,4 +19,5 @@ void registerFinishComponents(engine::ComponentRegistry& registry) {
     registry.add<finishparent>();
     registry.add<finishpanl>();
     registry.add<theme_finishpanl>();
+    registry.add<finishxuanz>();
 }
