@@ -12,6 +12,7 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/puzzle/finish/RegisterFinishComponents.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void registerComponents(engine::Engine& eng) {
     registerUiComponents(r);
     registerDevComponents(r);
     registerBoardComponents(r);
+    registerFinishComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {

@@ -32,6 +32,8 @@ struct RecordingBoardHooks : BoardHooks {
     void SynchronizeData() override { ++syncs; }
     void RequestInterstitial() override { ++interstitials; }
     bool IsLoadingShow() const override { return loading; }
+    bool packEnds = false;  // every level ends its pack
+    bool PackFinish(int) override { return packEnds; }
 };
 
 struct FixtureLevel {

@@ -203,11 +203,14 @@ TEST_F(BoardTest, ReplaysChangeNeitherTheNewestLevelNorItsProgress) {
     app->engine().prefs().SetString(ShareClass::FINISHWORD(), "CAT;,000,");
     openBoard("Game2", 0);
     EXPECT_TRUE(board().vstrF.empty());
+    hooks.packEnds = true;
+    ShareClass::Pack = 3;
     for (const char* w : {"TEA", "EAT", "ATE"}) swipeWord(w);
     app->runFor(4);
     EXPECT_EQ(hooks.finishPanels, 1);
     EXPECT_EQ(latestLevel(), 1);
     EXPECT_EQ(progress(), "CAT;,000,");
+    EXPECT_EQ(ShareClass::Pack, 3);
     EXPECT_EQ(board().spWnum, -1);
 }
 

@@ -9,6 +9,9 @@
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/tishi.h"
+#include "game/puzzle/finish/ReadChapter.h"
+#include "game/puzzle/finish/finishparent.h"
+#include "game/puzzle/finish/scjinbi.h"
 
 namespace {
 BoardHooks defaults;
@@ -17,9 +20,8 @@ BoardHooks* installed = nullptr;
 
 int BoardHooks::Coins() const { return GameContext::engine().prefs().GetInt(PrefKeys::Totalcoin.name, 0); }
 
-void BoardHooks::SpendCoins(int price) {
-    GameContext::engine().prefs().SetInt(PrefKeys::Totalcoin.name, Coins() - price);
-}
+// Through the wallet, so the balance is saved (and uploaded) like every other coin change.
+void BoardHooks::SpendCoins(int price) { scjinbi::bucAddcoin(-price); }
 
 void BoardHooks::WrongWord() { ++HintshakeP::cuowunum; }
 
@@ -46,6 +48,20 @@ void BoardHooks::BonusPraise() {
 void BoardHooks::GoHome() {
     PreLoading::instance().loadScene(ThemeManager::GetThemeString(ShareClass::Theme != 0 ? "Start2" : "Start"));
 }
+
+void BoardHooks::AddCoin(int amount, engine::GameObject* from) {
+    if (scjinbi::single) scjinbi::single->addcoin(amount, from, 0.2f, false, true);
+    else scjinbi::bucAddcoin(amount);
+}
+
+bool BoardHooks::PackFinish(int level) {
+    auto [current, max] = ReadChapter::PackProgress(level);
+    return current == max;
+}
+
+void BoardHooks::PackNow(int level) { ReadChapter::packNow(level); }
+
+void BoardHooks::OpenFinishPanel() { finishparent::Open(); }
 
 BoardHooks& BoardHooks::Get() { return installed ? *installed : defaults; }
 

@@ -35,15 +35,15 @@ public:
     virtual void OpenShop() {}
     // The hint button's label after a free hint was used.
     virtual void RefreshHintLabel() {}
-    // One coin from a star cell.
-    virtual void AddCoin(int /*amount*/, engine::GameObject* /*from*/) {}
+    // One coin from a star cell: through the screen's coin wallet.
+    virtual void AddCoin(int amount, engine::GameObject* from);
     // Level end: save-server sync, level-end interstitial, the level-complete panel.
     virtual void SynchronizeData() {}
     virtual void RequestInterstitial() {}
-    virtual void OpenFinishPanel() {}
+    virtual void OpenFinishPanel();
     // Pack tables: the level completes its pack; the pack of a level.
-    virtual bool PackFinish(int /*level*/) { return false; }
-    virtual void PackNow(int /*level*/) {}
+    virtual bool PackFinish(int level);
+    virtual void PackNow(int level);
     // The resume interstitial's loading mask is showing (input and the back key are ignored).
     virtual bool IsLoadingShow() const { return false; }
     // The board's back action when no popup is open.

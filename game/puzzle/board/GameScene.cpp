@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/FinishWord.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/Letters.h"
@@ -616,6 +618,7 @@ void gameCtroP::jiluJINdu() {
     if (!isNewestLevel()) return;
     auto& prefs = engine().prefs();
     if (sucflag) {
+        passedNewest_ = true;
         LevelManager::AddLatestLevel(true);
         prefs.DeleteKey(ShareClass::FINISHWORD());
         return;
@@ -634,13 +637,17 @@ void gameCtroP::jiluJINdu() {
 void gameCtroP::success(bool skip) {
     auto& hooks = BoardHooks::Get();
     auto& prefs = engine().prefs();
+    // A replay of an earlier level moves neither the newest level nor the current pack.
+    const bool newest = std::exchange(passedNewest_, false) || isNewestLevel();
     if (isNewestLevel()) {
         prefs.DeleteKey(ShareClass::FINISHWORD());
         LevelManager::AddLatestLevel(true);
     }
     prefs.DeleteKey(PrefKeys::skiplevelnum4_4.name);
     hooks.SynchronizeData();
-    if (hooks.PackFinish(ShareClass::guan)) ++ShareClass::Pack;
+    finishparent::passedNewest = newest;
+    finishparent::pageFflag = newest && hooks.PackFinish(ShareClass::guan);
+    if (finishparent::pageFflag) ++ShareClass::Pack;
     if (skip) return;
     hooks.RequestInterstitial();
     startSuccesstor();

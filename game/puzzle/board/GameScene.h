@@ -173,6 +173,10 @@ protected:
     // The start sequence shared by the skins.
     void startLevel(int radius);
     bool isNewestLevel() const;
+
+private:
+    // The solving word advanced the newest level: this play was not a replay.
+    bool passedNewest_ = false;
 };
 
 class GameControl : public gameCtroP {

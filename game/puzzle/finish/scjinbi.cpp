@@ -1,0 +1,206 @@
+#include "game/puzzle/finish/scjinbi.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UITweens.h"
+#include "game/core/config/NewCelue.h"
+#include "game/core/state/GameContext.h"
+#include "game/core/state/PrefKeys.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/sound/PlaySound.h"
+#include "game/puzzle/finish/ArcMove.h"
+#include "game/puzzle/finish/WalletHooks.h"
+
+namespace {
+
+void saveStore() {
+    if (GameContext::IsSet()) GameContext::prefs().Save();
+}
+
+}  // namespace
+
+void scjinbi::Awake() {
+    single = this;
+    subinparent = gameObject().siblingIndex();
+    if (jb == -1) jinbinum(PrefKeys::Totalcoin.GetInt());
+    show(jb);
+}
+
+void scjinbi::OnEnable() {
+    single = this;
+    show(jb);
+}
+
+void scjinbi::OnDestroy() {
+    if (single.get() == this) single = nullptr;
+}
+
+void scjinbi::jinbinum(int value) {
+    jb = value;
+    WalletHooks::Get().SynchronizeData("update");
+}
+
+void scjinbi::show(int value) {
+    if (jinbitext) jinbitext->text = std::to_string(value);
+}
+
+void scjinbi::store(int balance, int granted) {
+    PrefKeys::Totalcoin.SetInt(balance);
+    if (granted != 0) PrefKeys::coins_given.SetInt(PrefKeys::coins_given.GetInt() + granted);
+    saveStore();
+    jinbinum(balance);
+}
+
+void scjinbi::bucAddcoin(int n) {
+    if (single) {
+        single->addcoin(n);
+        return;
+    }
+    PrefKeys::Totalcoin.SetInt(PrefKeys::Totalcoin.GetInt() + n);
+    saveStore();
+}
+
+void scjinbi::addcoin(int n) {
+    if (n == 0) {
+        jinbinum(PrefKeys::Totalcoin.GetInt());
+        show(jb);
+        return;
+    }
+    store(jb + n);
+    show(jb);
+    if (NewCelue::single && jb < NewCelue::single->ToSpecialCoin()) WalletHooks::Get().LowBalance(jb);
+    if (n >= 1) PlaySound::Play(SoundEffect::Coin);
+}
+
+void scjinbi::addcoin(int num, engine::GameObject* from, float delay, bool _Issub, bool unrealAnimation) {
+    const engine::Vec2 at = from ? from->rectTransform().position() : rectTransform().position();
+    addcoin(num, at, delay, _Issub, unrealAnimation);
+}
+
+std::vector<std::optional<int>> scjinbi::FlightValues(int oldBalance, int num, bool unrealAnimation) {
+    std::vector<std::optional<int>> values;
+    const int count = std::clamp(num, 0, kMaxFlyingCoins);
+    const double step = num >= kMaxFlyingCoins ? num / double(kMaxFlyingCoins) : 1.0;
+    double shown = oldBalance;
+    for (int i = 0; i < count; ++i) {
+        shown += step;
+        values.emplace_back(i == count - 1 ? oldBalance + num : int(shown));
+    }
+    if (unrealAnimation && count <= 3)
+        while (values.size() < 4) values.emplace_back(std::nullopt);
+    return values;
+}
+
+void scjinbi::addcoin(int num, engine::Vec2 fromWorldPosition, float delay, bool _Issub, bool unrealAnimation) {
+    if (isSkipAnim) {
+        hasBeginAnim = true;
+        isSkipAnim = false;
+        AddCoinSkipAnim(num);
+        return;
+    }
+    hasBeginAnim = true;
+    Issub = _Issub;
+    tuxian();
+    const int old = jb;
+    double at = delay;
+    for (auto value : FlightValues(old, num, unrealAnimation)) {
+        at += kCoinGap;
+        StartCoroutine(flight(fromWorldPosition, at, value));
+    }
+    // Stored before any coin lands, so a quit mid-flight loses nothing.
+    store(old + num, num);
+    StartCoroutine(settle(at + kFlightSeconds + kCoinGap));
+}
+
+void scjinbi::addcoinWithoutAnim(int num) {
+    store(jb + num, num);
+    show(jb);
+}
+
+void scjinbi::AddCoinSkipAnim(int coin) {
+    if (!hasBeginAnim) {
+        isSkipAnim = true;
+        StartCoroutine(skipWindow());
+        return;
+    }
+    StopAllCoroutines();
+    fuwei();
+    show(jb);
+    if (coin != 0) addcoinWithoutAnim(coin);
+}
+
+void scjinbi::tuxian() {
+    gameObject().SetAsLastSibling();
+    if (canv && ShareClass::zhepanl && ShareClass::zhepanl->activeInHierarchy()) canv->interactable = false;
+}
+
+void scjinbi::fuwei() {
+    gameObject().setSiblingIndex(subinparent);
+    if (canv) canv->interactable = true;
+    hasBeginAnim = false;
+    isSkipAnim = false;
+}
+
+void scjinbi::scbtn() { WalletHooks::Get().OpenShop(); }
+
+int scjinbi::GetFlyCoinCount(int rewardCoin) { return std::min(rewardCoin, kMaxFlyingCoins); }
+
+float scjinbi::GetFlyCoinUsingTime(int rewardCoin) {
+    return float(std::min(rewardCoin, kMaxFlyingCoins) * kCoinGap + 0.4);
+}
+
+engine::Task scjinbi::flight(engine::Vec2 from, double delay, std::optional<int> value) {
+    co_await engine::WaitSeconds{delay};
+    if (jibiArc) {
+        engine::GameObject* coin = engine().Instantiate(*jibiArc, &gameObject());
+        coin->SetActive(true);
+        coin->rectTransform().localScale = {1, 1};
+        coin->rectTransform().setPosition(from);
+        if (auto* arc = coin->GetComponent<ArcMove>(); arc && jibitran) arc->end = jibitran->rectTransform().position();
+    }
+    co_await engine::WaitSeconds{kFlightSeconds};
+    if (value) show(*value);
+    PlaySound::Play(SoundEffect::Coin);
+    glow();
+    co_await engine::WaitSeconds{kCoinGap};
+}
+
+engine::Task scjinbi::settle(double after) {
+    co_await engine::WaitSeconds{after};
+    show(jb);
+    if (!Issub) fuwei();
+}
+
+engine::Task scjinbi::skipWindow() {
+    co_await engine::WaitSeconds{kSkipWindowSeconds};
+    isSkipAnim = false;
+}
+
+void scjinbi::glow() {
+    engine::Image* image = nullptr;
+    while (!jibiyunarr.empty() && !image) {
+        image = jibiyunarr.front().get();
+        jibiyunarr.erase(jibiyunarr.begin());
+    }
+    if (image) {
+        image->color = engine::Color::white();
+        image->rectTransform().localScale = {1, 1};
+    } else {
+        if (!jinbiyun) return;
+        engine::GameObject* made = engine().Instantiate(*jinbiyun, &gameObject());
+        made->SetActive(true);
+        image = made->GetComponent<engine::Image>();
+        if (!image) return;
+        if (jibitran) made->rectTransform().setLocalPosition(jibitran->rectTransform().localPosition());
+        made->rectTransform().localScale = {1, 1};
+    }
+    engine::Handle<engine::Image> handle(image);
+    auto& tw = engine().tweens();
+    tw.play(engine::tweenAlpha(*image, 0, 0.5));
+    tw.play(engine::tweenScale(image->rectTransform(), 1.5f, 0.5).OnComplete([this, handle] {
+        if (handle) jibiyunarr.push_back(handle);
+    }));
+}
