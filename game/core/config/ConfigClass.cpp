@@ -69,40 +69,31 @@ const std::string& PopupitemBean::getValue(int language) const {
     }
 }
 
-const PriceList& SpecialOfferBean::getValue(int n) const {
+namespace {
+// The price tiers both offer tables share, by tier number; anything else is the first tier.
+template <class Offer>
+const PriceList& sharedTier(const Offer& offer, int n) {
     switch (n) {
         case 2:
-            return orEmpty(price1_99);
+            return orEmpty(offer.price1_99);
         case 3:
-            return orEmpty(price2_99);
+            return orEmpty(offer.price2_99);
         case 4:
-            return orEmpty(price4_99);
+            return orEmpty(offer.price4_99);
         case 5:
-            return orEmpty(price9_99);
+            return orEmpty(offer.price9_99);
         case 6:
-            return orEmpty(price19_99);
+            return orEmpty(offer.price19_99);
         default:
-            return orEmpty(price0_99);
+            return orEmpty(offer.price0_99);
     }
 }
+}  // namespace
+
+const PriceList& SpecialOfferBean::getValue(int n) const { return sharedTier(*this, n); }
 
 const PriceList& SpecialOfferBigBean::getValue(int n) const {
-    switch (n) {
-        case 2:
-            return orEmpty(price1_99);
-        case 3:
-            return orEmpty(price2_99);
-        case 4:
-            return orEmpty(price4_99);
-        case 5:
-            return orEmpty(price9_99);
-        case 6:
-            return orEmpty(price19_99);
-        case 7:
-            return orEmpty(price49_99);
-        default:
-            return orEmpty(price0_99);
-    }
+    return n == 7 ? orEmpty(price49_99) : sharedTier(*this, n);
 }
 
 int LuckyWheelItemBean::GetNum(int r) const {
