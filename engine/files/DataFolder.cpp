@@ -16,7 +16,9 @@ namespace engine {
 namespace {
 constexpr std::string_view kTag = "Files";
 
-bool writeAll(int fd, std::string_view contents) {
+}  // namespace
+
+bool writeAllToFd(int fd, std::string_view contents) {
     const char* p = contents.data();
     size_t left = contents.size();
     while (left > 0) {
@@ -30,7 +32,6 @@ bool writeAll(int fd, std::string_view contents) {
     }
     return true;
 }
-}  // namespace
 
 std::filesystem::path defaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "orvanta";
@@ -50,7 +51,7 @@ bool writeFileAtomic(const std::filesystem::path& file, std::string_view content
         Log::error(kTag, "cannot write " + file.string() + ": " + std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
+    bool ok = writeAllToFd(fd, contents) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(tmp.c_str(), file.c_str()) != 0) ok = false;
     if (!ok) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/files/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -31,18 +32,6 @@ bool curlReady() {
     return global.ok;
 }
 
-bool writeAll(int fd, const char* p, std::size_t left) {
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // Query strings may carry tokens: logs show the address without them.
 std::string_view withoutQuery(std::string_view url) {
@@ -86,7 +75,7 @@ struct Http::Transfer {
         const std::size_t n = size * count;
         if (t->fd < 0)
             t->body.append(data, n);
-        else if (!writeAll(t->fd, data, n))
+        else if (!writeAllToFd(t->fd, std::string_view(data, n)))
             return 0;  // curl fails the transfer with a write error
         return n;
     }
