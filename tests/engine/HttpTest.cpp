@@ -17,6 +17,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/http/Http.h"
 #include "engine/time/Clock.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -57,6 +58,7 @@ class HttpTest : public testing::Test {
 protected:
     void SetUp() override {
         ::setenv("no_proxy", "127.0.0.1", 1);
+        auto& server_ = server.routes();
         server_.set_keep_alive_timeout(1);
         server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello world", "text/plain");
@@ -71,51 +73,24 @@ protected:
             res.set_content(packBytes(), "application/octet-stream");
         });
         // Answers only when the test lets it (at the latest when the test ends).
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            ++slowArrived_;
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, 10s, [this] { return release_; });
-            res.set_content("late", "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        server.addHeld("/slow", "late");
+        ASSERT_TRUE(server.start());
     }
 
-    void TearDown() override {
-        releaseSlowReplies();
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-    void releaseSlowReplies() {
-        std::lock_guard lock(mutex_);
-        release_ = true;
-        released_.notify_all();
-    }
+    std::string url(const std::string& path) const { return server.url(path); }
+    void releaseSlowReplies() { server.release(); }
 
     // Polls until `n` requests are held by the slow handler.
     void waitForSlowArrivals(Http& http, int n) {
         const auto guard = std::chrono::steady_clock::now() + 10s;
-        while (slowArrived_ < n && std::chrono::steady_clock::now() < guard) {
+        while (server.heldArrivals() < n && std::chrono::steady_clock::now() < guard) {
             http.poll();
             std::this_thread::sleep_for(1ms);
         }
-        ASSERT_EQ(slowArrived_, n);
+        ASSERT_EQ(server.heldArrivals(), n);
     }
 
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    std::atomic<int> slowArrived_{0};
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
+    testing_support::LocalHttpServer server;
 };
 
 // A port that refuses connections: bound, so nobody else takes it, but not listening.
@@ -193,7 +168,7 @@ TEST_F(HttpTest, ASlowReplyIsGivenUpInFrameTimeAndCancelled) {
     while (!get->isDone() && clock.seconds() - start < kGiveUpAfter) {
         http.poll();
         clock.advance(kFrame);
-        if (slowArrived_ < 2) std::this_thread::sleep_for(2ms);  // let the requests reach the server
+        if (server.heldArrivals() < 2) std::this_thread::sleep_for(2ms);  // let the requests reach the server
     }
     waitForSlowArrivals(http, 2);
     EXPECT_EQ(get->state(), State::Pending);

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "game/core/util/HttpWaitUtil.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -20,20 +21,14 @@ class HttpWaitUtilTest : public testing::Test {
 protected:
     void SetUp() override {
         ::setenv("no_proxy", "127.0.0.1", 1);
+        auto& server_ = server.routes();
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such thing", "text/plain");
         });
-        server_.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
-            ++arrived_;
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, 10s, [this] { return release_; });
-            res.set_content("late", "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        server.addHeld("/held", "late");
+        ASSERT_TRUE(server.start());
 
         engine::EngineOptions options;
         options.dataDir = dir_ / "data";
@@ -42,20 +37,14 @@ protected:
     }
 
     void TearDown() override {
-        release();
+        server.release();
         engine_.reset();
-        server_.stop();
-        thread_.join();
     }
 
     std::shared_ptr<engine::HttpRequest> get(const char* path) {
-        return engine_->http().get("http://127.0.0.1:" + std::to_string(port_) + path);
+        return engine_->http().get(server.url(path));
     }
-    void release() {
-        std::lock_guard lock(mutex_);
-        release_ = true;
-        released_.notify_all();
-    }
+    void release() { server.release(); }
     void frames(int count, double seconds) {
         for (int i = 0; i < count; ++i) {
             clock_->advance(seconds);
@@ -75,20 +64,14 @@ protected:
     testing_support::TempDir dir_;
     std::shared_ptr<engine::ManualFrameClock> clock_ = std::make_shared<engine::ManualFrameClock>();
     std::unique_ptr<engine::Engine> engine_;
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    std::atomic<int> arrived_{0};
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
+    testing_support::LocalHttpServer server;
 };
 
 TEST_F(HttpWaitUtilTest, AReplyWithinTheTimeOutSucceedsOnce) {
     auto request = get("/held");
     std::vector<bool> results;
     auto wait = HttpWaitUtil::DoHttpRequest(*engine_, request, [&](bool ok) { results.push_back(ok); });
-    framesUntil([&] { return arrived_ == 1; });
+    framesUntil([&] { return server.heldArrivals() == 1; });
     frames(39, 0.1);  // 3.9 seconds of frame time
     EXPECT_TRUE(results.empty());
     release();
@@ -104,7 +87,7 @@ TEST_F(HttpWaitUtilTest, StillPendingAfterFourSecondsFailsAndTheLateReplyIsIgnor
     auto request = get("/held");
     std::vector<bool> results;
     auto wait = HttpWaitUtil::DoHttpRequest(*engine_, request, [&](bool ok) { results.push_back(ok); });
-    framesUntil([&] { return arrived_ == 1; });
+    framesUntil([&] { return server.heldArrivals() == 1; });
     frames(40, 0.1);
     EXPECT_TRUE(results.empty());  // not before 4 seconds have passed
     frames(2, 0.1);
