@@ -13,6 +13,7 @@
 #include "game/core/util/jiluActivetime.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
+#include "game/puzzle/map/RegisterMapComponents.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void registerComponents(engine::Engine& eng) {
     registerDevComponents(r);
     registerBoardComponents(r);
     registerFinishComponents(r);
+    registerMapComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
