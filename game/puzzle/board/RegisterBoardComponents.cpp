@@ -2,6 +2,8 @@
 
 #include "engine/serial/ComponentRegistry.h"
 #include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/board/GUIBezierPath.h"
+#include "game/puzzle/board/lines.h"
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/guli.h"
@@ -29,4 +31,9 @@ void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<Etextps>();
     registry.add<Evaluepanl>();
     registry.add<guliimage>();
+
+    registry.add<GUIBezierPath>();
+    registry.add<lines>();
+    registry.add<sline>();
+    registry.add<Xline>();
 }
