@@ -129,6 +129,11 @@ TEST_F(SwipeLineTest, TheThemeLineRunsThroughTheKeysToTheFingerAndGoesWithTheSwi
     ASSERT_EQ(curve().anchorPointsList.size(), 2u);
     EXPECT_TRUE(near(curve().anchorPointsList[0], at(t)));
     EXPECT_TRUE(near(line.GetPosition(49), inCurveSpace(wheelCentre()), 0.5f));
+    // The light plays at the finger while a key is held.
+    ASSERT_TRUE(curve().lineLight);
+    EXPECT_TRUE(curve().lineLight->isPlaying());
+    auto& light = curve().lineLight->gameObject().parent()->rectTransform();
+    EXPECT_TRUE(near(curve().rectTransform().worldToLocal().apply(light.position()), inCurveSpace(wheelCentre()), 0.5f));
     moveToKey(e);
     ASSERT_EQ(curve().anchorPointsList.size(), 3u);
     EXPECT_EQ(line.positionCount(), 100);
@@ -144,6 +149,7 @@ TEST_F(SwipeLineTest, TheThemeLineRunsThroughTheKeysToTheFingerAndGoesWithTheSwi
     releaseFinger();
     EXPECT_TRUE(curve().anchorPointsList.empty());
     EXPECT_EQ(line.positionCount(), 0);
+    EXPECT_FALSE(curve().lineLight->isPlaying());
     // With no key held the finger draws nothing.
     app->press(wheelCentre());
     moveTo(wheelCentre() + Vec2{30, 0});
