@@ -24,7 +24,9 @@ std::vector<std::string> ImagesOf(int language) {
 }
 
 // A frame's sprite name: its set, then its name.
-std::string FrameName(int language, const std::string& name) { return "Sprite/" + std::to_string(language) + "#" + name; }
+std::string FrameName(int language, const std::string& name) {
+    return "Sprite/" + std::to_string(language) + "#" + name;
+}
 
 TEST(PraiseImages, EveryLanguageHasEveryPraiseAndTheBonusImage) {
     std::filesystem::path assets = ORVANTA_ASSETS_DIR;
@@ -76,7 +78,8 @@ TEST_F(PraiseLanguageTest, ThePopUpsShowTheImagesOfTheCurrentLanguage) {
         app->step();
         auto names = ImagesOf(lang);
         std::string drawn = names[size_t(praise.shown().back() - 1)];
-        EXPECT_EQ(shownImages(), (std::set<std::string>{FrameName(lang, drawn), FrameName(lang, names.back())}));
+        EXPECT_EQ(shownImages(),
+                  (std::set<std::string>{FrameName(lang, drawn), FrameName(lang, names.back())}));
         app->runFor(2.0);  // both items go back to their pools
         EXPECT_TRUE(shownImages().empty());
     }

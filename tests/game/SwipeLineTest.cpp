@@ -16,12 +16,16 @@
 
 namespace {
 
-using engine::Vec2;
 using board_testing::BoardTest;
+using engine::Vec2;
 
-bool near(Vec2 a, Vec2 b, float tolerance = 0.01f) { return engine::distance(a, b) <= tolerance; }
+bool near(Vec2 a, Vec2 b, float tolerance = 0.01f) {
+    return engine::distance(a, b) <= tolerance;
+}
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 class BezierCurveTest : public ::testing::Test {
 protected:
@@ -133,7 +137,8 @@ TEST_F(SwipeLineTest, TheThemeLineRunsThroughTheKeysToTheFingerAndGoesWithTheSwi
     ASSERT_TRUE(curve().lineLight);
     EXPECT_TRUE(curve().lineLight->isPlaying());
     auto& light = curve().lineLight->gameObject().parent()->rectTransform();
-    EXPECT_TRUE(near(curve().rectTransform().worldToLocal().apply(light.position()), inCurveSpace(wheelCentre()), 0.5f));
+    EXPECT_TRUE(near(curve().rectTransform().worldToLocal().apply(light.position()),
+                     inCurveSpace(wheelCentre()), 0.5f));
     moveToKey(e);
     ASSERT_EQ(curve().anchorPointsList.size(), 3u);
     EXPECT_EQ(line.positionCount(), 100);
@@ -182,7 +187,9 @@ TEST_F(SwipeLineTest, TheClassicLineHasASegmentBetweenKeysAndALiveOneToTheFinger
     ASSERT_EQ(classic.Nsl.size(), 2u);
     auto& second = classic.Nsl[1]->rectTransform();
     EXPECT_TRUE(near(second.anchoredPosition, e.rectTransform().anchoredPosition));
-    EXPECT_NEAR(second.sizeDelta.x, engine::distance(e.rectTransform().anchoredPosition, a.rectTransform().anchoredPosition), 0.01f);
+    EXPECT_NEAR(second.sizeDelta.x,
+                engine::distance(e.rectTransform().anchoredPosition, a.rectTransform().anchoredPosition),
+                0.01f);
     Vec2 d = a.rectTransform().anchoredPosition - e.rectTransform().anchoredPosition;
     EXPECT_NEAR(second.localRotation, std::atan2(d.y, d.x) * 57.29578f, 0.01f);
     // The live segment reaches the finger, which is on the last key.
@@ -192,7 +199,8 @@ TEST_F(SwipeLineTest, TheClassicLineHasASegmentBetweenKeysAndALiveOneToTheFinger
     EXPECT_TRUE(near(classic.Nsl[0]->rectTransform().anchoredPosition, t.rectTransform().anchoredPosition));
     EXPECT_EQ(classic.bsl.size(), 1u);
     moveTo(wheelCentre());
-    EXPECT_NEAR(live.rectTransform().sizeDelta.x, engine::distance(e.rectTransform().anchoredPosition, {0, 0}), 1.f);
+    EXPECT_NEAR(live.rectTransform().sizeDelta.x,
+                engine::distance(e.rectTransform().anchoredPosition, {0, 0}), 1.f);
     releaseFinger();
     EXPECT_TRUE(classic.Nsl.empty());
     EXPECT_FALSE(live.gameObject().activeSelf());
@@ -237,7 +245,9 @@ TEST_F(ThemeLinePixels, ASwipeInProgressDrawsTheLineBetweenItsKeys) {
     KeyParent &t = keyOf("T"), &e = keyOf("E");
     auto* canvas = t.gameObject().GetComponentInParent<engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
-    auto centre = [](KeyParent& key) { return key.rectTransform().localToWorld().apply(key.rectTransform().rect().center()); };
+    auto centre = [](KeyParent& key) {
+        return key.rectTransform().localToWorld().apply(key.rectTransform().rect().center());
+    };
     Vec2 from = centre(t), to = centre(e);
     Vec2 middle = (from + to) * 0.5f;
     Vec2 side = Vec2{-(to - from).y, (to - from).x} / engine::distance(from, to) * 60.f;
@@ -253,8 +263,10 @@ TEST_F(ThemeLinePixels, ASwipeInProgressDrawsTheLineBetweenItsKeys) {
     EXPECT_GT(difference(under, drawn), 0.1f);
     EXPECT_LT(difference(drawn, expected), 0.08f);
     // Off the line nothing changed.
-    EXPECT_LT(difference(pixelAt(before, *canvas, middle + side), pixelAt(after, *canvas, middle + side)), 0.02f);
-    EXPECT_LT(difference(pixelAt(before, *canvas, middle - side), pixelAt(after, *canvas, middle - side)), 0.02f);
+    EXPECT_LT(difference(pixelAt(before, *canvas, middle + side), pixelAt(after, *canvas, middle + side)),
+              0.02f);
+    EXPECT_LT(difference(pixelAt(before, *canvas, middle - side), pixelAt(after, *canvas, middle - side)),
+              0.02f);
     releaseFinger();
     app->step();
     EXPECT_LT(difference(pixelAt(frame(), *canvas, middle), under), 0.02f);

@@ -16,7 +16,8 @@ TEST(PraiseSprites, OneImageAPraiseAndTheBonusNamedByTheLanguageIndex) {
     testing_support::TempDir dir;
     ASSERT_TRUE(engine::writeFileAtomic(dir / "Thai" / "Praise.json", kTexts));
     // A key in two files keeps the first file's text.
-    ASSERT_TRUE(engine::writeFileAtomic(dir / "Thai" / "Zz.json", R"({"jiangli1": "a much longer text than Good!"})"));
+    ASSERT_TRUE(engine::writeFileAtomic(dir / "Thai" / "Zz.json",
+                                        R"({"jiangli1": "a much longer text than Good!"})"));
     engine::FontLibrary fonts;
     std::string error;
     auto frames = PraiseSprites::Frames(fonts, dir.path(), "Thai", 15, &error);
@@ -42,7 +43,8 @@ TEST(PraiseSprites, AMissingFolderOrTextIsAnError) {
         const char* language;
         const char* says;
     };
-    for (const Case& c : {Case{"German", "jiangli2"}, Case{"French", "Praise.json"}, Case{"Czech", "Czech"}}) {
+    for (const Case& c :
+         {Case{"German", "jiangli2"}, Case{"French", "Praise.json"}, Case{"Czech", "Czech"}}) {
         std::string error;
         EXPECT_FALSE(PraiseSprites::Frames(fonts, dir.path(), c.language, 0, &error)) << c.language;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;

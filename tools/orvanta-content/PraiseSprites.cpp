@@ -14,7 +14,8 @@ namespace {
 const engine::Color kPraise = engine::Color::rgba8(0xff, 0x9f, 0x1c);
 const engine::Color kBonus = engine::Color::rgba8(0x8e, 0x44, 0xad);
 
-std::optional<std::map<std::string, std::string>> ReadTexts(const std::filesystem::path& folder, std::string* error) {
+std::optional<std::map<std::string, std::string>> ReadTexts(const std::filesystem::path& folder,
+                                                            std::string* error) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))

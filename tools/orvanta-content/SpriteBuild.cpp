@@ -185,9 +185,11 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
             std::string name = engine::format(names[i].get<std::string>(), report.languageSets);
             frames.emplace_back(name, Badge(fonts, texts[i].get<std::string>(), BadgeColour(name)));
         }
-        auto praise = PraiseSprites::Frames(fonts, uiTexts, language.value("name", ""), report.languageSets, error);
+        auto praise =
+            PraiseSprites::Frames(fonts, uiTexts, language.value("name", ""), report.languageSets, error);
         if (!praise) return std::nullopt;
-        frames.insert(frames.end(), std::make_move_iterator(praise->begin()), std::make_move_iterator(praise->end()));
+        frames.insert(frames.end(), std::make_move_iterator(praise->begin()),
+                      std::make_move_iterator(praise->end()));
         if (!WriteSet(sprites / std::to_string(report.languageSets), frames, error)) return std::nullopt;
         ++report.languageSets;
     }

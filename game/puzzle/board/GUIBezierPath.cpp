@@ -12,7 +12,9 @@
 namespace {
 using engine::Vec2;
 
-Vec2 midpoint(Vec2 a, Vec2 b) { return (a + b) * 0.5f; }
+Vec2 midpoint(Vec2 a, Vec2 b) {
+    return (a + b) * 0.5f;
+}
 
 Vec2 cubic(Vec2 p0, Vec2 q1, Vec2 q2, Vec2 p1, float t) {
     float u = 1 - t;
@@ -92,7 +94,8 @@ void GUIBezierPath::cleanAllAnchorPoints() {
 // neighbouring spans, nearer the midpoint of the shorter span.
 Vec2 GUIBezierPath::bisector(size_t i) const {
     size_t n = anchorPointsList.size();
-    Vec2 p = anchorPointsList[i], next = anchorPointsList[(i + 1) % n], previous = anchorPointsList[(i + n - 1) % n];
+    Vec2 p = anchorPointsList[i], next = anchorPointsList[(i + 1) % n],
+         previous = anchorPointsList[(i + n - 1) % n];
     Vec2 m1 = midpoint(p, next), m2 = midpoint(p, previous);
     float d1 = engine::distance(p, next), d2 = engine::distance(p, previous);
     float ratio = d1 + d2 > 0 ? std::min(d1 / (d1 + d2), 1.f) : 0.f;

@@ -217,7 +217,8 @@ void keyBtn::gaibianzt(int type) {
         if (type == 1) glow_ = StartCoroutine(glow());
     }
     // A key deselected while still on the path is being cleared with it; lines.clear follows.
-    bool clearing = type == 0 && std::any_of(keys.begin(), keys.end(), [&](const auto& h) { return h.get() == this; });
+    bool clearing =
+        type == 0 && std::any_of(keys.begin(), keys.end(), [&](const auto& h) { return h.get() == this; });
     if (line && !clearing) line->change();
     respell();
 }

@@ -12,9 +12,13 @@ namespace {
 constexpr float kDegrees = 57.29577951f;
 }
 
-void Xline::fields(engine::Fields& f) { f("rtran", rtran)("cancao", cancao); }
+void Xline::fields(engine::Fields& f) {
+    f("rtran", rtran)("cancao", cancao);
+}
 
-void Xline::Start() { move(); }
+void Xline::Start() {
+    move();
+}
 
 void Xline::move() {
     for (size_t i = 0; i < rtran.size(); ++i)
@@ -29,7 +33,8 @@ void Xline::pass() {
     for (auto& tile : rtran)
         if (tile) {
             auto& r = tile->rectTransform();
-            sequence.Join(engine::tweenAnchorPosX(r, r.anchoredPosition.x + kTile, kPass).SetEase(engine::Ease::Linear));
+            sequence.Join(engine::tweenAnchorPosX(r, r.anchoredPosition.x + kTile, kPass)
+                              .SetEase(engine::Ease::Linear));
         }
     engine::Handle<Xline> self = this;
     sequence.AppendCallback([self] {

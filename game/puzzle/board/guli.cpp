@@ -39,7 +39,8 @@ void guli::bonusguli() {
     guliimage* item = take(kBonus);
     if (!item) return;
     // Set at every play: a pooled item keeps showing the language it was made in otherwise.
-    if (item->im) item->im->setSprite(MySprite::GetLanguesprite("Game-bonus-" + std::to_string(ShareClass::languenow)));
+    if (item->im)
+        item->im->setSprite(MySprite::GetLanguesprite("Game-bonus-" + std::to_string(ShareClass::languenow)));
     play(*item, kBonus, 1.0);
 }
 

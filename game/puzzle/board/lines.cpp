@@ -3,9 +3,13 @@
 #include "engine/Engine.h"
 #include "game/puzzle/board/KeyParent.h"
 
-void lines::fields(engine::Fields& f) { f("xline", xline)("sline", sline); }
+void lines::fields(engine::Fields& f) {
+    f("xline", xline)("sline", sline);
+}
 
-void lines::Start() { keyBtn::line = this; }
+void lines::Start() {
+    keyBtn::line = this;
+}
 
 void lines::OnDestroy() {
     if (keyBtn::line.get() == this) keyBtn::line.reset();
@@ -23,7 +27,8 @@ void lines::change() {
     }
     if (n < 2) return;
     if (::sline* segment = getsline()) {
-        segment->setPosition(path[n - 2]->rectTransform().anchoredPosition, path[n - 1]->rectTransform().anchoredPosition);
+        segment->setPosition(path[n - 2]->rectTransform().anchoredPosition,
+                             path[n - 1]->rectTransform().anchoredPosition);
         Nsl.emplace_back(segment);
     }
 }

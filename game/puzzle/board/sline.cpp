@@ -9,7 +9,9 @@ namespace {
 constexpr float kDegrees = 57.29577951f;
 }
 
-void sline::fields(engine::Fields& f) { f("yin", yin); }
+void sline::fields(engine::Fields& f) {
+    f("yin", yin);
+}
 
 void sline::setPosition(engine::Vec2 from, engine::Vec2 to) {
     auto& rect = mRec();
