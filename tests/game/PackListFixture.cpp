@@ -44,7 +44,8 @@ ListFixture::ListFixture() {
     for (const char* name : {"Start", "Start_New", "Start2", "Start2_New", "Game", "Game2", "Game2_New"})
         std::ofstream(assets / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
     testing_support::HeadlessOptions options;
-    options.assetRoots = {assets.path(), ORVANTA_ASSETS_DIR};
+    const std::filesystem::path shipped = ORVANTA_ASSETS_DIR;
+    options.assetRoots = {assets.path(), shipped, shipped / "generated"};
     app = std::make_unique<testing_support::HeadlessApp>(options);
     ContentServices::Install();
     loaded_ = engine::Subscription(app->engine().scenes().sceneLoaded, [this](const std::string& name) {
@@ -72,6 +73,7 @@ void ListFixture::useLevels(int language, int count, int latest) {
     LevelManager::Reset();
     ShareClass::languenow = language;
     LevelManager::SetLanguage(language);
+    MySprite::initLangue();  // the stamps of the language, as start-up loads them
     LevelManager::SetLatestLevel(latest);
     LevelManager::GetLevelProvider()->PreLoad();
 }

@@ -6,11 +6,14 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/state/ShareClass.h"
 #include "game/puzzle/map/Guanlevel.h"
 #include "game/puzzle/map/ListLayout.h"
+#include "game/puzzle/map/pagelevel.h"
 #include "game/puzzle/map/theme_gL.h"
+#include "game/puzzle/map/theme_pL.h"
 #include "tests/game/PackListFixture.h"
 
 namespace list_testing {
@@ -69,6 +72,41 @@ TEST_F(PackListTest, PagesOfFourPacksFillTheListAndItScrollsToTheNewestLevelsPag
             EXPECT_EQ(scrolled(), std::min(classic ? c.classicScroll : c.themeScroll, bound));
         }
     }
+}
+
+TEST_F(PackListTest, PackCardsShowTheDoneTheCurrentAndTheLockedPacks) {
+    useLevels(0, 40, 27);  // pack 3, level 8 of 15
+    open("Page");
+    auto& classic = *listed()[1];  // packs 2 to 5
+    auto* done = classic.find("Card0")->GetComponent<pagelevel>();
+    auto* current = classic.find("Card1")->GetComponent<pagelevel>();
+    auto* later = classic.find("Card2")->GetComponent<pagelevel>();
+    EXPECT_TRUE(done->finishim->gameObject().activeSelf());
+    EXPECT_FALSE(current->finishim->gameObject().activeSelf());
+    EXPECT_EQ(current->Tf->text, "<color=#ffd500>7</color>/15");
+    EXPECT_EQ(current->guige->color, pagelevel::kCurrentGuige);
+    EXPECT_EQ(current->title->text, "Level 21-35");
+    for (auto* card : {done, current})
+        EXPECT_EQ(card->gameObject().GetComponent<engine::CanvasGroup>()->alpha, 1.f);
+    EXPECT_LT(later->gameObject().GetComponent<engine::CanvasGroup>()->alpha, 1.f);
+    EXPECT_FALSE(later->gameObject().GetComponent<engine::Button>()->interactable);
+    EXPECT_EQ(listed()[0]->GetComponent<engine::CanvasGroup>()->alpha, 1.f);  // before the current page
+    EXPECT_LT(listed()[2]->GetComponent<engine::CanvasGroup>()->alpha, 1.f);
+
+    open("Page2");
+    auto& theme = *listed()[1];
+    auto* tDone = theme.find("Cell0")->GetComponent<theme_pL>();
+    auto* tCurrent = theme.find("Cell1")->GetComponent<theme_pL>();
+    auto* tLater = theme.find("Cell2")->GetComponent<theme_pL>();
+    EXPECT_TRUE(tDone->finish->gameObject().activeSelf());
+    ASSERT_NE(theme_pL::finspr, nullptr);
+    EXPECT_EQ(tDone->finish->sprite(), theme_pL::finspr);
+    EXPECT_FALSE(tDone->ztai->gameObject().activeSelf());
+    EXPECT_EQ(tCurrent->guanka->text, "7/15");
+    EXPECT_TRUE(tCurrent->gbtn->interactable);
+    EXPECT_FALSE(tLater->gbtn->interactable);
+    EXPECT_EQ(tLater->title->color, theme_pL::kLockedTitle);
+    EXPECT_EQ(tLater->guige->color, theme_pL::kLockedGuige);
 }
 
 TEST_F(PackListTest, ThemeLevelListsSplitTheirPackIntoParts) {
@@ -180,6 +218,9 @@ TEST_F(PackListTest, ThemeLevelCellsMarkTheNewestStampThePassedAndGreyTheRest) {
             states += letter(cell->state);
             EXPECT_EQ(cell->dangqIm->activeSelf(), cell->state == LevelState::Newest);
             EXPECT_EQ(cell->PassedIm->gameObject().activeSelf(), cell->state == LevelState::Done);
+            if (cell->state == LevelState::Done) {
+                EXPECT_EQ(cell->PassedIm->sprite(), theme_gL::passspr);
+            }
             EXPECT_EQ(cell->levelT->color == theme_gL::kLockedText, cell->state == LevelState::Locked);
             EXPECT_EQ(cell->gameObject().GetComponent<engine::Button>()->interactable,
                       cell->state != LevelState::Locked);
