@@ -29,8 +29,10 @@ protected:
         app->runFor(1);
         engine::GameObject& panel = find(path);
         tap(*panel.find("Choices/Choice" + std::to_string(pick)));
-        if (backKey) pressBack();
-        else tap(*panel.find("Confirm"));
+        if (backKey)
+            pressBack();
+        else
+            tap(*panel.find("Confirm"));
         app->runFor(2);
     }
     bool overlayShown() { return ShareClass::zhepanl && ShareClass::zhepanl->activeSelf(); }
@@ -42,7 +44,8 @@ TEST_F(ChooserTest, ASkinChangeReloadsTheHomeOfThePlayersModeInTheNewSkin) {
         const char* home;  // "" when the picker only closes
     };
     const Case cases[] = {
-        {0, 0, 0, ""}, {0, 0, 1, "Start_New"}, {0, 1, 0, "Start"}, {1, 0, 1, "Start2_New"}, {2, 1, 0, "Start2"},
+        {0, 0, 0, ""},           {0, 0, 1, "Start_New"}, {0, 1, 0, "Start"},
+        {1, 0, 1, "Start2_New"}, {2, 1, 0, "Start2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.skin) + "->" + std::to_string(c.pick));
@@ -74,9 +77,8 @@ TEST_F(ChooserTest, AModeChangeIsStoredBeforeTheBoardOfThatModeLoads) {
     const Case cases[] = {
         {0, 0, 0, "", false},      // classic again: just closes
         {0, 0, 2, "Game2", true},  // the classic board's chooser, confirmed by the back key
-        {0, 1, 1, "Game2_New", false},
-        {1, 0, 1, "", false},      // the same look: just closes
-        {1, 0, 2, "", false},      // the other look: the live board changes
+        {0, 1, 1, "Game2_New", false}, {1, 0, 1, "", false},  // the same look: just closes
+        {1, 0, 2, "", false},                                 // the other look: the live board changes
         {2, 1, 0, "Game", true},
     };
     for (const auto& c : cases) {

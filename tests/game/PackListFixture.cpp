@@ -66,8 +66,8 @@ void ListFixture::useLevels(int language, int count, int latest) {
     auto& res = app->engine().resources();
     using testing_support::ContentFixture;
     const std::string code(quelt::model::kLanguages[size_t(language)].code);
-    res.addMemory("Language_levels", ContentFixture::Archive({{code + "_levels.txt",
-                                                                ContentFixture::Levels(wheels).ToJson()}}));
+    res.addMemory("Language_levels",
+                  ContentFixture::Archive({{code + "_levels.txt", ContentFixture::Levels(wheels).ToJson()}}));
     res.addMemory("quelt/level/" + code + "/bonus_words", ContentFixture::WordList(lines));
     res.addMemory("quelt/level/" + code + "/special_words", ContentFixture::WordList(lines));
     LevelManager::Reset();
@@ -108,10 +108,18 @@ std::vector<engine::GameObject*> ListFixture::listed() {
     return out;
 }
 
-float ListFixture::viewport() { return find("Canvas/Scroll/Viewport").rectTransform().size().y; }
-float ListFixture::contentHeight() { return find("Canvas/Scroll/Viewport/Content").rectTransform().sizeDelta.y; }
-float ListFixture::scrolled() { return find("Canvas/Scroll/Viewport/Content").rectTransform().anchoredPosition.y; }
+float ListFixture::viewport() {
+    return find("Canvas/Scroll/Viewport").rectTransform().size().y;
+}
+float ListFixture::contentHeight() {
+    return find("Canvas/Scroll/Viewport/Content").rectTransform().sizeDelta.y;
+}
+float ListFixture::scrolled() {
+    return find("Canvas/Scroll/Viewport/Content").rectTransform().anchoredPosition.y;
+}
 
-std::string ListFixture::scene() { return app->engine().scenes().activeSceneName(); }
+std::string ListFixture::scene() {
+    return app->engine().scenes().activeSceneName();
+}
 
 }  // namespace list_testing

@@ -19,7 +19,6 @@
 namespace list_testing {
 namespace {
 
-
 int shownCards(engine::GameObject& page) {
     int n = 0;
     for (size_t i = 0; i < page.childCount(); ++i)
@@ -28,7 +27,9 @@ int shownCards(engine::GameObject& page) {
     return n;
 }
 
-char letter(LevelState s) { return s == LevelState::Done ? 'D' : s == LevelState::Newest ? 'N' : 'L'; }
+char letter(LevelState s) {
+    return s == LevelState::Done ? 'D' : s == LevelState::Newest ? 'N' : 'L';
+}
 
 using PackListTest = ListFixture;
 
@@ -171,7 +172,8 @@ TEST_F(PackListTest, ClassicLevelCellsOpenOnlyDoneLevelsAndTheNewest) {
             EXPECT_EQ(cell->levelT->text, "LEVEL " + std::to_string(21 + i));
             EXPECT_EQ(cell->yuanG->text, std::to_string(i + 1));
             EXPECT_EQ(cell->levelS->gameObject().activeSelf(), cell->state == LevelState::Locked);
-            EXPECT_EQ(cells[i]->GetComponent<engine::Button>()->interactable, cell->state != LevelState::Locked);
+            EXPECT_EQ(cells[i]->GetComponent<engine::Button>()->interactable,
+                      cell->state != LevelState::Locked);
         }
         EXPECT_EQ(states, c.states);
         const float rows = 15 * 230.f, d = float(c.latest - 20) * 230;
@@ -205,7 +207,8 @@ TEST_F(PackListTest, ThemeLevelCellsMarkTheNewestStampThePassedAndGreyTheRest) {
         for (auto* part : parts) {
             std::vector<theme_gL*> own;
             for (size_t i = 0; i < part->childCount(); ++i)
-                if (auto* cell = part->child(i)->GetComponent<theme_gL>(); cell && part->child(i)->activeSelf())
+                if (auto* cell = part->child(i)->GetComponent<theme_gL>();
+                    cell && part->child(i)->activeSelf())
                     own.push_back(cell);
             for (size_t i = 0; i < own.size(); ++i) {
                 EXPECT_EQ(own[i]->rectTransform().anchoredPosition.y, -150.f * float(i) - 300);

@@ -7,7 +7,9 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/puzzle/map/ChooserFrames.h"
 
-engine::GameObject* ChangeTheme::Open() { return SkinnedLoads::Open(PanelOpen::ChangeTheme); }
+engine::GameObject* ChangeTheme::Open() {
+    return SkinnedLoads::Open(PanelOpen::ChangeTheme);
+}
 
 void ChangeTheme::fields(engine::Fields& f) {
     tanchuang::fields(f);
@@ -41,4 +43,6 @@ void ChangeTheme::guan() {
     TransitionCtrl::LoadSceneBehindCurtain(SkinnedLoads::SceneName(SceneLoad::StartUpHome));
 }
 
-void ChangeTheme::callback() { ShareClass::zhepanlset(false); }
+void ChangeTheme::callback() {
+    ShareClass::zhepanlset(false);
+}

@@ -5,8 +5,8 @@ void ChooserFrames::ShowOnly(const std::vector<engine::Handle<engine::GameObject
         if (frames[i]) frames[i]->SetActive(int(i) == shown);
 }
 
-std::vector<engine::Subscription> ChooserFrames::Bind(const std::vector<engine::Handle<engine::Button>>& buttons,
-                                                      const std::function<void(int)>& pick) {
+std::vector<engine::Subscription> ChooserFrames::Bind(
+    const std::vector<engine::Handle<engine::Button>>& buttons, const std::function<void(int)>& pick) {
     std::vector<engine::Subscription> out;
     for (size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]) out.emplace_back(buttons[i]->onClick, [pick, i] { pick(int(i)); });

@@ -33,4 +33,6 @@ void Guancontrol::back() {
     backKey();
 }
 
-void Guancontrol::backKey() { load(SkinnedLoads::SceneName(SceneLoad::PageFromLevelList)); }
+void Guancontrol::backKey() {
+    load(SkinnedLoads::SceneName(SceneLoad::PageFromLevelList));
+}

@@ -5,9 +5,9 @@
 namespace {
 constexpr int kPacksOnFirstPage = 2;
 constexpr int kPacksPerPage = 4;
-constexpr float kPageBase = 650;   // page 0 with its two packs
+constexpr float kPageBase = 650;  // page 0 with its two packs
 constexpr float kLastPageBase = 290;
-constexpr float kPartGap = 300;    // a part's title and frame above its first cell
+constexpr float kPartGap = 300;  // a part's title and frame above its first cell
 constexpr float kPartFrame = 270;
 constexpr int kLevelsPerPart = 10;
 }  // namespace
@@ -47,11 +47,12 @@ float ListLayout::clampScroll(float target, float contentHeight, float viewport)
     return std::clamp(target, 0.f, std::max(contentHeight - viewport, 0.f));
 }
 
-float ListLayout::PackScroll(const PackListStyle& style, int currentPack, float contentHeight, float viewport) {
-    const float target = currentPack < kPacksOnFirstPage
-                             ? style.firstScroll
-                             : float((currentPack - kPacksOnFirstPage) / kPacksPerPage) * style.pageStep +
-                                   style.pageScroll;
+float ListLayout::PackScroll(const PackListStyle& style, int currentPack, float contentHeight,
+                             float viewport) {
+    const float target =
+        currentPack < kPacksOnFirstPage
+            ? style.firstScroll
+            : float((currentPack - kPacksOnFirstPage) / kPacksPerPage) * style.pageStep + style.pageScroll;
     return clampScroll(target, contentHeight, viewport);
 }
 
@@ -63,9 +64,12 @@ float ListLayout::ClassicLevelScroll(int size, int d, float viewport) {
 
 std::vector<LevelPart> ListLayout::ThemeParts(int size) {
     std::vector<int> counts;
-    if (size <= 5) counts = {size};
-    else if (size < 30) counts = {size / 2, size - size / 2};
-    else counts.assign(size_t(size / kLevelsPerPart), kLevelsPerPart);
+    if (size <= 5)
+        counts = {size};
+    else if (size < 30)
+        counts = {size / 2, size - size / 2};
+    else
+        counts.assign(size_t(size / kLevelsPerPart), kLevelsPerPart);
     std::vector<LevelPart> parts;
     int first = 0;
     float y = 0;
@@ -88,8 +92,10 @@ float ListLayout::ThemeLevelScroll(int size, int d, float viewport) {
     const float content = ThemeContentHeight(size);
     if (content <= viewport || d < 0 || d >= size) return 0;
     float target = d * kThemeRow + 210;
-    if (size >= 20) target += float(d / kLevelsPerPart) * kPartGap;
-    else if (size != 5 && d > size / 2) target += kPartGap;
+    if (size >= 20)
+        target += float(d / kLevelsPerPart) * kPartGap;
+    else if (size != 5 && d > size / 2)
+        target += kPartGap;
     return clampScroll(target, content, viewport);
 }
 

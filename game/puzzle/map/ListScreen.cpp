@@ -9,8 +9,8 @@
 #include "game/puzzle/finish/scjinbi.h"
 
 void ListScreen::fields(engine::Fields& f) {
-    f("zhepanl", zhepanl)("speobj", speobj)("content", content)("viewport", viewport)("mode", mode)("title", title)(
-        "backBtn", backBtn);
+    f("zhepanl", zhepanl)("speobj", speobj)("content", content)("viewport", viewport)("mode", mode)(
+        "title", title)("backBtn", backBtn);
 }
 
 void ListScreen::Awake() {
@@ -57,4 +57,6 @@ engine::GameObject* ListScreen::place(float y) {
     return copy;
 }
 
-void ListScreen::load(std::string_view scene) { PreLoading::instance().loadScene(scene); }
+void ListScreen::load(std::string_view scene) {
+    PreLoading::instance().loadScene(scene);
+}

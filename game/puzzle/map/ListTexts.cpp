@@ -5,10 +5,10 @@
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "game/core/content/LanguageService.h"
-#include "game/core/content/MySprite.h"
-#include "game/core/state/GameContext.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/LevelProvider.h"
+#include "game/core/content/MySprite.h"
+#include "game/core/state/GameContext.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/WordText.h"
 #include "game/puzzle/finish/ReadChapter.h"
@@ -49,7 +49,8 @@ std::string ListTexts::PageTitle(int page) {
 
 std::string ListTexts::LetterMax(int pack) {
     int letters = 0;
-    if (pack >= 0 && size_t(pack) < ShareClass::Maxletter.size()) letters = ShareClass::Maxletter[size_t(pack)];
+    if (pack >= 0 && size_t(pack) < ShareClass::Maxletter.size())
+        letters = ShareClass::Maxletter[size_t(pack)];
     auto provider = LevelManager::GetLevelProvider();
     if (provider && provider->IsLoaded()) {
         auto [first, size] = ReadChapter::packValue(pack);
@@ -69,9 +70,12 @@ int ListTexts::LevelCount() {
     return provider ? provider->GetTotalLevelCount() : 0;
 }
 
-int ListTexts::Newest() { return LevelManager::GetLatestLevel(); }
+int ListTexts::Newest() {
+    return LevelManager::GetLatestLevel();
+}
 
 void ListTexts::LoadSceneSprites(std::string_view name) {
-    if (!GameContext::IsSet() || !GameContext::engine().resources().exists("Sprite/" + std::string(name))) return;
+    if (!GameContext::IsSet() || !GameContext::engine().resources().exists("Sprite/" + std::string(name)))
+        return;
     MySprite::initScenSprite(name);
 }

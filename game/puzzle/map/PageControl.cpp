@@ -31,4 +31,6 @@ void PageControl::back() {
     backKey();
 }
 
-void PageControl::backKey() { load(SkinnedLoads::SceneName(SceneLoad::StartFromPackList)); }
+void PageControl::backKey() {
+    load(SkinnedLoads::SceneName(SceneLoad::StartFromPackList));
+}

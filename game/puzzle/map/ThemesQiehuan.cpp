@@ -10,7 +10,9 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/puzzle/map/ChooserFrames.h"
 
-engine::GameObject* ThemesQiehuan::open() { return SkinnedLoads::Open(PanelOpen::ThemeQiehuan); }
+engine::GameObject* ThemesQiehuan::open() {
+    return SkinnedLoads::Open(PanelOpen::ThemeQiehuan);
+}
 
 void ThemesQiehuan::fields(engine::Fields& f) {
     tanchuang::fields(f);
@@ -70,4 +72,6 @@ void ThemesQiehuan::Theme_guan() {
     ShareClass::zhepanlset(false);  // takes the chooser with it
 }
 
-void ThemesQiehuan::callback() { ShareClass::zhepanlset(false); }
+void ThemesQiehuan::callback() {
+    ShareClass::zhepanlset(false);
+}

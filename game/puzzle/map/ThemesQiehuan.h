@@ -19,7 +19,7 @@ public:
     int type = 0;  // the mode selected
     std::vector<engine::Handle<engine::GameObject>> kuang;
     std::vector<engine::Handle<engine::Image>> zhti;
-    bool isTheme = false;  // the chooser sits on the theme board
+    bool isTheme = false;                                  // the chooser sits on the theme board
     std::vector<engine::Handle<engine::Button>> modeBtns;  // button i selects mode i
     engine::Handle<engine::Button> confirmBtn;             // guan, or Theme_guan on the theme board
 

@@ -40,7 +40,8 @@ void pagelevel::init(int pack) {
         if (guige) guige->color = kCurrentGuige;
         if (finishim) finishim->gameObject().SetActive(false);
         auto [first, size] = ReadChapter::packValue(pack);
-        if (Tf) Tf->text = engine::format("<color=#ffd500>{0}</color>/{1}", ListTexts::Newest() - first, size);
+        if (Tf)
+            Tf->text = engine::format("<color=#ffd500>{0}</color>/{1}", ListTexts::Newest() - first, size);
         StartCoroutine(shine());
     } else if (pack < current && finishim) {
         finishim->gameObject().SetActive(true);

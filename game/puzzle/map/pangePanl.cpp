@@ -6,7 +6,9 @@
 #include "game/puzzle/map/ListLayout.h"
 #include "game/puzzle/map/ListTexts.h"
 
-void pangePanl::fields(engine::Fields& f) { f("titleT", titleT)("pagel", pagel)("szx", szx)("szxSp", szxSp); }
+void pangePanl::fields(engine::Fields& f) {
+    f("titleT", titleT)("pagel", pagel)("szx", szx)("szxSp", szxSp);
+}
 
 void pangePanl::setNum(int num) {
     if (titleT) titleT->text = ListTexts::PageTitle(num);

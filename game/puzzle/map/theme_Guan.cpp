@@ -15,17 +15,22 @@
 
 namespace {
 // Past the last pack (every level done) the list shows the last pack.
-int shownPack() { return std::clamp(ShareClass::Pack, 0, std::max(ShareClass::Packnum() - 1, 0)); }
+int shownPack() {
+    return std::clamp(ShareClass::Pack, 0, std::max(ShareClass::Packnum() - 1, 0));
+}
 }  // namespace
 
 void theme_Guan::Awake() {
     ListScreen::Awake();
     ShareClass::scen("Guan2");
     if (title) title->text = ListTexts::PackTitle(shownPack());
-    theme_gL::passspr = MySprite::GetLanguesprite(engine::format("game-guanFinish-{0}", ShareClass::languenow));
+    theme_gL::passspr =
+        MySprite::GetLanguesprite(engine::format("game-guanFinish-{0}", ShareClass::languenow));
 }
 
-void theme_Guan::OnDestroy() { theme_gL::passspr.reset(); }
+void theme_Guan::OnDestroy() {
+    theme_gL::passspr.reset();
+}
 
 void theme_Guan::build() {
     ShareClass::guan = ListTexts::Newest();
@@ -33,7 +38,8 @@ void theme_Guan::build() {
     const auto parts = ListLayout::ThemeParts(size);
     for (size_t k = 0; k < parts.size(); ++k)
         if (auto* copy = place(parts[k].y))
-            if (auto* part = copy->GetComponent<theme_gPage>()) part->init(first + parts[k].first, parts[k].count, int(k));
+            if (auto* part = copy->GetComponent<theme_gPage>())
+                part->init(first + parts[k].first, parts[k].count, int(k));
     setContentHeight(ListLayout::ThemeContentHeight(size));
     scrollTo(ListLayout::ThemeLevelScroll(size, ListTexts::Newest() - first, viewportHeight()));
 }

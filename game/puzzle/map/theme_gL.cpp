@@ -24,20 +24,20 @@ void theme_gL::init(int num) {
     if (levelT) levelT->text = ListTexts::LevelLabel(num);
     auto* button = gameObject().GetComponent<engine::Button>();
     switch (state) {
-    case LevelState::Newest:
-        if (dangqIm) dangqIm->SetActive(true);
-        status(0);
-        break;
-    case LevelState::Done:
-        if (PassedIm) {
-            PassedIm->gameObject().SetActive(true);
-            if (passspr) PassedIm->setSprite(passspr);
-        }
-        status(1);
-        break;
-    case LevelState::Locked:
-        if (levelT) levelT->color = kLockedText;
-        break;
+        case LevelState::Newest:
+            if (dangqIm) dangqIm->SetActive(true);
+            status(0);
+            break;
+        case LevelState::Done:
+            if (PassedIm) {
+                PassedIm->gameObject().SetActive(true);
+                if (passspr) PassedIm->setSprite(passspr);
+            }
+            status(1);
+            break;
+        case LevelState::Locked:
+            if (levelT) levelT->color = kLockedText;
+            break;
     }
     if (!button) return;
     button->interactable = state != LevelState::Locked;

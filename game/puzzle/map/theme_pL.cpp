@@ -16,8 +16,8 @@ void show(engine::Image* image, const engine::SpritePtr& sprite) {
 }  // namespace
 
 void theme_pL::fields(engine::Fields& f) {
-    f("page", page)("title", title)("guige", guige)("guanka", guanka)("ztai", ztai)("finish", finish)("guank", guank)(
-        "sheng", sheng)("gbtn", gbtn);
+    f("page", page)("title", title)("guige", guige)("guanka", guanka)("ztai", ztai)("finish", finish)(
+        "guank", guank)("sheng", sheng)("gbtn", gbtn);
     ztspr.field(f, "ztspr");
     gkspr.field(f, "gkspr");
     shengspr.field(f, "shengspr");

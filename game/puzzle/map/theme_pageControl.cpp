@@ -14,10 +14,13 @@ void theme_pageControl::Awake() {
     ListScreen::Awake();
     ReadChapter::packNow(-1);
     ShareClass::scen("Page2");
-    theme_pL::finspr = MySprite::GetLanguesprite(engine::format("game-pagefinish-{0}", ShareClass::languenow));
+    theme_pL::finspr =
+        MySprite::GetLanguesprite(engine::format("game-pagefinish-{0}", ShareClass::languenow));
 }
 
-void theme_pageControl::OnDestroy() { theme_pL::finspr.reset(); }
+void theme_pageControl::OnDestroy() {
+    theme_pL::finspr.reset();
+}
 
 void theme_pageControl::build() {
     const int packs = ShareClass::Packnum();
