@@ -60,6 +60,7 @@ void pagelevel::init(int pack) {
 
 engine::Task pagelevel::shine() {
     if (!saog) co_return;
+    saog->SetActive(true);
     auto& rect = saog->rectTransform();
     for (;;) {
         rect.setLocalPosition({kShineFrom, rect.localPosition().y});
