@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/TransitionCtrl.h"
 #include "game/puzzle/map/Guanlevel.h"
 #include "game/puzzle/map/ListLayout.h"
 #include "game/puzzle/map/pagelevel.h"
@@ -252,7 +253,14 @@ TEST_F(PackListTest, BackLeadsFromEachLevelListToItsPackListAndThenHome) {
     pressBack();
     EXPECT_EQ(scene(), "Start");
 
+    // Arriving behind a closed curtain, the list opens it.
+    ASSERT_NE(app->engine().Instantiate("templates/common/Curtain", nullptr), nullptr);
+    app->step();
+    ASSERT_TRUE(TransitionCtrl::instance);
+    TransitionCtrl::instance->Gather();
     open("Page2");
+    app->runFor(1);
+    EXPECT_FALSE(TransitionCtrl::IsClosed());
     tap(*listed()[1]->find("Cell1/Button"));
     ASSERT_EQ(scene(), "Guan2");
     pressBack();

@@ -6,6 +6,7 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/BackKey.h"
 #include "game/core/ui/PreLoading.h"
+#include "game/core/ui/TransitionCtrl.h"
 #include "game/puzzle/finish/scjinbi.h"
 
 void ListScreen::fields(engine::Fields& f) {
@@ -15,6 +16,9 @@ void ListScreen::fields(engine::Fields& f) {
 
 void ListScreen::Awake() {
     if (zhepanl) ShareClass::zhepanl = zhepanl;
+    // The lists come without the curtain; should a screen have closed it on the way here, it
+    // opens again rather than leaving the list without input.
+    if (TransitionCtrl::instance) TransitionCtrl::instance->Separat();
 }
 
 void ListScreen::Start() {
