@@ -10,10 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/CalendarDays.h"
 #include "game/core/config/chelue.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/util/DateTime.h"
+#include "game/core/util/TimeConvertTool.h"
 #include "game/puzzle/finish/FinishHooks.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/scjinbi.h"
@@ -24,8 +27,10 @@
 namespace board_testing {
 
 struct ScriptedFinishHooks : FinishHooks {
-    bool ad = true, inTest = true, watch = true;
+    bool ad = true, inTest = true, watch = true, ratePending = false;
     int style = 0, moreX = 0, videos = 0, pushed = 0, pulled = 0, banner = -1;
+    int dailyType = 0, dailies = 0, specials = 0, wheels = 0, dictionaries = 0;
+    std::vector<std::string> order;
     bool HasRewardAd() const override { return ad; }
     int VideoStyleUserType() const override { return style; }
     bool InVideoStyleTest() const override { return inTest; }
@@ -37,6 +42,12 @@ struct ScriptedFinishHooks : FinishHooks {
     void SetBannerViewState(bool shown) override { banner = shown; }
     int PushItems() override { return pushed; }
     void PullItems() override { ++pulled; }
+    void OpenLuckyWheel() override { ++wheels; }
+    void OpenLevelDictionary() override { ++dictionaries; }
+    int DailyType() const override { return dailyType; }
+    bool RatePending() const override { return ratePending; }
+    void SpecialCheck() override { order.push_back("special"); }
+    void OpenDaily() override { order.push_back("daily"); }
 };
 
 class FinishStylesTest : public BoardTest {
@@ -56,9 +67,9 @@ protected:
         theme_finishpanl::type3_flag = false;
     }
     // Solves level 0 and opens the shipped panel for it.
-    theme_finishpanl& finishLevel0() {
-        openBoard("Game2");
-        for (const char* w : {"TEA", "EAT", "ATE"}) swipeWord(w);
+    theme_finishpanl& finishLevel0(std::vector<std::string> words = {"TEA", "EAT", "ATE"}) {
+        openBoard("Game2", 0);
+        for (const auto& w : words) swipeWord(w);
         app->runFor(4);
         engine::GameObject* object = finishparent::Open();
         if (!object) throw std::runtime_error("no finish panel");
@@ -203,7 +214,8 @@ TEST_P(FinishVideoRewards, AWatchedVideoPaysTheFreeCoinsAndMovesOnAndAnUnwatched
     }
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(ShareClass::guan, 0);
-    app->runFor(1);  // style 2 shows its Next late
+    app->runFor(6);  // style 5 keeps a pressed video button after its countdown
+    EXPECT_TRUE(shown(video()));
     tap(nextObject());
     app->runFor(0.5);
     EXPECT_EQ(ShareClass::guan, 1);
@@ -265,6 +277,73 @@ TEST_F(FinishStylesTest, PromotionTilesHideTheBannerUntilNext) {
     EXPECT_EQ(script.pulled, 1);
     EXPECT_EQ(script.banner, 1);
 }
+
+TEST_F(FinishStylesTest, BonusWordsOfTheLevelPayACoinEachAndTheDictionarySettlesTheFlight) {
+    script.ad = false;
+    finishLevel0({"ETA", "TEA", "EAT", "ATE"});
+    app->step();
+    EXPECT_FALSE(panel->BonusP->activeSelf());
+    untilNextShown();
+    EXPECT_TRUE(panel->BonusP->activeSelf());
+    EXPECT_EQ(panel->BonusNumtext->text, "+1");
+    EXPECT_EQ(coins(), 1);
+    tap(panel->dicBtnObj.get());
+    EXPECT_EQ(script.dictionaries, 1);
+}
+
+TEST_F(FinishStylesTest, TheLuckyWheelOpensOnlyOnceTheNextGroupIsShown) {
+    finishLevel0();
+    app->step();
+    panel->luckopen();
+    EXPECT_EQ(script.wheels, 0);
+    untilNextShown();
+    tap(panel->luckBtnObj.get());
+    EXPECT_EQ(script.wheels, 1);
+    EXPECT_FALSE(panel->successlizi1->activeSelf());
+}
+
+struct LoginBoxCase {
+    const char* name;
+    int dailyType;
+    bool chapter, ratePending;
+    int installedDaysAgo, latest;
+    std::vector<std::string> opened;
+};
+
+void PrintTo(const LoginBoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FinishLoginBox : public FinishStylesTest, public ::testing::WithParamInterface<LoginBoxCase> {};
+
+TEST_P(FinishLoginBox, ClosingThePanelMayOpenTheLoginBox) {
+    const LoginBoxCase& c = GetParam();
+    script.dailyType = c.dailyType;
+    script.ratePending = c.ratePending;
+    PrefKeys::anzhuandate.SetString(TimeConvertTool::ToShortDateString(
+        CalendarDays::AddDays(DateTime::Now(), -c.installedDaysAgo).Date()));
+    app->engine().prefs().SetInt(quelt::model::LevelManager::GetLatestLevelPrefKey(0), c.latest);
+    finishLevel0();
+    untilNextShown();
+    finishparent::pageFflag = c.chapter;
+    panel->next();
+    app->runFor(0.5);
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(script.order, c.opened);
+    EXPECT_FALSE(finishparent::pageFflag);
+}
+
+const LoginBoxCase kLoginBox[] = {
+    {"PastTheInstallDay", 1, false, false, 2, 1, {"daily"}},
+    {"InstallDayEarlyLevels", 1, false, false, 0, 3, {}},
+    {"InstallDayLaterLevels", 1, false, false, 0, 4, {"special", "daily"}},
+    {"NoLoginBox", 0, false, false, 2, 1, {}},
+    {"ChapterCompleted", 1, true, false, 2, 1, {}},
+    {"RatingPending", 1, false, true, 2, 1, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinishLoginBox, ::testing::ValuesIn(kLoginBox),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FinishStylesTest, PromotionTilesByTheNewestLevel) {
     struct Row {

@@ -1,16 +1,17 @@
 #pragma once
-// What the level-complete panel asks of subsystems that come later: the bonus-word panel's
-// counts, the ad facade (interstitial, pause type, rewarded video, banner), the video-style
-// tests, the promotion tiles and the panels it hands over to. Do-nothing defaults until
-// installed: no reward ad is ever available, no tile is shown, no panel opens.
+// What the level-complete panel asks of other parts of the game: the bonus-word panel's counts
+// (read from the board's panel by default), and of subsystems that come later: the ad facade
+// (interstitial, pause type, rewarded video, banner), the video-style tests, the promotion tiles
+// and the panels it hands over to. Those have do-nothing defaults until installed: no reward ad
+// is ever available, no tile is shown, no panel opens.
 #include <functional>
 
 class FinishHooks {
 public:
     virtual ~FinishHooks() = default;
     // Bonus words found on this level, and those the bonus-word panel lists for it.
-    virtual int BonusWordsFound() const { return 0; }
-    virtual int BonusWordsListed() const { return 0; }
+    virtual int BonusWordsFound() const;
+    virtual int BonusWordsListed() const;
     virtual void CheckInterstitialAdRequest() {}
     virtual void ResetPauseType() {}
 
