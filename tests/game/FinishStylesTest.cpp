@@ -167,6 +167,12 @@ TEST_P(FinishStyleStates, TheNextGroupAppearsInItsStyle) {
         EXPECT_EQ(peakScale(video(), 1.0) > 1.05f, c.pulses);
     }
     app->runFor(1.2);
+    if (c.videoTimesOut) {
+        EXPECT_TRUE(panel->progressLine[0]->gameObject().activeSelf());
+        EXPECT_FALSE(panel->progressLine[1]->gameObject().activeSelf());
+        EXPECT_GT(panel->progressLine[0]->fillAmount, 0.3f);
+        EXPECT_LT(panel->progressLine[0]->fillAmount, 0.7f);
+    }
     EXPECT_FALSE(panel->blockEsc);
     if (c.nextLate) {
         EXPECT_EQ(nextGroup->alpha, 1.f);

@@ -183,6 +183,9 @@ engine::GameObject* theme_finishpanl::pulsedButton() const {
 void theme_finishpanl::pulse(engine::GameObject* button) {
     if (!button) return;
     auto& rect = button->rectTransform();
+    // One pulse at a time: the more-coins group may already pulse the chapter video button.
+    engine().tweens().killAll(&rect);
+    rect.localScale = {1, 1};
     Btnseq = engine().tweens().play(engine::Tween::Sequence()
                                         .Append(engine::tweenScale(rect, 1.16f, 0.5))
                                         .Append(engine::tweenScale(rect, 1.f, 0.5))
@@ -248,7 +251,9 @@ engine::Task theme_finishpanl::NextBtnGroupAnim() {
 }
 
 engine::Task theme_finishpanl::HideStyle5Videos() {
+    if (auto* other = entry(progressLine, pageFflag ? 0 : 1)) other->gameObject().SetActive(false);
     if (auto* line = entry(progressLine, pageFflag ? 1 : 0)) {
+        line->gameObject().SetActive(true);
         line->fillAmount = 1;
         countdown_ = engine().tweens().play(
             engine::tweenFillAmount(*line, 0, kStyle5Seconds).SetEase(engine::Ease::Linear));
