@@ -228,8 +228,9 @@ TEST_P(FinishVideoRewards, AWatchedVideoPaysTheFreeCoinsAndMovesOnAndAnUnwatched
     EXPECT_EQ(coins(), 0);
 }
 
-const RewardCase kRewards[] = {{1, true},  {1, false}, {2, true},  {2, false}, {3, true},
-                               {3, false}, {4, true},  {4, false}, {5, true},  {5, false}};
+const RewardCase kRewards[] = {{0, true},  {0, false}, {1, true},  {1, false}, {2, true},
+                               {2, false}, {3, true},  {3, false}, {4, true},  {4, false},
+                               {5, true},  {5, false}, {6, true},  {6, false}};
 
 INSTANTIATE_TEST_SUITE_P(Styles, FinishVideoRewards, ::testing::ValuesIn(kRewards), [](const auto& info) {
     return "Style" + std::to_string(info.param.style) + (info.param.watched ? "Watched" : "NotWatched");
