@@ -53,6 +53,22 @@ TEST_F(HomeTest, PlayOpensTheBoardOfTheNewestLevel) {
     }
 }
 
+TEST_F(HomeTest, TreeShowsItsStageProgressAndMaxAtTheLastStage) {
+    struct Row {
+        int completed;
+        const char* progress;
+        bool max;
+    };
+    // 10 levels: 20 leaves, stage 4 from 18 to 41; 1915 levels reach stage 19.
+    for (const Row row : {Row{0, "0/2", false}, Row{10, "2/23", false}, Row{1915, "MAX", true}}) {
+        SCOPED_TRACE(row.completed);
+        LevelManager::SetLatestLevel(row.completed);
+        openScene("Start2");
+        EXPECT_EQ(object("Canvas/Stage")->GetComponent<engine::Text>()->text, row.progress);
+        EXPECT_EQ(object("Canvas/Tree/Max")->activeSelf(), row.max);
+    }
+}
+
 TEST_F(HomeTest, PlayWithEveryLevelDoneOpensLevelOverAndKeepsTheHome) {
     LevelManager::SetLatestLevel(2);
     openScene("Start2");

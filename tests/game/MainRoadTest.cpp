@@ -152,13 +152,13 @@ protected:
 
     finishparent* panel() const { return dynamic_cast<finishparent*>(tanchuang::nowPopup()); }
 
-    // The first button of the panel's Next group that can be pressed.
+    // The panel's Next button: the active button named "Next" in its Next group.
     engine::GameObject* nextButton() const {
         finishparent* p = panel();
         if (!p || !p->nextbtn) return nullptr;
         std::function<engine::GameObject*(engine::GameObject&)> search = [&](engine::GameObject& o) -> engine::GameObject* {
             if (!o.activeInHierarchy()) return nullptr;
-            if (o.GetComponent<engine::Button>()) return &o;
+            if (o.name() == "Next" && o.GetComponent<engine::Button>()) return &o;
             for (size_t i = 0; i < o.childCount(); ++i)
                 if (auto* found = search(*o.child(i))) return found;
             return nullptr;
