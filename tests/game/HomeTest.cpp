@@ -89,6 +89,19 @@ TEST_F(HomeTest, PlayWithEveryLevelDoneOpensLevelOverAndKeepsTheHome) {
     EXPECT_EQ(homeHooks.quits, 1);
 }
 
+TEST_F(HomeTest, ClassicPlayActivatesTheBoardEvenWithEveryLevelDone) {
+    player(0, 0);
+    LevelManager::SetLatestLevel(2);
+    std::vector<std::string> loaded;
+    engine::Subscription record(app->engine().scenes().sceneLoaded, [&](const std::string& name) { loaded.push_back(name); });
+    openScene("Start");
+    tapObject("Canvas/PlayBtn");
+    app->runFor(1.0);
+    EXPECT_EQ(tanchuang::getfotName("LevelOver"), nullptr);
+    ASSERT_GE(loaded.size(), 2u);
+    EXPECT_EQ(loaded[1], "Game");  // which finds no level and goes home again
+}
+
 TEST_F(HomeTest, DailyButtonLeadsOnOnlyPastLevelTwentyOnceTheInvitationWasSeen) {
     app->engine().resources().addMemory("scenes/DailySence.json", R"({"objects": []})");
     struct Row {
@@ -211,6 +224,7 @@ TEST_F(HomeTest, AHomeThatIsNotThePlayersPassesOnToThePlayersHome) {
         {0, 0, "Start2", "Start"},          // the last level's panel in classic mode
         {1, 1, "Start2", "Start2_New"},     // a load by the plain name in skin 1
         {0, 1, "Start", "Start_New"},
+        {0, 1, "Start2_New", "Start_New"},  // the skin picker, opened from the classic home's settings
         {1, 0, "Start", "Start2"},
         {1, 1, "Start2_New", "Start2_New"},
     };
