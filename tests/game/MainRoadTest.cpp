@@ -21,6 +21,7 @@
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
+#include "game/core/ui/Splash.h"
 #include "game/core/ui/StartupHooks.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
@@ -131,12 +132,28 @@ protected:
 
     std::string scene() const { return app->engine().scenes().activeSceneName(); }
 
-    // Frames until `done`; background work (reads, parses on workers, the download) gets wall time.
+    // Work off the main thread (reads, parses on workers, the configuration download) gets wall
+    // time while the frame clock stands, so the frame-time limits of start-up never depend on the
+    // machine's speed.
+    bool busy() const {
+        auto& eng = app->engine();
+        if (eng.resources().PendingLoads() > 0) return true;
+        Splash* splash = eng.FindObjectOfType<Splash>();
+        if (!splash) return false;
+        return !LevelManager::GetLevelProvider()->IsLoaded() || !LevelManager::GetWordMeaningProvider()->IsLoaded() ||
+               (splash->async && !splash->isUpdateOver);
+    }
+
+    // Frames until `done`, for at most `seconds` of frame time.
     bool runUntil(const std::function<bool()>& done, double seconds) {
         const auto guard = std::chrono::steady_clock::now() + 60s;
         for (double t = 0; t < seconds && std::chrono::steady_clock::now() < guard;) {
             if (done()) return true;
-            if (app->engine().resources().PendingLoads() > 0) std::this_thread::sleep_for(1ms);
+            if (busy()) {
+                app->step(1, 0);
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
             app->step();
             t += 1.0 / 60;
         }
