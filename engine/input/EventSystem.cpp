@@ -100,11 +100,22 @@ const PointerEventData* EventSystem::pointerData(int pointerId) const {
 void EventSystem::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!enabled) pointers_.clear();
+    if (enabled) clearPending_ = false;
+    else if (handling_ > 0) clearPending_ = true;
+    else pointers_.clear();
 }
 
 void EventSystem::handle(const PointerInput& input) {
     if (!enabled_) return;
+    ++handling_;
+    dispatch(input);
+    if (--handling_ == 0 && clearPending_) {
+        clearPending_ = false;
+        pointers_.clear();
+    }
+}
+
+void EventSystem::dispatch(const PointerInput& input) {
     auto [it, fresh] = pointers_.try_emplace(input.finger);
     Pointer& pointer = it->second;
     PointerEventData& d = pointer.data;
@@ -123,6 +134,7 @@ void EventSystem::handle(const PointerInput& input) {
         break;
     case PointerAction::Up:
         release(pointer);
+        if (!enabled_) break;  // a click switched input off
         // A lifted finger no longer points anywhere; the mouse still hovers.
         if (input.finger == 0) {
             setEnter(pointer, d.pointerCurrentRaycast.get());

@@ -98,6 +98,7 @@ private:
 
     bool takesRaycast(const Graphic& graphic, Vec2 screenPoint) const;
     // The object under the pointer is in pointer.data.pointerCurrentRaycast.
+    void dispatch(const PointerInput& input);
     void press(Pointer& pointer);
     void release(Pointer& pointer);
     void drag(Pointer& pointer);
@@ -108,6 +109,9 @@ private:
     std::map<int, Pointer> pointers_;
     Handle<GameObject> selected_;
     bool enabled_ = true;
+    // Input switched off by a handler while an event is under way: its pointer goes afterwards.
+    int handling_ = 0;
+    bool clearPending_ = false;
     Subscription inputHook_;
 };
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "tests/engine/InputTestKit.h"
@@ -247,6 +248,28 @@ TEST_F(EventSystemTest, SwitchedOffItDropsTouchesUntilTheNextSceneComes) {
     eng->scenes().LoadScene("Next");
     frame();
     EXPECT_TRUE(events().enabled());
+}
+
+TEST_F(EventSystemTest, AClickThatSwitchesInputOffEndsItsOwnPress) {
+    GameObject* key = box("Key", canvas(), {0, 0}, {200, 200});
+    auto* button = key->AddComponent<engine::Button>();
+    record(key);
+    int clicks = 0;
+    button->onClick.add([&] {
+        ++clicks;
+        events().setEnabled(false);  // a curtain closing over the screen
+    });
+    frame();
+    down(0, {0, 0});
+    up(0, {0, 0});
+    frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(only("click"), Journal{"Key.click"});
+    EXPECT_EQ(events().pointerData(0), nullptr);
+    down(0, {0, 0});
+    up(0, {0, 0});
+    frame();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST_F(FinishPanelTest, TheLastLevelCelebratesNoChapterAndNextGoesHome) {
     EXPECT_EQ(coins(), 0);  // no chapter box
     testing_support::LogCapture log;
     panel->next();
+    EXPECT_EQ(ShareClass::guan, 2);  // the home, once it comes, clears it again
     app->runFor(0.5);
-    EXPECT_EQ(ShareClass::guan, 2);
     // Loaded where the home scene exists; asked for and refused where it does not.
     EXPECT_TRUE(app->engine().scenes().activeSceneName() == "Start2" || log.contains("scene 'Start2'"));
 }

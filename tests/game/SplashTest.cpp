@@ -321,7 +321,7 @@ TEST_F(SplashTest, FirstStartSetsUpThePlayerAndKeepsOnlyThePersistentObjects) {
     step();
     EXPECT_EQ(splash(), nullptr);
     EXPECT_EQ(app_->find("ThemeTitle"), nullptr);
-    EXPECT_NE(app_->find("Label"), nullptr);
+    EXPECT_NE(app_->find("Canvas/PlayBtn"), nullptr);  // the home's own objects
     for (const char* persistent : {"Curtain", "PlaySound", "BGM"}) EXPECT_NE(app_->find(persistent), nullptr) << persistent;
     EXPECT_NE(TransitionCtrl::instance.get(), nullptr);
 }

@@ -5,8 +5,14 @@
 #include "game/puzzle/map/Guancontrol.h"
 #include "game/puzzle/map/Guanlevel.h"
 #include "game/puzzle/map/PageControl.h"
+#include "game/puzzle/map/RightIconGroupAdjust.h"
+#include "game/puzzle/map/StartPlayButton.h"
+#include "game/puzzle/map/Startcontrol.h"
 #include "game/puzzle/map/ThemeChangeRedPoint.h"
+#include "game/puzzle/map/ThemeLevelOver.h"
+#include "game/puzzle/map/Theme_start.h"
 #include "game/puzzle/map/ThemesQiehuan.h"
+#include "game/puzzle/map/VocabulayBtnState.h"
 #include "game/puzzle/map/pagelevel.h"
 #include "game/puzzle/map/pangePanl.h"
 #include "game/puzzle/map/theme_Guan.h"
@@ -18,6 +24,12 @@
 
 void registerMapComponents(engine::ComponentRegistry& registry) {
     // Home screens.
+    registry.add<Theme_start>();
+    registry.add<RightIconGroupAdjust>();
+    registry.add<VocabulayBtnState>();
+    registry.add<quelt::ui::StartPlayButton>();
+    registry.add<ThemeLevelOver>();
+    registry.add<Startcontrol>();
 
     // Pack and level lists, skin and mode choosers.
     registry.add<PageControl>();

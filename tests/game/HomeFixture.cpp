@@ -1,0 +1,54 @@
+#include "tests/game/HomeFixture.h"
+
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/ThemeManager.h"
+#include "game/puzzle/finish/suye.h"
+
+namespace home_testing {
+
+HomeTest::HomeTest() {
+    HomeHooks::Install(&homeHooks);
+    suye::num = -1;
+    suye::Grownum = 0;
+}
+
+HomeTest::~HomeTest() {
+    HomeHooks::Install(nullptr);
+    ThemeManager::themeIndex = 0;
+    suye::num = -1;
+    suye::Grownum = 0;
+}
+
+void HomeTest::player(int mode, int skin) {
+    ShareClass::Theme = mode;
+    ThemeManager::themeIndex = skin;
+}
+
+void HomeTest::openScene(const std::string& name) {
+    app->engine().scenes().LoadScene(name);
+    app->step(2);
+    app->runFor(1.0);
+}
+
+// Through the root, so hidden objects are found too.
+engine::GameObject* HomeTest::object(const std::string& path) const {
+    const size_t slash = path.find('/');
+    engine::GameObject* root = app->find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    return root->find(path.substr(slash + 1));
+}
+
+void HomeTest::tapObject(const std::string& path) {
+    engine::GameObject* target = object(path);
+    if (!target) throw std::runtime_error("no " + path);
+    auto at = testing_support::HeadlessApp::screenCenterOf(*target);
+    if (!at) throw std::runtime_error(path + " is off the canvas");
+    app->tap(*at);
+}
+
+std::string HomeTest::scene() const { return app->engine().scenes().activeSceneName(); }
+
+}  // namespace home_testing

@@ -1,0 +1,245 @@
+// The main road, end to end: start-up, the home, Play, a level solved with the finger, the
+// level-complete panel, Next into the next level, and home again after the last one, in both
+// modes and both skins.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/core/content/ContentServices.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/content/LevelProvider.h"
+#include "game/core/content/MeaningFile.h"
+#include "game/core/content/WordMeaningProvider.h"
+#include "game/core/state/PrefKeys.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/PreLoading.h"
+#include "game/core/ui/Splash.h"
+#include "game/core/ui/StartupHooks.h"
+#include "game/core/ui/ThemeManager.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/puzzle/finish/finishparent.h"
+#include "game/puzzle/finish/suye.h"
+#include "game/puzzle/map/HomeHooks.h"
+#include "tests/game/BoardFixture.h"
+#include "tests/support/LocalHttpServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using quelt::model::LevelManager;
+
+// Stands in for the level-complete panel's own binding of its Next button where this tree has
+// no panel template yet: a press on "NextGroup/Next" is the panel's Next.
+class StandInNext : public engine::Component {
+    ORVANTA_COMPONENT(StandInNext)
+public:
+    void Start() override {
+        auto* next = gameObject().find("NextGroup/Next");
+        auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
+        engine::Handle<finishparent> panel(gameObject().GetComponent<finishparent>());
+        if (button) button->onClick.add([panel] {
+            if (panel) panel.get()->next();
+        });
+    }
+};
+
+nlohmann::json standInPanel(bool theme) {
+    return {
+        {"name", "finishpanl"},
+        {"rect", {{"size", {900, 1200}}}},
+        {"components",
+         {{{"type", "Image"}, {"color", "#203040ff"}},
+          {{"type", theme ? "theme_finishpanl" : "finishpanl"}, {"nextbtn", "NextGroup"}},
+          {{"type", "StandInNext"}}}},
+        {"children",
+         {{{"name", "NextGroup"},
+           {"rect", {{"pos", {0, -400}}, {"size", {500, 200}}}},
+           {"components", {{{"type", "CanvasGroup"}, {"alpha", theme ? 0 : 1}}}},
+           {"children",
+            {{{"name", "Next"},
+              {"rect", {{"size", {400, 160}}}},
+              {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}}}}}}},
+    };
+}
+
+struct Road {
+    const char* name;
+    int mode;
+    int skin;
+    const char* home;
+    const char* board;
+};
+
+class MainRoadTest : public board_testing::BoardTest {
+protected:
+    MainRoadTest() {
+        BoardHooks::Install(nullptr);  // the board's own level end: the real panel and wallet
+        engine::Resources builtIn({ORVANTA_ASSETS_DIR});
+        config_.routes().Get("/WordServer/newquelt.json", [body = "\xEF\xBB\xBF" + builtIn.loadText("Config/BeanConfig").value_or("")](
+                                                                 const httplib::Request&, httplib::Response& res) {
+            res.set_content(body, "application/json");
+        });
+        ::setenv("no_proxy", "127.0.0.1", 1);
+        if (!config_.start()) throw std::runtime_error("no port for the content server");
+    }
+    ~MainRoadTest() override {
+        StartupHooks::Install(nullptr);
+        ThemeManager::themeIndex = 0;
+    }
+
+    // A fresh install, or a returning classic player, on this skin.
+    void install(const Road& road) {
+        testing_support::HeadlessOptions options;
+        options.assetRoots = {ORVANTA_ASSETS_DIR};
+        options.settings = {"server.contentHost=http://127.0.0.1:" + std::to_string(config_.port())};
+        app.reset();  // the old one leaves the game's contexts as it goes
+        // A new process: the leaf total is computed afresh.
+        suye::num = -1;
+        suye::Grownum = 0;
+        app = std::make_unique<testing_support::HeadlessApp>(options);
+        app->engine().registry().add<StandInNext>();
+        ContentServices::Install();
+        // Level 0 pays a coin for each cell of its star word TEA.
+        auto road_levels = board_testing::DefaultLevels();
+        road_levels[0].special = "tea";
+        road_levels[1].special = "";
+        useLevels(road_levels);
+        auto& res = app->engine().resources();
+        res.addMemory(quelt::model::WordMeaningProvider::All_MEANING_PATH, quelt::model::MeaningFile::Write({}));
+        for (int mode : {0, 1})
+            for (const char* name : {"finishpanl", "finishpanl_New"}) {
+                std::string path = PreLoading::TemplatePath(name, mode);
+                std::replace(path.begin(), path.end(), '\\', '/');
+                if (!res.exists(path)) res.addMemory(path + ".json", standInPanel(mode == 1).dump());
+            }
+        auto& prefs = app->engine().prefs();
+        prefs.SetInt(std::string(ThemeManager::THEMEINDEX), road.skin);
+        if (road.mode == 0) {
+            prefs.SetInt("CommonDataManager_GameOpenCount", 4);
+            PrefKeys::Totalcoin.SetInt(200);
+            PrefKeys::Themetype.SetInt(0);
+            PrefKeys::language.SetInt(0);
+        }
+    }
+
+    std::string scene() const { return app->engine().scenes().activeSceneName(); }
+
+    // Work off the main thread (reads, parses on workers, the configuration download) gets wall
+    // time while the frame clock stands, so the frame-time limits of start-up never depend on the
+    // machine's speed.
+    bool busy() const {
+        auto& eng = app->engine();
+        if (eng.resources().PendingLoads() > 0) return true;
+        Splash* splash = eng.FindObjectOfType<Splash>();
+        if (!splash) return false;
+        return !LevelManager::GetLevelProvider()->IsLoaded() || !LevelManager::GetWordMeaningProvider()->IsLoaded() ||
+               (splash->async && !splash->isUpdateOver);
+    }
+
+    // Frames until `done`, for at most `seconds` of frame time.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        const auto guard = std::chrono::steady_clock::now() + 60s;
+        for (double t = 0; t < seconds && std::chrono::steady_clock::now() < guard;) {
+            if (done()) return true;
+            if (busy()) {
+                app->step(1, 0);
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
+            app->step();
+            t += 1.0 / 60;
+        }
+        return done();
+    }
+
+    void tap(engine::GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        auto at = testing_support::HeadlessApp::screenCenterOf(*target);
+        ASSERT_TRUE(at.has_value());
+        app->tap(*at);
+    }
+
+    finishparent* panel() const { return dynamic_cast<finishparent*>(tanchuang::nowPopup()); }
+
+    // The panel's Next button: the active button named "Next" in its Next group.
+    engine::GameObject* nextButton() const {
+        finishparent* p = panel();
+        if (!p || !p->nextbtn) return nullptr;
+        std::function<engine::GameObject*(engine::GameObject&)> search = [&](engine::GameObject& o) -> engine::GameObject* {
+            if (!o.activeInHierarchy()) return nullptr;
+            if (o.name() == "Next" && o.GetComponent<engine::Button>()) return &o;
+            for (size_t i = 0; i < o.childCount(); ++i)
+                if (auto* found = search(*o.child(i))) return found;
+            return nullptr;
+        };
+        return search(p->nextbtn->gameObject());
+    }
+
+    void solve(const std::vector<std::string>& words) {
+        for (const std::string& word : words) {
+            swipeWord(word);
+            app->runFor(0.4);
+        }
+        ASSERT_TRUE(runUntil([&] { return panel() != nullptr; }, 6)) << "no level-complete panel";
+        ASSERT_TRUE(runUntil([&] { return panel() && panel()->nextbtn && panel()->nextbtn->alpha == 1; }, 12))
+            << "the Next group never showed";
+        app->runFor(1.0);  // the coins and leaves land
+        tap(nextButton());
+    }
+
+    testing_support::LocalHttpServer config_;
+};
+
+TEST_F(MainRoadTest, FromStartUpThroughTwoLevelsAndHomeAgain) {
+    const Road roads[] = {
+        {"theme mode, skin 0 (first start)", 1, 0, "Start2", "Game2"},
+        {"theme mode, skin 1 (first start)", 1, 1, "Start2_New", "Game2_New"},
+        {"classic mode, skin 0", 0, 0, "Start", "Game"},
+        {"classic mode, skin 1", 0, 1, "Start_New", "Game"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        install(road);
+        const int coins = road.mode == 0 ? 200 : 0;
+        app->engine().scenes().LoadScene("Splash");
+        ASSERT_TRUE(runUntil([&] { return scene() == road.home; }, 20)) << "stuck on " << scene();
+        app->runFor(1.0);
+
+        tap(app->find("Canvas/PlayBtn"));
+        ASSERT_TRUE(runUntil([&] { return scene() == road.board && GameScene::single; }, 4)) << "on " << scene();
+        app->runFor(1.5);
+        EXPECT_EQ(ShareClass::Theme, road.mode);
+        solve({"TEA", "EAT", "ATE"});
+
+        // Level 2 on the board, the star word's coins and the newest level stored.
+        ASSERT_TRUE(runUntil([&] { return !panel() && GameScene::single && GameScene::single->LevelWord().size() == 2; }, 5));
+        app->runFor(1.5);
+        EXPECT_EQ(scene(), road.board);
+        EXPECT_EQ(ShareClass::guan, 1);
+        EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + 3);
+        EXPECT_EQ(LevelManager::GetLatestLevel(), 1);
+        EXPECT_EQ(app->engine().prefs().GetInt(LevelManager::GetLatestLevelPrefKey(0)), 1);
+        // The theme panel's leaves have flown; the classic one sends none.
+        EXPECT_EQ(suye::num, suye::TotalFor(road.mode == 1 ? 1 : 0));
+
+        // After the last level: the home of this player's mode and skin.
+        solve({"CAT", "CAR"});
+        ASSERT_TRUE(runUntil([&] { return scene() == road.home; }, 5)) << "went to " << scene();
+        EXPECT_EQ(LevelManager::GetLatestLevel(), 2);
+        EXPECT_EQ(PrefKeys::Themetype.GetInt(), road.mode);
+        app->runFor(0.5);
+        EXPECT_EQ(suye::num, suye::TotalFor(2));
+        EXPECT_EQ(app->find("Canvas/Leaves/Count")->GetComponent<engine::Text>()->text, std::to_string(suye::TotalFor(2)));
+        app.reset();
+    }
+}
+
+}  // namespace
