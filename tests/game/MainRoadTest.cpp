@@ -36,40 +36,6 @@ namespace {
 using namespace std::chrono_literals;
 using quelt::model::LevelManager;
 
-// Stands in for the level-complete panel's own binding of its Next button where this tree has
-// no panel template yet: a press on "NextGroup/Next" is the panel's Next.
-class StandInNext : public engine::Component {
-    ORVANTA_COMPONENT(StandInNext)
-public:
-    void Start() override {
-        auto* next = gameObject().find("NextGroup/Next");
-        auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
-        engine::Handle<finishparent> panel(gameObject().GetComponent<finishparent>());
-        if (button) button->onClick.add([panel] {
-            if (panel) panel.get()->next();
-        });
-    }
-};
-
-nlohmann::json standInPanel(bool theme) {
-    return {
-        {"name", "finishpanl"},
-        {"rect", {{"size", {900, 1200}}}},
-        {"components",
-         {{{"type", "Image"}, {"color", "#203040ff"}},
-          {{"type", theme ? "theme_finishpanl" : "finishpanl"}, {"nextbtn", "NextGroup"}},
-          {{"type", "StandInNext"}}}},
-        {"children",
-         {{{"name", "NextGroup"},
-           {"rect", {{"pos", {0, -400}}, {"size", {500, 200}}}},
-           {"components", {{{"type", "CanvasGroup"}, {"alpha", theme ? 0 : 1}}}},
-           {"children",
-            {{{"name", "Next"},
-              {"rect", {{"size", {400, 160}}}},
-              {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}}}}}}},
-    };
-}
-
 struct Road {
     const char* name;
     int mode;
@@ -105,7 +71,6 @@ protected:
         suye::num = -1;
         suye::Grownum = 0;
         app = std::make_unique<testing_support::HeadlessApp>(options);
-        app->engine().registry().add<StandInNext>();
         ContentServices::Install();
         // Level 0 pays a coin for each cell of its star word TEA.
         auto road_levels = board_testing::DefaultLevels();
@@ -114,12 +79,6 @@ protected:
         useLevels(road_levels);
         auto& res = app->engine().resources();
         res.addMemory(quelt::model::WordMeaningProvider::All_MEANING_PATH, quelt::model::MeaningFile::Write({}));
-        for (int mode : {0, 1})
-            for (const char* name : {"finishpanl", "finishpanl_New"}) {
-                std::string path = PreLoading::TemplatePath(name, mode);
-                std::replace(path.begin(), path.end(), '\\', '/');
-                if (!res.exists(path)) res.addMemory(path + ".json", standInPanel(mode == 1).dump());
-            }
         auto& prefs = app->engine().prefs();
         prefs.SetInt(std::string(ThemeManager::THEMEINDEX), road.skin);
         if (road.mode == 0) {
