@@ -16,6 +16,7 @@
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/sound/PlaySound.h"
@@ -57,14 +58,12 @@ void GameScene::Awake() {
 }
 
 void GameScene::Start() {
-    if (hintBtn) hintClick_ = hintBtn->onClick.add([this] { hintbtn(); });
     if (vkarry && vkarry->valuePanl) Generalfunction::setPanV(vkarry->valuePanl->rectTransform().size());
     initGame();
 }
 
 void GameScene::OnDestroy() {
     if (single.get() == this) single.reset();
-    if (hintBtn) hintBtn->onClick.remove(hintClick_);
     KeyParent::ResetStatics();
 }
 
@@ -97,6 +96,10 @@ void GameScene::Pausebtn() {
 void GameScene::DailyPauseBtn() {
     PlaySound::Play(SoundEffect::Click);
     BoardHooks::Get().OpenPause(ThemeManager::GetThemeString("PauseDailyGame"));
+}
+
+void GameScene::OnBnousbtnClick() {
+    if (epanl) epanl->dianji(true);
 }
 
 int GameScene::containtype(const std::string& word) {
@@ -146,12 +149,13 @@ void GameScene::buykeybtn() {
     PlaySound::Play(SoundEffect::Click);
     if (boosterDisabled) return;
     auto& hooks = BoardHooks::Get();
-    if (hooks.Coins() < kBoosterPrice) {
+    const int price = hooks.BoosterPrice();
+    if (hooks.Coins() < price) {
         hooks.OpenShop();
         return;
     }
     buykeySet(true);
-    hooks.SpendCoins(kBoosterPrice);
+    hooks.SpendCoins(price);
     engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan);
     StartCoroutine(afterbuyKey());
 }
@@ -488,7 +492,7 @@ bool gameCtroP::initguanword() {
     for (size_t i = 0; i < valuearr.size(); ++i)
         for (ValueParent* cell : valuearr[i]) {
             cell->AddBelongWord(int(i));
-            cell->onTap = nullptr;  // the word's meaning comes with the dictionary panels
+            cell->onTap = [this](ValueParent& tapped) { CiJieshi(tapped); };
         }
     return true;
 }
@@ -523,18 +527,6 @@ void gameCtroP::GameReady() {
     GenxingTuisWord();
     usehint = 0;
     hintPosition = {0, 0};
-}
-
-void gameCtroP::startLevel(int radius) {
-    if (!initguanword()) return;
-    keyReady(radius);
-    GameReady();
-    // The very first level places its keys without the fly-in; they only grow to full size.
-    if (LevelManager::GetLatestLevel() > 0)
-        KeyLoadAnimation();
-    else
-        for (KeyParent* key : keylist) engine().tweens().play(engine::tweenScale(key->rectTransform(), 1.f, 0.3));
-    initkeySyNum();
 }
 
 void gameCtroP::GenxingTuisWord() {
@@ -667,6 +659,32 @@ void gameCtroP::nextbtn() {
     skiplevel();
 }
 
-// ---- Game2Control
+void gameCtroP::buykeybtn() {
+    auto& hooks = BoardHooks::Get();
+    if (!hooks.BoosterGuideRunning()) {
+        GameScene::buykeybtn();
+        return;
+    }
+    PlaySound::Play(SoundEffect::Click);
+    hooks.BoosterGuideBuy();
+}
 
-void Game2Control::initGame() { startLevel(260); }
+void gameCtroP::CiJieshi(ValueParent& cell) {
+    if (ShareClass::languenow != 0) return;
+    const size_t n = size_t(cell.RandomGetBelongWord());
+    if (n >= vstr.size() || n >= valuearr.size()) return;
+    auto& hooks = BoardHooks::Get();
+    if (tanchuang* top = tanchuang::nowPopup()) {
+        // Only the definition tutorial gives way to the look-up, which it makes free.
+        bool tutorial = !tanchuang::nowList.empty() &&
+                        tanchuang::nowList.back().name == SkinnedLoads::PanelName(PanelOpen::Dicyd);
+        if (!tutorial) return;
+        top->tyback();
+        hooks.OpenMeaning(vstr[n], {});
+        return;
+    }
+    std::vector<int> empty;
+    for (size_t k = 0; k < valuearr[n].size(); ++k)
+        if (valuearr[n][k]->Vtype == 0) empty.push_back(int(k));
+    hooks.OpenMeaning(vstr[n], empty);
+}

@@ -12,6 +12,7 @@
 #include "engine/serial/Fields.h"
 #include "engine/task/TaskHandle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 class KeyParent : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerEnterHandler {
@@ -54,10 +55,8 @@ public:
 
     // Statics back to their start (a new engine, a test).
     static void ResetStatics();
-
-protected:
     // Deselects every key of the path in order and empties it.
-    static void clearPath();
+    static void ClearPath();
 
 private:
     engine::Task KeyActor(engine::Vec2 target);
@@ -84,7 +83,7 @@ public:
     std::string tvalue() const override;
     void keySetForbuy(bool usedUp) override;
     void gaibianzt(int type) override;
-    void clear() override { clearPath(); }
+    void clear() override { ClearPath(); }
 
 private:
     engine::Task glow();
@@ -97,12 +96,14 @@ public:
     std::string v;
     engine::Handle<engine::Image> btn;
     engine::Handle<engine::GameObject> box2d;  // the touch area
+    std::vector<engine::Handle<engine::ParticleSystem>> lizibof;  // the sparks as the key goes
 
     void fields(engine::Fields& f) override;
+    void playLizi();
     void OnEnable() override;
     void settvalue(const std::string& letter) override;
     std::string tvalue() const override { return v; }
     void keySetForbuy(bool usedUp) override;
     void gaibianzt(int type) override;
-    void clear() override { clearPath(); }
+    void clear() override { ClearPath(); }
 };
