@@ -172,5 +172,7 @@ engine::Task Game2Control::revealAll() {
         co_await engine::WaitSeconds{kRevealGap};
     }
     co_await engine::WaitSeconds{kRevealGap};
+    // A star word's fill waits longer before its praise; it must still find the flag set.
+    co_await engine::WaitUntil{[this] { return fillsRunning() == 0; }};
     isSkip = false;
 }

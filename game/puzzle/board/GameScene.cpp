@@ -24,6 +24,7 @@
 #include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/FinishWord.h"
+#include "game/puzzle/finish/ArcMove.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
@@ -44,7 +45,8 @@ bool contains(const std::vector<std::string>& list, const std::string& word) {
 }  // namespace
 
 void GameScene::fields(engine::Fields& f) {
-    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl)("hintBtn", hintBtn);
+    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl)("hintBtn", hintBtn)(
+        "buykprb", buykprb)("buykeyBtn", buykeyBtn);
 }
 
 void GameScene::Awake() {
@@ -156,9 +158,25 @@ void GameScene::buykeybtn() {
     }
     buykeySet(true);
     hooks.SpendCoins(price);
-    engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan);
+    buykeyAction();
+    buykeySuccess();
+}
+
+void GameScene::buykeyAction() {
+    if (buykprb && buykeyBtn)
+        for (KeyParent* key : keylist) {
+            if (!key->NumInGameT) continue;
+            engine::GameObject* badge = engine().Instantiate(*buykprb, buykeyBtn.get());
+            badge->SetActive(true);
+            badge->rectTransform().anchoredPosition = {0, 0};
+            badge->rectTransform().localScale = {1, 1};
+            if (auto* arc = badge->GetComponent<ArcMove>()) arc->end = key->NumInGameT->rectTransform().position();
+        }
     StartCoroutine(afterbuyKey());
 }
+
+// A restart of the same level switches the booster on again without a charge.
+void GameScene::buykeySuccess() { engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan); }
 
 engine::Task GameScene::afterbuyKey() {
     co_await engine::WaitSeconds{0.5};

@@ -52,6 +52,8 @@ public:
     std::vector<std::string> bnousWordList;
     engine::Handle<Epanl> epanl;  // the bonus-word panel, when the board has one
     engine::Handle<engine::Button> hintBtn;
+    engine::Handle<engine::GameObject> buykprb;    // the badge that flies to each key on a purchase
+    engine::Handle<engine::GameObject> buykeyBtn;  // the booster button the badges leave from
 
     static inline engine::Handle<GameScene> single;
     static inline bool isLevelChange = false;
@@ -96,6 +98,8 @@ public:
     virtual void buykeySet(bool disabled) { boosterDisabled = disabled; }
     // The booster purchase at its price, the shop on a shortfall.
     virtual void buykeybtn();
+    void buykeyAction();
+    virtual void buykeySuccess();
     bool boosterDisabled = true;
     // Sorts a swiped word that is not a grid word: 1 a new bonus word (now recorded), 2 a bonus
     // word found before, 0 neither.
