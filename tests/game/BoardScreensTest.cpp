@@ -21,6 +21,7 @@
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/themebtn.h"
+#include "game/puzzle/finish/scjinbi.h"
 #include "tests/game/BoardFixture.h"
 
 namespace {
@@ -380,6 +381,22 @@ TEST_F(BoardScreensTest, BoosterButtonLooksAndBadgesInTheShippedScenes) {
         EXPECT_TRUE(KeyParent::buykey);
         EXPECT_TRUE(b.boosterDisabled);
         for (KeyParent* key : b.keylist) EXPECT_FLOAT_EQ(badgeOf(*key)->rectTransform().localScale.x, 1);
+    }
+}
+
+TEST_F(BoardScreensTest, TheBoardScenesCarryTheCoinCounterThatPaysForTheBooster) {
+    useLevels(std::vector<board_testing::FixtureLevel>(17, board_testing::DefaultLevels()[0]));
+    for (const char* scene : {"Game", "Game2", "Game2_New"}) {
+        SCOPED_TRACE(scene);
+        BoardHooks::Install(nullptr);  // the real wallet
+        app->engine().prefs().DeleteKey("buykeynumlevel4_6");
+        app->engine().prefs().SetInt("Totalcoin", 400);
+        openBoard(scene, 16);
+        ASSERT_NE(scjinbi::single.get(), nullptr);
+        EXPECT_EQ(scjinbi::single->jinbitext->text, "400");
+        tapObject(object("BuyKeyBtn"));
+        EXPECT_EQ(app->engine().prefs().GetInt("Totalcoin", 0), 150);
+        EXPECT_EQ(scjinbi::single->jinbitext->text, "150");
     }
 }
 
