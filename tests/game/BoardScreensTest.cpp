@@ -23,6 +23,7 @@
 #include "game/puzzle/board/themebtn.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "tests/game/BoardFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -33,7 +34,11 @@ struct ScreenHooks : board_testing::RecordingBoardHooks {
     std::vector<std::string> skipLog;
     std::vector<std::pair<std::string, std::vector<int>>> meanings;
     int balance = 0, firstSwipeGuides = 0;
-    double SkipLevelStart() override { return kSkipLevelSeconds - spent; }
+    bool failSetUp = false;
+    double SkipLevelStart() override {
+        if (failSetUp) throw std::runtime_error("skip offer unavailable");
+        return kSkipLevelSeconds - spent;
+    }
     void SkipLevelLog(std::string_view step) override { skipLog.emplace_back(step); }
     void OpenMeaning(const std::string& word, const std::vector<int>& empty) override {
         meanings.emplace_back(word, empty);
@@ -398,6 +403,17 @@ TEST_F(BoardScreensTest, TheBoardScenesCarryTheCoinCounterThatPaysForTheBooster)
         EXPECT_EQ(app->engine().prefs().GetInt("Totalcoin", 0), 150);
         EXPECT_EQ(scjinbi::single->jinbitext->text, "150");
     }
+}
+
+TEST_F(BoardScreensTest, AFailingThemeSetUpIsLoggedAndTheKeysStillComeIn) {
+    setLatest(1);
+    screen.failSetUp = true;
+    testing_support::LogCapture log;
+    loadOnly("Game2", 1);
+    EXPECT_TRUE(log.has(engine::LogLevel::Error, "Board", "skip offer unavailable"));
+    app->runFor(1.0);
+    for (KeyParent* key : board().keylist) EXPECT_NEAR(key->rectTransform().localScale.x, 1, 1e-3);
+    EXPECT_FALSE(board().vstr.empty());
 }
 
 }  // namespace
