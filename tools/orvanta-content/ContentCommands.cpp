@@ -113,7 +113,8 @@ int buildMeanings(const Invocation& inv, std::ostream& out, std::ostream& err) {
 int buildSprites(const Invocation& inv, std::ostream& out, std::ostream& err) {
     std::string why;
     std::string dir = generatedDir(inv, "--out");
-    auto report = SpriteBuild::Build(dir, inv.option("--texts", ORVANTA_LANGUAGE_SPRITES), &why);
+    auto report = SpriteBuild::Build(dir, inv.option("--texts", ORVANTA_LANGUAGE_SPRITES), &why,
+                                     inv.option("--ui-texts", ORVANTA_UI_TEXTS));
     if (!report) return fail(err, why);
     out << report->keyLetters << " key letters, " << report->languageSets << " language sets and "
         << report->boxFrames << " box frames written to " << dir << "\n";
@@ -275,7 +276,7 @@ const std::vector<CommandInfo>& commands() {
         {"decrypt-line", "BASE64", 1, decryptLine},
         {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
-        {"build-sprites", "[--out DIR] [--texts FILE]", 0, buildSprites},
+        {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR]", 0, buildSprites},
         {"pack-levels", "LANG LEVELS.json BONUS.txt SPECIAL.txt [--out DIR]", 4, packLevels},
         {"pack-meanings", "MEANINGS.json [--out DIR]", 1, packMeanings},
         {"list-levels", "LANG [--in DIR]", 1, listLevels},

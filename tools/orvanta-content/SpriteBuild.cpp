@@ -10,6 +10,7 @@
 #include "game/core/content/BoxSprite.h"
 #include "game/core/content/KeyLetterArt.h"
 #include "game/core/content/SpriteSetAsset.h"
+#include "tools/orvanta-content/PraiseSprites.h"
 
 namespace content {
 namespace {
@@ -64,15 +65,13 @@ std::vector<SpriteBuild::Frame> KeyLetters(engine::FontLibrary& fonts) {
     return frames;
 }
 
-// Badge colours by the kind of picture: praise, bonus, titles, stamps, play, modes.
+// Badge colours by the kind of picture: titles, stamps, play, modes.
 Color BadgeColour(const std::string& sprite) {
     struct Rule {
         const char* prefix;
         Color colour;
     };
     static const Rule rules[] = {
-        {"jiangli", Color::rgba8(0xff, 0x9f, 0x1c)},
-        {"Game-bonus", Color::rgba8(0x8e, 0x44, 0xad)},
         {"game-finishtitle", Color::rgba8(0x2e, 0xa4, 0x9c)},
         {"game-pagefinish", Color::rgba8(0xd6, 0x28, 0x39)},
         {"game-guanFinish", Color::rgba8(0xd6, 0x28, 0x39)},
@@ -158,7 +157,7 @@ bool SpriteBuild::WriteSet(const std::filesystem::path& path, const std::vector<
 
 std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outDir,
                                                const std::filesystem::path& languageSprites,
-                                               std::string* error) {
+                                               std::string* error, const std::filesystem::path& uiTexts) {
     auto fail = [&](std::string why) -> std::optional<SpriteReport> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -186,6 +185,11 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
             std::string name = engine::format(names[i].get<std::string>(), report.languageSets);
             frames.emplace_back(name, Badge(fonts, texts[i].get<std::string>(), BadgeColour(name)));
         }
+        auto praise =
+            PraiseSprites::Frames(fonts, uiTexts, language.value("name", ""), report.languageSets, error);
+        if (!praise) return std::nullopt;
+        frames.insert(frames.end(), std::make_move_iterator(praise->begin()),
+                      std::make_move_iterator(praise->end()));
         if (!WriteSet(sprites / std::to_string(report.languageSets), frames, error)) return std::nullopt;
         ++report.languageSets;
     }

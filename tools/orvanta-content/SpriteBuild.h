@@ -24,9 +24,11 @@ class SpriteBuild {
 public:
     using Frame = std::pair<std::string, engine::Bitmap>;
 
+    // `uiTexts` holds the UI text folders of the languages (the praise and bonus images).
     static std::optional<SpriteReport> Build(const std::filesystem::path& outDir,
                                              const std::filesystem::path& languageSprites,
-                                             std::string* error);
+                                             std::string* error,
+                                             const std::filesystem::path& uiTexts);
 
     // One image with its frame list ("<path>.png" and "<path>.json"), frames in rows.
     static bool WriteSet(const std::filesystem::path& path, const std::vector<Frame>& frames,

@@ -63,8 +63,6 @@ public:
     virtual int BoosterPrice() const { return 250; }
     // The cell size the hint token (theme boards) or the hint particles (classic board) take.
     virtual void HintTokenSize(float /*cellSize*/, bool /*classic*/) {}
-    // The swipe line's particles stop (a restored level that needs no more swipes).
-    virtual void SwipeLineStop() {}
     // The word meaning panel for `word`; `emptyCells` are the word's letter indexes still empty
     // (none for the definition tutorial's free look-up).
     virtual void OpenMeaning(const std::string& /*word*/, const std::vector<int>& /*emptyCells*/) {}

@@ -16,6 +16,7 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/util/TimeConvertTool.h"
 #include "game/puzzle/board/BoardHooks.h"
+#include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/ValueParent.h"
 
@@ -105,7 +106,7 @@ void Game2Control::CheckAllValueBtnState() {
     for (const auto& word : valuearr)
         for (const ValueParent* cell : word)
             if (cell->Vtype == 0) return;
-    BoardHooks::Get().SwipeLineStop();
+    if (Kthemes::guixian) Kthemes::guixian->SetLineParticleSystem(false);
     // As after a last word: no more swipes, and the level counts as passed before the keys go.
     solved();
     BeforSuccess();

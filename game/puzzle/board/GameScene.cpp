@@ -25,6 +25,7 @@
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/FinishWord.h"
 #include "game/puzzle/finish/ArcMove.h"
+#include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
@@ -545,6 +546,7 @@ void gameCtroP::GameReady() {
     GenxingTuisWord();
     usehint = 0;
     hintPosition = {0, 0};
+    if (Kthemes::guixian) Kthemes::guixian->SetLineMaterial();
 }
 
 void gameCtroP::GenxingTuisWord() {

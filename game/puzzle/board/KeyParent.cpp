@@ -9,8 +9,10 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/puzzle/board/BoardHooks.h"
+#include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/GameScene.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/board/lines.h"
 #include "game/puzzle/board/xsTextP.h"
 
 namespace {
@@ -78,6 +80,7 @@ void KeyParent::panduan() {
         clear();
         return;
     }
+    if (Kthemes::guixian) Kthemes::guixian->SetLineParticleSystem(true);
     if (buykey && numinG == 0) return;
     PlaySound::Play(SoundEffect::KeyTouch);
     std::erase_if(keys, [](const auto& h) { return !h; });
@@ -213,7 +216,16 @@ void keyBtn::gaibianzt(int type) {
         yinimage->gameObject().SetActive(type == 1);
         if (type == 1) glow_ = StartCoroutine(glow());
     }
+    // A key deselected while still on the path is being cleared with it; lines.clear follows.
+    bool clearing =
+        type == 0 && std::any_of(keys.begin(), keys.end(), [&](const auto& h) { return h.get() == this; });
+    if (line && !clearing) line->change();
     respell();
+}
+
+void keyBtn::clear() {
+    ClearPath();
+    if (line) line->clear();
 }
 
 engine::Task keyBtn::glow() {
@@ -252,4 +264,12 @@ void Kthemes::keySetForbuy(bool usedUp) {
     if (btn) btn->color = usedUp ? engine::Color{200 / 255.f, 200 / 255.f, 200 / 255.f, 200 / 255.f} : engine::Color::white();
 }
 
-void Kthemes::gaibianzt(int /*type*/) { respell(); }
+void Kthemes::gaibianzt(int type) {
+    if (guixian) {
+        if (type == 1)
+            guixian->addAnchorPoint(rectTransform().localPosition());
+        else
+            guixian->removeAnchorPoint();
+    }
+    respell();
+}

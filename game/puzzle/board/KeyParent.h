@@ -15,6 +15,9 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
+class GUIBezierPath;
+class lines;
+
 class KeyParent : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerEnterHandler {
 public:
     bool tz = false;  // tilt at random after each move
@@ -78,12 +81,14 @@ public:
     engine::Color c0 = engine::Color::rgba8(100, 100, 100);
     engine::Color c1 = engine::Color::rgba8(7, 58, 101);
 
+    static inline engine::Handle<lines> line;  // the classic swipe line, set when it starts
+
     void fields(engine::Fields& f) override;
     void settvalue(const std::string& letter) override;
     std::string tvalue() const override;
     void keySetForbuy(bool usedUp) override;
     void gaibianzt(int type) override;
-    void clear() override { ClearPath(); }
+    void clear() override;
 
 private:
     engine::Task glow();
@@ -97,6 +102,8 @@ public:
     engine::Handle<engine::Image> btn;
     engine::Handle<engine::GameObject> box2d;  // the touch area
     std::vector<engine::Handle<engine::ParticleSystem>> lizibof;  // the sparks as the key goes
+
+    static inline engine::Handle<GUIBezierPath> guixian;  // the theme swipe line
 
     void fields(engine::Fields& f) override;
     void playLizi();

@@ -6,6 +6,8 @@
 #include "game/puzzle/board/GameSlect.h"
 #include "game/puzzle/board/Theme_change.h"
 #include "game/puzzle/board/themebtn.h"
+#include "game/puzzle/board/GUIBezierPath.h"
+#include "game/puzzle/board/lines.h"
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/guli.h"
@@ -36,4 +38,9 @@ void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<GameSlect>();
     registry.add<Theme_change>();
     registry.add<themebtn>();
+
+    registry.add<GUIBezierPath>();
+    registry.add<lines>();
+    registry.add<sline>();
+    registry.add<Xline>();
 }

@@ -36,7 +36,12 @@ void guli::guliAction() {
 }
 
 void guli::bonusguli() {
-    if (guliimage* item = take(kBonus)) play(*item, kBonus, 1.0);
+    guliimage* item = take(kBonus);
+    if (!item) return;
+    // Set at every play: a pooled item keeps showing the language it was made in otherwise.
+    if (item->im)
+        item->im->setSprite(MySprite::GetLanguesprite("Game-bonus-" + std::to_string(ShareClass::languenow)));
+    play(*item, kBonus, 1.0);
 }
 
 guliimage* guli::take(int pool) {
@@ -55,11 +60,7 @@ guliimage* guli::take(int pool) {
     r.localScale = {1, 1};
     r.anchoredPosition = {0, 60};
     if (!item->self) item->self = made->GetComponent<engine::Image>();
-    if (pool == kBonus) {
-        if (item->self && !bonspr.empty()) item->self->setSprite(bonspr);
-        if (item->im)
-            item->im->setSprite(MySprite::GetLanguesprite("Game-bonus-" + std::to_string(ShareClass::languenow)));
-    }
+    if (pool == kBonus && item->self && !bonspr.empty()) item->self->setSprite(bonspr);
     return item;
 }
 
