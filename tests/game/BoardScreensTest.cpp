@@ -14,9 +14,10 @@
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/Game2Control.h"
-#include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/GameControl.h"
+#include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
+#include "game/puzzle/board/Letters.h"
 #include "game/puzzle/board/Theme_change.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/board/guli.h"
@@ -56,10 +57,15 @@ protected:
     // Loads the scene and runs frames until the board has set up its level.
     GameScene& loadOnly(const std::string& scene, int level = -1) {
         ShareClass::guan = level;
-        ShareClass::Theme = scene == "Game" ? 0 : ShareClass::Theme == 0 ? 1 : ShareClass::Theme;
+        // A theme board keeps look 2 when the test chose it.
+        if (scene == "Game")
+            ShareClass::Theme = 0;
+        else if (ShareClass::Theme == 0)
+            ShareClass::Theme = 1;
         app->engine().scenes().LoadScene(scene);
         app->step();  // the old scene goes at the end of this frame
-        EXPECT_TRUE(app->runUntil([] { return GameScene::single && !GameScene::single->keylist.empty(); }, 1));
+        EXPECT_TRUE(
+            app->runUntil([] { return GameScene::single && !GameScene::single->keylist.empty(); }, 1));
         return board();
     }
     // By path from the scene's canvas, inactive objects included.
@@ -72,10 +78,10 @@ protected:
     void tapObject(engine::GameObject& o) { app->tap(*testing_support::HeadlessApp::screenCenterOf(o)); }
     void revealAllCells() {
         for (size_t i = 0; i < board().valuearr.size(); ++i) {
-            auto letters = board().vstr[i];
+            auto letters = ::board::Letters(board().vstr[i]);
             for (size_t k = 0; k < board().valuearr[i].size(); ++k)
                 if (board().valuearr[i][k]->Vtype == 0)
-                    board().valuearr[i][k]->setValueAndRewardSpecialCoin(std::string(1, letters[k]), 1);
+                    board().valuearr[i][k]->setValueAndRewardSpecialCoin(letters[k], 1);
         }
     }
     static engine::GameObject* badgeOf(KeyParent& key) {
@@ -311,9 +317,8 @@ TEST_F(BoardScreensTest, ATappedCellOffersTheMeaningOfItsWord) {
             tanchuang& p = *board().epanl;
             p.gameObject().SetActive(true);
             tanchuang::nowPopup(&p);
-            tanchuang::nowList.back().name = row.panel == std::string("Dicyd")
-                                                 ? SkinnedLoads::PanelName(PanelOpen::Dicyd)
-                                                 : row.panel;
+            tanchuang::nowList.back().name =
+                row.panel == std::string("Dicyd") ? SkinnedLoads::PanelName(PanelOpen::Dicyd) : row.panel;
         }
         static_cast<gameCtroP&>(board()).CiJieshi(empty);
         EXPECT_EQ(screen.meanings.size(), row.offered ? 1u : 0u);
@@ -340,10 +345,13 @@ TEST_F(BoardScreensTest, BoosterButtonLooksAndBadgesInTheShippedScenes) {
         {"Game2", 15, false, false, true}, {"Game2", 16, false, true, false}, {"Game2", 16, true, true, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.scene) + " " + std::to_string(row.level) + (row.bought ? " bought" : ""));
+        SCOPED_TRACE(std::string(row.scene) + " " + std::to_string(row.level) +
+                     (row.bought ? " bought" : ""));
         auto& prefs = app->engine().prefs();
-        if (row.bought) prefs.SetInt("buykeynumlevel4_6", row.level);
-        else prefs.DeleteKey("buykeynumlevel4_6");
+        if (row.bought)
+            prefs.SetInt("buykeynumlevel4_6", row.level);
+        else
+            prefs.DeleteKey("buykeynumlevel4_6");
         GameScene& b = openBoard(row.scene, row.level);
         EXPECT_EQ(b.boosterDisabled, row.disabled);
         auto& button = object("BuyKeyBtn");
@@ -377,7 +385,8 @@ TEST_F(BoardScreensTest, BoosterButtonLooksAndBadgesInTheShippedScenes) {
         auto flying = [&] {
             size_t n = 0;
             auto& button = object("BuyKeyBtn");
-            for (size_t i = 0; i < button.childCount(); ++i) n += button.child(i)->name() == "BuyBadge(Clone)" ? 1 : 0;
+            for (size_t i = 0; i < button.childCount(); ++i)
+                n += button.child(i)->name() == "BuyBadge(Clone)" ? 1 : 0;
             return n;
         };
         EXPECT_EQ(flying(), b.keylist.size()) << "a badge flies to every key";

@@ -32,9 +32,8 @@ constexpr double kRevealGap = 0.5;
 
 void Game2Control::fields(engine::Fields& f) {
     GameScene::fields(f);
-    f("zheimobj", zheimobj)("keybuyTextobj", keybuyTextobj)("buykeySpr", buykeySpr)("frequencyBtnText",
-                                                                                     frequencyBtnText)(
-        "skipBtnTrans", skipBtnTrans);
+    f("zheimobj", zheimobj)("keybuyTextobj", keybuyTextobj)("buykeySpr", buykeySpr)(
+        "frequencyBtnText", frequencyBtnText)("skipBtnTrans", skipBtnTrans);
 }
 
 void Game2Control::Start() {
@@ -112,7 +111,9 @@ void Game2Control::CheckAllValueBtnState() {
     BeforSuccess();
 }
 
-void Game2Control::BeforSuccess() { StartCoroutine(shrinkKeys()); }
+void Game2Control::BeforSuccess() {
+    StartCoroutine(shrinkKeys());
+}
 
 engine::Task Game2Control::shrinkKeys() {
     std::vector<engine::Handle<KeyParent>> keys(keylist.begin(), keylist.end());
@@ -134,8 +135,7 @@ void Game2Control::buykeySet(bool disabled) {
         if (unlocked && !buykeySpr.empty())
             if (auto* cover = zheimobj->GetComponent<engine::Image>()) cover->setSprite(buykeySpr);
     }
-    if (keybuyTextobj && unlocked) keybuyTextobj->SetActive(true);
-    if (keybuyTextobj && !unlocked) keybuyTextobj->SetActive(false);
+    if (keybuyTextobj) keybuyTextobj->SetActive(unlocked);
 }
 
 void Game2Control::InitSkipLevel() {

@@ -17,7 +17,8 @@ void GameControl::initGame() {
     slideKeyPanel();
     keyReady(kRadius);
     // The level set-up leaves the keys at a hundredth of their size; here they grow in place.
-    for (KeyParent* key : keylist) engine().tweens().play(engine::tweenScale(key->rectTransform(), 1.f, kKeyGrowSeconds));
+    for (KeyParent* key : keylist)
+        engine().tweens().play(engine::tweenScale(key->rectTransform(), 1.f, kKeyGrowSeconds));
     GameReady();
     initkeySyNum();
     BoardHooks::Get().HintTokenSize(Vsize, true);
@@ -33,7 +34,8 @@ void GameControl::slideKeyPanel() {
     }
     engine().tweens().killAll(&rect);
     rect.anchoredPosition = {keyPanelHome_.x, kSlideFromY};
-    engine().tweens().play(engine::tweenAnchorPos(rect, keyPanelHome_, kSlideSeconds).SetEase(engine::Ease::OutBack));
+    engine().tweens().play(
+        engine::tweenAnchorPos(rect, keyPanelHome_, kSlideSeconds).SetEase(engine::Ease::OutBack));
 }
 
 void GameControl::buykeySet(bool disabled) {

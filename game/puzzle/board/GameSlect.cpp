@@ -16,7 +16,9 @@ constexpr std::pair<std::string_view, Handler> kHandlers[] = {
     {"Bnousbtn", &GameSlect::Bnousbtn},
 };
 
-GameScene* board() { return GameScene::single.get(); }
+GameScene* board() {
+    return GameScene::single.get();
+}
 }  // namespace
 
 void GameSlect::Start() {

@@ -67,6 +67,7 @@ void Theme_change::dressButton(engine::Button* button, std::string_view name) co
     if (auto* pressedLook = button->gameObject().GetComponent<themebtn>()) {
         const std::string path = "Sprite/" + std::string(kSpriteSet) + "#";
         pressedLook->im = image;
-        pressedLook->sp = {path + ButtonSpriteName(name, false, look), path + ButtonSpriteName(name, true, look)};
+        pressedLook->sp = {path + ButtonSpriteName(name, false, look),
+                           path + ButtonSpriteName(name, true, look)};
     }
 }

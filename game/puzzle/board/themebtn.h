@@ -10,7 +10,9 @@
 #include "engine/serial/Fields.h"
 #include "engine/ui/Image.h"
 
-class themebtn : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class themebtn : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler {
     ORVANTA_COMPONENT(themebtn)
 public:
     engine::Handle<engine::Image> im;
