@@ -248,6 +248,7 @@ TEST_F(BoardScreensTest, TheThemeLookSwitchesLiveAndKeepsTheBoard) {
     EXPECT_EQ(change->type, 1);
     auto set = app->engine().resources().loadSpriteSet("Sprite/theme");
     ASSERT_TRUE(set);
+    ASSERT_EQ(set->size(), 26u);
     auto& background = *object("Background").GetComponent<engine::Image>();
     EXPECT_EQ(background.sprite(), set->frame("theme-bj-01"));
 
