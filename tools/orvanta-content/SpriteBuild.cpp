@@ -10,6 +10,7 @@
 #include "game/core/content/BoxSprite.h"
 #include "game/core/content/KeyLetterArt.h"
 #include "game/core/content/SpriteSetAsset.h"
+#include "tools/orvanta-content/FinishSprites.h"
 #include "tools/orvanta-content/PraiseSprites.h"
 
 namespace content {
@@ -200,6 +201,8 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
             return fail("cannot write box frame " + std::to_string(frame));
         ++report.boxFrames;
     }
+
+    if (!FinishSprites::Write(sprites, error)) return std::nullopt;
     return report;
 }
 

@@ -1,11 +1,16 @@
 #include "game/puzzle/finish/finishparent.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/config/chelue.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/LevelProvider.h"
+#include "game/core/content/MySprite.h"
+#include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/ThemeManager.h"
@@ -26,6 +31,10 @@ int levelCount() {
     return provider ? provider->GetTotalLevelCount() : 0;
 }
 
+std::string languageSprite(const char* prefix) {
+    return prefix + std::to_string(ShareClass::languenow);
+}
+
 }  // namespace
 
 void finishparent::fields(engine::Fields& f) {
@@ -33,18 +42,59 @@ void finishparent::fields(engine::Fields& f) {
     f("Treeimage", Treeimage)("levelCpanl", levelCpanl)("suyeaddP", suyeaddP)("suyenumText", suyenumText)(
         "BonusP", BonusP)("BonusaddP", BonusaddP)("BonusNumtext", BonusNumtext)("nextbtn", nextbtn)(
         "dicBtnObj", dicBtnObj)("successlizi", successlizi)("successlizi1", successlizi1)(
-        "ribbonParticleRoot", ribbonParticleRoot)("Againobj", Againobj);
+        "ribbonParticleRoot", ribbonParticleRoot)("Againobj", Againobj)("title", title)("titlebj", titlebj)(
+        "titlebjSpr", titlebjSpr)("nextBtnObjs", nextBtnObjs)("luckBtnObj", luckBtnObj);
 }
 
 engine::GameObject* finishparent::Open() {
     return tanchuang::CreatPanelForName(ThemeManager::GetThemeString(kTemplate), 0, true);
 }
 
-void finishparent::setActive(engine::Handle<engine::GameObject>& object, bool active) {
+void finishparent::setActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void finishparent::Start() { sucaction(); }
+void finishparent::grant(int coins, engine::GameObject* from, float delay) {
+    if (scjinbi::single)
+        scjinbi::single->addcoin(coins, from, delay, false, false);
+    else
+        scjinbi::bucAddcoin(coins);
+}
+
+int finishparent::newestLevel() {
+    return LevelManager::GetLatestLevel();
+}
+
+void finishparent::bindClick(const engine::Handle<engine::GameObject>& object, std::function<void()> action) {
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    // The button is part of the panel and goes with it, so the subscription needs no removal.
+    engine::Handle<finishparent> self(this);
+    button->onClick.add([self, action = std::move(action)] {
+        if (self) action();
+    });
+}
+
+void finishparent::bindButtons() {
+    for (auto& object : nextBtnObjs) bindClick(object, [this] { next(); });
+    bindClick(luckBtnObj, [this] { luckopen(); });
+    bindClick(dicBtnObj, [this] { ShowFinishDictinary(); });
+    if (Treeimage)
+        bindClick(engine::Handle<engine::GameObject>(&Treeimage->gameObject()), [] {
+            if (jindu::single) jindu::single->jindubtn();
+        });
+}
+
+void finishparent::hideParticles() {
+    setActive(successlizi, false);
+    setActive(successlizi1, false);
+}
+
+void finishparent::Start() {
+    userType = std::clamp(FinishHooks::Get().VideoStyleUserType(), 0, 6);
+    bindButtons();
+    sucaction();
+}
 
 void finishparent::sucaction() {
     FinishHooks::Get().ResetPauseType();
@@ -54,10 +104,20 @@ void finishparent::sucaction() {
     suyadd = newest ? suye::LeavesOf(ShareClass::guan) : 0;
     if (Treeimage) Treeimage->setSprite(suye::Growsprite());
     if (ShareClass::zhepanl)
-        if (auto* shade = ShareClass::zhepanl->GetComponent<engine::Image>()) shade->color = {0, 0, 0, 100 / 255.f};
+        if (auto* shade = ShareClass::zhepanl->GetComponent<engine::Image>())
+            shade->color = {0, 0, 0, 100 / 255.f};
+    const bool chapter = pageFflag;
+    if (title)
+        title->setSprite(
+            MySprite::GetLanguesprite(languageSprite(chapter ? "game-finishtitle1-" : "game-finishtitle0-")));
+    const size_t backing = chapter ? 1 : 0;
+    if (titlebj && backing < titlebjSpr.size()) titlebj->setSprite(std::string_view(titlebjSpr[backing]));
+    pagechange = false;
 }
 
-engine::Task finishparent::NextBtnGroupAnim() { co_await engine::NextFrame{}; }
+engine::Task finishparent::NextBtnGroupAnim() {
+    co_await engine::NextFrame{};
+}
 
 engine::Task finishparent::successator() {
     co_await engine::NextFrame{};
@@ -65,8 +125,10 @@ engine::Task finishparent::successator() {
     setActive(levelCpanl, true);
     if (suyadd > 0) {
         if (jindu::single) jindu::single->add(suyadd);
-        if (suyeM::single) suyeM::single->addsuye(suyadd, suyeaddP.get(), float(d));
-        else suye::num += suyadd;
+        if (suyeM::single)
+            suyeM::single->addsuye(suyadd, suyeaddP.get(), float(d));
+        else
+            suye::num += suyadd;
     }
     d += suyadd * 0.1 + 0.5;
     setActive(Againobj, false);
@@ -75,8 +137,7 @@ engine::Task finishparent::successator() {
         const int coins = hooks.BonusWordsListed();
         setActive(BonusP, true);
         if (BonusNumtext) BonusNumtext->text = "+" + std::to_string(coins);
-        if (scjinbi::single) scjinbi::single->addcoin(coins, BonusaddP.get(), float(d), false, false);
-        else scjinbi::bucAddcoin(coins);
+        grant(coins, BonusaddP.get(), float(d));
     }
     co_await engine::WaitSeconds{0.3};
     PlaySound::Play(SoundEffect::Finish);
@@ -94,7 +155,8 @@ engine::Task finishparent::successator() {
         }
         co_await engine::WaitSeconds{0.3};
         for (float scale : {1.1f, 0.9f, 1.f}) {
-            if (Treeimage) engine().tweens().play(engine::tweenScaleY(Treeimage->rectTransform(), scale, 0.3));
+            if (Treeimage)
+                engine().tweens().play(engine::tweenScaleY(Treeimage->rectTransform(), scale, 0.3));
             co_await engine::WaitSeconds{0.3};
         }
         setActive(successlizi, false);
@@ -113,22 +175,66 @@ void finishparent::next() {
     if (!nextShown() || closing()) return;
     PlaySound::Play(SoundEffect::Click);
     setActive(dicBtnObj, false);
-    if (ShareClass::guan < LevelManager::GetLatestLevel()) ++ShareClass::guan;
+    if (isShowPushSys) {
+        FinishHooks::Get().PullItems();
+        if (PrefKeys::hsales.GetInt() == 0) FinishHooks::Get().SetBannerViewState(true);
+        isShowPushSys = false;
+    }
+    if (ShareClass::guan < newestLevel()) ++ShareClass::guan;
     if (ShareClass::guan >= levelCount()) {
         PreLoading::instance().loadScene("Start2");
         return;
     }
-    setActive(successlizi, false);
-    setActive(successlizi1, false);
+    hideParticles();
     backAction(0);
+}
+
+void finishparent::luckopen() {
+    if (!nextShown() || closing()) return;
+    hideParticles();
+    FinishHooks::Get().OpenLuckyWheel();
+}
+
+void finishparent::ShowFinishDictinary() {
+    if (closing()) return;
+    PlaySound::Play(SoundEffect::Click);
+    if (scjinbi::single) scjinbi::single->AddCoinSkipAnim(0);
+    setActive(ribbonParticleRoot, false);
+    hideParticles();
+    FinishHooks::Get().OpenLevelDictionary();
+}
+
+bool finishparent::ShouldShowPushItem() {
+    const int latest = newestLevel();
+    if (latest <= 10) return true;
+    if (latest <= 100) return latest % 3 == 0;
+    return latest % 5 == 0;
 }
 
 void finishparent::callback() {
     setActive(ribbonParticleRoot, false);
     ShareClass::zhepanlset(false);
     if (GameScene::single) GameScene::single->sucClear();
+    auto& hooks = FinishHooks::Get();
+    if (!pageFflag && hooks.DailyType() > 0 && !tanchuang::ishaveNowPopup() && !hooks.RatePending()) {
+        if (chelue::dayanz() != 0) {
+            hooks.OpenDaily();
+        } else if (newestLevel() > 3) {
+            hooks.SpecialCheck();
+            hooks.OpenDaily();
+        }
+    }
     pageFflag = false;
     passedNewest = false;
 }
 
-void finishpanl::sucaction() { finishparent::sucaction(); }
+void finishpanl::fields(engine::Fields& f) {
+    finishparent::fields(f);
+    f("rect", rect);
+}
+
+void finishpanl::sucaction() {
+    finishparent::sucaction();
+    if (rect) rect->rectTransform().anchoredPosition = {0, -675};
+    rectTransform().setSize({915, 1280});
+}

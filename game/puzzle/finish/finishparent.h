@@ -3,6 +3,10 @@
 // coins, the Finish sound, the interstitial, the Next group, the tree's growth), and moves on to
 // the next level from Next or the back key. A replay of an earlier level is celebrated but pays
 // no leaves and no chapter box.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/serial/Fields.h"
 #include "engine/task/Task.h"
@@ -22,8 +26,14 @@ public:
 
     int userType = 0;
     bool blockEsc = true;
+    bool pagechange = true;
     int suyadd = 0;
+    bool isShowPushSys = false;
     engine::Handle<engine::Image> Treeimage;
+    engine::Handle<engine::Image> title;
+    engine::Handle<engine::Image> titlebj;
+    // Backing sprites of the title: normal, chapter complete.
+    std::vector<std::string> titlebjSpr;
     engine::Handle<engine::GameObject> levelCpanl;
     engine::Handle<engine::GameObject> suyeaddP;
     engine::Handle<engine::Text> suyenumText;
@@ -36,6 +46,10 @@ public:
     engine::Handle<engine::GameObject> successlizi1;
     engine::Handle<engine::GameObject> ribbonParticleRoot;
     engine::Handle<engine::GameObject> Againobj;
+    // The Next buttons (one per video style in the theme look, one in the classic look) and the
+    // lucky-wheel button; their clicks are bound when the panel starts.
+    std::vector<engine::Handle<engine::GameObject>> nextBtnObjs;
+    engine::Handle<engine::GameObject> luckBtnObj;
 
     void fields(engine::Fields& f) override;
     void Start() override;
@@ -49,15 +63,29 @@ public:
     virtual float Pagefinish() { return 0; }
     engine::Task successator();
     void next();
+    void luckopen();
+    void ShowFinishDictinary();
+    // Promotion tiles on this panel, by the newest level.
+    static bool ShouldShowPushItem();
 
 protected:
     bool nextShown() const { return nextbtn && nextbtn->alpha == 1; }
-    void setActive(engine::Handle<engine::GameObject>& object, bool active);
+    static void setActive(const engine::Handle<engine::GameObject>& object, bool active);
+    // Coins through the wallet, flying from `from`; straight into the store without one.
+    static void grant(int coins, engine::GameObject* from, float delay);
+    // Runs `action` on a click of the object's button.
+    void bindClick(const engine::Handle<engine::GameObject>& object, std::function<void()> action);
+    virtual void bindButtons();
+    void hideParticles();
+    static int newestLevel();
 };
 
 // The classic look: no reward sequence of its own; the template's starting look decides Next.
 class finishpanl : public finishparent {
     ORVANTA_COMPONENT(finishpanl)
 public:
+    engine::Handle<engine::GameObject> rect;
+
+    void fields(engine::Fields& f) override;
     void sucaction() override;
 };
