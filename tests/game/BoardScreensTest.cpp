@@ -23,6 +23,7 @@
 #include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/themebtn.h"
 #include "game/puzzle/finish/scjinbi.h"
+#include "game/puzzle/map/ThemesQiehuan.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -275,6 +276,10 @@ TEST_F(BoardScreensTest, TheThemeLookSwitchesLiveAndKeepsTheBoard) {
     background.setSprite(engine::SpritePtr{});
     change->changeTheme(2);
     EXPECT_EQ(background.sprite(), nullptr);
+    // The chooser on the board switches back to look 1.
+    ThemesQiehuan::changeLook.raise(1);
+    EXPECT_EQ(change->type, 1);
+    EXPECT_EQ(background.sprite(), set->frame("theme-bj-01"));
 
     // A board opened in look 2 shows it from the start.
     ShareClass::Theme = 2;

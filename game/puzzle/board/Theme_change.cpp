@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/core/state/ShareClass.h"
 #include "game/puzzle/board/themebtn.h"
+#include "game/puzzle/map/ThemesQiehuan.h"
 
 void Theme_change::fields(engine::Fields& f) {
     // `type` is not serialised: the look shown is 1 when the board loads, and "type" names the component.
@@ -13,10 +14,12 @@ void Theme_change::fields(engine::Fields& f) {
 
 void Theme_change::Start() {
     single = this;
+    chooser_ = engine::Subscription(ThemesQiehuan::changeLook, [this](int look) { changeTheme(look); });
     if (ShareClass::Theme == 2) changeTheme(2);
 }
 
 void Theme_change::OnDestroy() {
+    chooser_ = {};
     if (single.get() == this) single.reset();
 }
 

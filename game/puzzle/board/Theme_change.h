@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/serial/Fields.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     engine::SpritePtr sprite(const std::string& name) const;
+    engine::Subscription chooser_;  // the look picked in the chooser on the board
     void show(engine::Image* image, const std::string& name) const;
     void dressButton(engine::Button* button, std::string_view name) const;
 };
