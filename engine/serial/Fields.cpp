@@ -52,4 +52,10 @@ void Fields::badValue(std::string_view name) const {
     Log::warning("Template", owner_ + ": field '" + std::string(name) + "' has a value of the wrong type; default kept");
 }
 
+void Fields::danglingReference(const std::string& owner, const std::string& path, bool objectFound) {
+    Log::warning("Template", owner + ": reference '" + path + "' " +
+                                 (objectFound ? "names an object without the wanted component" : "names no object") +
+                                 " (paths start at the root of the tree)");
+}
+
 }  // namespace engine

@@ -100,13 +100,15 @@ private:
     void readHandle(const nlohmann::json& j, Handle<T>& handle) {
         handle.reset();
         if (!j.is_string()) return;
-        refs_.defer([this_refs = &refs_, path = j.get<std::string>(), &handle] {
+        refs_.defer([this_refs = &refs_, path = j.get<std::string>(), owner = owner_, &handle] {
             GameObject* object = this_refs->objectAt(path);
             if constexpr (std::is_same_v<T, GameObject>) {
                 handle = Handle<T>(object);
             } else {
                 handle = Handle<T>(object ? findReferenced<T>(object) : nullptr);
             }
+            // Paths are read from the root of the built tree; a wrong one would fail silently.
+            if (!handle) danglingReference(owner, path, object != nullptr);
         });
     }
 
@@ -135,6 +137,7 @@ private:
     }
 
     void badValue(std::string_view name) const;
+    static void danglingReference(const std::string& owner, const std::string& path, bool objectFound);
 
     const nlohmann::json* in_;
     nlohmann::json* out_;

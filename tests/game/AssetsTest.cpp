@@ -1,5 +1,6 @@
 // Every scene and template the game ships must build without a complaint: no unknown
-// component, no field of the wrong type, no malformed file.
+// component, no field of the wrong type, no reference that resolves to nothing (paths start at
+// the root of the built tree, also inside a scene's templates), no malformed file.
 #include <gtest/gtest.h>
 
 #include <filesystem>

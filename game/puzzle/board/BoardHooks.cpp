@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/core/state/GameContext.h"
+#include "game/core/state/Hooks.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
@@ -62,6 +63,8 @@ bool BoardHooks::PackFinish(int level) {
 void BoardHooks::PackNow(int level) { ReadChapter::packNow(level); }
 
 void BoardHooks::OpenFinishPanel() { finishparent::Open(); }
+
+double BoardHooks::SkipLevelStart() { return kSkipLevelSeconds - Hooks::strategies().SpendTime(); }
 
 BoardHooks& BoardHooks::Get() { return installed ? *installed : defaults; }
 

@@ -6,6 +6,7 @@
 // components); the subsystem installs its own.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -13,6 +14,8 @@ class GameObject;
 
 class BoardHooks {
 public:
+    static constexpr double kSkipLevelSeconds = 300;
+
     virtual ~BoardHooks() = default;
 
     // The level-start popup chain (guides, invitation, rating, remove-ads, discount badge).
@@ -50,6 +53,25 @@ public:
     virtual void OpenPause(std::string_view /*panel*/) {}
     // No level to play (past the last one, none at all, or a level that cannot be laid out).
     virtual void GoHome();
+
+    // The first-swipe guide of the very first level.
+    virtual void FirstSwipeGuide() {}
+    // The booster guide: while it runs, its own (free) purchase replaces the board's.
+    virtual bool BoosterGuideRunning() const { return false; }
+    virtual void BoosterGuideBuy() {}
+    // The booster's price: 250, or the hint-price test group's.
+    virtual int BoosterPrice() const { return 250; }
+    // The cell size the hint token (theme boards) or the hint particles (classic board) take.
+    virtual void HintTokenSize(float /*cellSize*/, bool /*classic*/) {}
+    // The word meaning panel for `word`; `emptyCells` are the word's letter indexes still empty
+    // (none for the definition tutorial's free look-up).
+    virtual void OpenMeaning(const std::string& /*word*/, const std::vector<int>& /*emptyCells*/) {}
+    // The theme board's skip-level offer: sets the level's time, price and time spent, and gives
+    // the seconds until the skip button shows (300 minus the seconds already spent on the level).
+    virtual double SkipLevelStart();
+    // "show", "tap" and "buy" of the skip button.
+    virtual void SkipLevelLog(std::string_view /*step*/) {}
+    virtual void OpenSkipLevelOffer() {}
 
     static BoardHooks& Get();
     // The installer keeps ownership; nullptr puts the default back.

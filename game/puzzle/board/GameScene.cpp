@@ -16,6 +16,7 @@
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/sound/PlaySound.h"
@@ -23,6 +24,7 @@
 #include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/FinishWord.h"
+#include "game/puzzle/finish/ArcMove.h"
 #include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/board/Generalfunction.h"
@@ -44,7 +46,8 @@ bool contains(const std::vector<std::string>& list, const std::string& word) {
 }  // namespace
 
 void GameScene::fields(engine::Fields& f) {
-    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl)("hintBtn", hintBtn);
+    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl)("hintBtn", hintBtn)(
+        "buykprb", buykprb)("buykeyBtn", buykeyBtn);
 }
 
 void GameScene::Awake() {
@@ -58,14 +61,12 @@ void GameScene::Awake() {
 }
 
 void GameScene::Start() {
-    if (hintBtn) hintClick_ = hintBtn->onClick.add([this] { hintbtn(); });
     if (vkarry && vkarry->valuePanl) Generalfunction::setPanV(vkarry->valuePanl->rectTransform().size());
     initGame();
 }
 
 void GameScene::OnDestroy() {
     if (single.get() == this) single.reset();
-    if (hintBtn) hintBtn->onClick.remove(hintClick_);
     KeyParent::ResetStatics();
 }
 
@@ -98,6 +99,10 @@ void GameScene::Pausebtn() {
 void GameScene::DailyPauseBtn() {
     PlaySound::Play(SoundEffect::Click);
     BoardHooks::Get().OpenPause(ThemeManager::GetThemeString("PauseDailyGame"));
+}
+
+void GameScene::OnBnousbtnClick() {
+    if (epanl) epanl->dianji(true);
 }
 
 int GameScene::containtype(const std::string& word) {
@@ -147,15 +152,32 @@ void GameScene::buykeybtn() {
     PlaySound::Play(SoundEffect::Click);
     if (boosterDisabled) return;
     auto& hooks = BoardHooks::Get();
-    if (hooks.Coins() < kBoosterPrice) {
+    const int price = hooks.BoosterPrice();
+    if (hooks.Coins() < price) {
         hooks.OpenShop();
         return;
     }
     buykeySet(true);
-    hooks.SpendCoins(kBoosterPrice);
-    engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan);
+    hooks.SpendCoins(price);
+    buykeyAction();
+    buykeySuccess();
+}
+
+void GameScene::buykeyAction() {
+    if (buykprb && buykeyBtn)
+        for (KeyParent* key : keylist) {
+            if (!key->NumInGameT) continue;
+            engine::GameObject* badge = engine().Instantiate(*buykprb, buykeyBtn.get());
+            badge->SetActive(true);
+            badge->rectTransform().anchoredPosition = {0, 0};
+            badge->rectTransform().localScale = {1, 1};
+            if (auto* arc = badge->GetComponent<ArcMove>()) arc->end = key->NumInGameT->rectTransform().position();
+        }
     StartCoroutine(afterbuyKey());
 }
+
+// A restart of the same level switches the booster on again without a charge.
+void GameScene::buykeySuccess() { engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan); }
 
 engine::Task GameScene::afterbuyKey() {
     co_await engine::WaitSeconds{0.5};
@@ -489,7 +511,7 @@ bool gameCtroP::initguanword() {
     for (size_t i = 0; i < valuearr.size(); ++i)
         for (ValueParent* cell : valuearr[i]) {
             cell->AddBelongWord(int(i));
-            cell->onTap = nullptr;  // the word's meaning comes with the dictionary panels
+            cell->onTap = [this](ValueParent& tapped) { CiJieshi(tapped); };
         }
     return true;
 }
@@ -525,18 +547,6 @@ void gameCtroP::GameReady() {
     usehint = 0;
     hintPosition = {0, 0};
     if (Kthemes::guixian) Kthemes::guixian->SetLineMaterial();
-}
-
-void gameCtroP::startLevel(int radius) {
-    if (!initguanword()) return;
-    keyReady(radius);
-    GameReady();
-    // The very first level places its keys without the fly-in; they only grow to full size.
-    if (LevelManager::GetLatestLevel() > 0)
-        KeyLoadAnimation();
-    else
-        for (KeyParent* key : keylist) engine().tweens().play(engine::tweenScale(key->rectTransform(), 1.f, 0.3));
-    initkeySyNum();
 }
 
 void gameCtroP::GenxingTuisWord() {
@@ -669,6 +679,32 @@ void gameCtroP::nextbtn() {
     skiplevel();
 }
 
-// ---- Game2Control
+void gameCtroP::buykeybtn() {
+    auto& hooks = BoardHooks::Get();
+    if (!hooks.BoosterGuideRunning()) {
+        GameScene::buykeybtn();
+        return;
+    }
+    PlaySound::Play(SoundEffect::Click);
+    hooks.BoosterGuideBuy();
+}
 
-void Game2Control::initGame() { startLevel(260); }
+void gameCtroP::CiJieshi(ValueParent& cell) {
+    if (ShareClass::languenow != 0) return;
+    const size_t n = size_t(cell.RandomGetBelongWord());
+    if (n >= vstr.size() || n >= valuearr.size()) return;
+    auto& hooks = BoardHooks::Get();
+    if (tanchuang* top = tanchuang::nowPopup()) {
+        // Only the definition tutorial gives way to the look-up, which it makes free.
+        bool tutorial = !tanchuang::nowList.empty() &&
+                        tanchuang::nowList.back().name == SkinnedLoads::PanelName(PanelOpen::Dicyd);
+        if (!tutorial) return;
+        top->tyback();
+        hooks.OpenMeaning(vstr[n], {});
+        return;
+    }
+    std::vector<int> empty;
+    for (size_t k = 0; k < valuearr[n].size(); ++k)
+        if (valuearr[n][k]->Vtype == 0) empty.push_back(int(k));
+    hooks.OpenMeaning(vstr[n], empty);
+}

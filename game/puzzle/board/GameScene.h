@@ -2,7 +2,8 @@
 // Base of the board controllers: the level state (grid words, cells, wheel keys, found words),
 // the word check on release, the fill step of a found word, the shuffle and the rebuild for the
 // next level. gameCtroP adds level loading, saved progress, the star word and the level end;
-// GameControl (classic) and Game2Control (theme) are the boards placed in scenes.
+// GameControl (classic, GameControl.h) and Game2Control (theme, Game2Control.h) are the boards
+// placed in scenes.
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/serial/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/task/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/board/point.h"
@@ -50,6 +52,8 @@ public:
     std::vector<std::string> bnousWordList;
     engine::Handle<Epanl> epanl;  // the bonus-word panel, when the board has one
     engine::Handle<engine::Button> hintBtn;
+    engine::Handle<engine::GameObject> buykprb;    // the badge that flies to each key on a purchase
+    engine::Handle<engine::GameObject> buykeyBtn;  // the booster button the badges leave from
 
     static inline engine::Handle<GameScene> single;
     static inline bool isLevelChange = false;
@@ -92,10 +96,11 @@ public:
     // Booster on or off; the button is disabled when on, up to level index 15, or before its guide.
     void keybuySet(bool on, bool animate);
     virtual void buykeySet(bool disabled) { boosterDisabled = disabled; }
-    // The booster purchase: 250 coins, the shop on a shortfall.
+    // The booster purchase at its price, the shop on a shortfall.
     virtual void buykeybtn();
+    void buykeyAction();
+    virtual void buykeySuccess();
     bool boosterDisabled = true;
-    static constexpr int kBoosterPrice = 250;
     // Sorts a swiped word that is not a grid word: 1 a new bonus word (now recorded), 2 a bonus
     // word found before, 0 neither.
     virtual int containtype(const std::string& word);
@@ -119,6 +124,8 @@ public:
     void sucClear();
     void Pausebtn();
     void DailyPauseBtn();
+    // The bonus button: the bonus-word panel opens.
+    void OnBnousbtnClick();
     static int speNum(const std::string& word);
 
     // The level being played (null when there is none).
@@ -143,7 +150,6 @@ private:
     engine::Task reveal(point cell);
     engine::Task afterbuyKey();
     int fills_ = 0;
-    engine::Event<>::Id hintClick_ = 0;
 };
 
 class gameCtroP : public GameScene {
@@ -166,27 +172,16 @@ public:
     virtual void initvf();
     virtual void initSpecal();
     void GameReady();
+    void buykeybtn() override;
+    // A tap on a grid cell: the meaning of a word through it (English only).
+    void CiJieshi(ValueParent& cell);
     void GenxingTuisWord();
     void finishw(const std::string& saved);
 
 protected:
-    // The start sequence shared by the skins.
-    void startLevel(int radius);
     bool isNewestLevel() const;
 
 private:
     // The solving word advanced the newest level: this play was not a replay.
     bool passedNewest_ = false;
-};
-
-class GameControl : public gameCtroP {
-    ORVANTA_COMPONENT(GameControl)
-public:
-    void initGame() override { startLevel(280); }
-};
-
-class Game2Control : public gameCtroP {
-    ORVANTA_COMPONENT(Game2Control)
-public:
-    void initGame() override;
 };

@@ -182,7 +182,7 @@ void KeyParent::ResetStatics() {
     buykey = false;
 }
 
-void KeyParent::clearPath() {
+void KeyParent::ClearPath() {
     // Deselected while the path still holds them, so the preview keeps the whole word for the check.
     auto path = keys;
     for (auto& key : path)
@@ -224,7 +224,7 @@ void keyBtn::gaibianzt(int type) {
 }
 
 void keyBtn::clear() {
-    clearPath();
+    ClearPath();
     if (line) line->clear();
 }
 
@@ -237,7 +237,12 @@ engine::Task keyBtn::glow() {
 
 void Kthemes::fields(engine::Fields& f) {
     KeyParent::fields(f);
-    f("btn", btn)("box2d", box2d);
+    f("btn", btn)("box2d", box2d)("lizibof", lizibof);
+}
+
+void Kthemes::playLizi() {
+    for (auto& sparks : lizibof)
+        if (sparks) sparks->Play();
 }
 
 void Kthemes::OnEnable() {

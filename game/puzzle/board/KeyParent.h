@@ -12,6 +12,7 @@
 #include "engine/serial/Fields.h"
 #include "engine/task/TaskHandle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 class GUIBezierPath;
@@ -57,10 +58,8 @@ public:
 
     // Statics back to their start (a new engine, a test).
     static void ResetStatics();
-
-protected:
     // Deselects every key of the path in order and empties it.
-    static void clearPath();
+    static void ClearPath();
 
 private:
     engine::Task KeyActor(engine::Vec2 target);
@@ -102,14 +101,16 @@ public:
     std::string v;
     engine::Handle<engine::Image> btn;
     engine::Handle<engine::GameObject> box2d;  // the touch area
+    std::vector<engine::Handle<engine::ParticleSystem>> lizibof;  // the sparks as the key goes
 
     static inline engine::Handle<GUIBezierPath> guixian;  // the theme swipe line
 
     void fields(engine::Fields& f) override;
+    void playLizi();
     void OnEnable() override;
     void settvalue(const std::string& letter) override;
     std::string tvalue() const override { return v; }
     void keySetForbuy(bool usedUp) override;
     void gaibianzt(int type) override;
-    void clear() override { clearPath(); }
+    void clear() override { ClearPath(); }
 };

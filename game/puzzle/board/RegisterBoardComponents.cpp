@@ -1,7 +1,11 @@
 #include "game/puzzle/board/RegisterBoardComponents.h"
 
 #include "engine/serial/ComponentRegistry.h"
-#include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/board/Game2Control.h"
+#include "game/puzzle/board/GameControl.h"
+#include "game/puzzle/board/GameSlect.h"
+#include "game/puzzle/board/Theme_change.h"
+#include "game/puzzle/board/themebtn.h"
 #include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/lines.h"
 #include "game/puzzle/board/Epanl.h"
@@ -31,6 +35,9 @@ void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<Etextps>();
     registry.add<Evaluepanl>();
     registry.add<guliimage>();
+    registry.add<GameSlect>();
+    registry.add<Theme_change>();
+    registry.add<themebtn>();
 
     registry.add<GUIBezierPath>();
     registry.add<lines>();
