@@ -30,7 +30,9 @@ void HomeTest::player(int mode, int skin) {
 void HomeTest::openScene(const std::string& name) {
     app->engine().scenes().LoadScene(name);
     app->step(2);
+    ASSERT_TRUE(app->finishLoads());
     app->runFor(1.0);
+    ASSERT_TRUE(app->finishLoads());
 }
 
 // Through the root, so hidden objects are found too.

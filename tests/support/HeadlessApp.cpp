@@ -1,6 +1,8 @@
 #include "tests/support/HeadlessApp.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +58,16 @@ void HeadlessApp::step(int frames, double dt) {
         clock_->advance(dt);
         engine_->frame();
     }
+}
+
+bool HeadlessApp::finishLoads(double wallSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (engine_->resources().PendingLoads() > 0) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        step(1, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void HeadlessApp::press(engine::Vec2 at, int finger) { engine_->input().injectPointerDown(finger, at); }

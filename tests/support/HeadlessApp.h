@@ -49,6 +49,9 @@ public:
     void runFor(double seconds, double dt = 1.0 / 60) {
         runUntil([] { return false; }, seconds, dt);
     }
+    // Runs frames with the clock standing until no background load is pending (for at most
+    // `wallSeconds` of real time), so frame-time checks never depend on how fast files are read.
+    bool finishLoads(double wallSeconds = 30);
 
     // Touches by screen position (pixels, origin top-left). Each call takes effect on the next frame.
     void press(engine::Vec2 at, int finger = 0);
