@@ -4,21 +4,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/state/ShareClass.h"
 #include "game/puzzle/map/ListLayout.h"
-#include "game/puzzle/map/ListTexts.h"
+#include "game/puzzle/map/PackPage.h"
 
 void pangePanl::fields(engine::Fields& f) {
     f("titleT", titleT)("pagel", pagel)("szx", szx)("szxSp", szxSp);
 }
 
 void pangePanl::setNum(int num) {
-    if (titleT) titleT->text = ListTexts::PageTitle(num);
-    const auto packs = ListLayout::PacksOfPage(num, ShareClass::Packnum());
-    for (size_t i = 0; i < pagel.size(); ++i) {
-        if (!pagel[i]) continue;
-        const bool shown = i < packs.size();
-        pagel[i]->gameObject().SetActive(shown);
-        if (shown) pagel[i]->init(packs[i]);
-    }
+    const auto packs = FillPackPage(num, titleT, pagel);
     auto& rect = rectTransform();
     rect.sizeDelta = {ListLayout::kClassicPageWidth, ListLayout::ClassicPageHeight(int(packs.size()))};
     if (packs.empty()) return;
