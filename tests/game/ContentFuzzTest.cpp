@@ -7,6 +7,8 @@
 #include "game/core/content/DecryptTool.h"
 #include "game/core/content/LevelListReader.h"
 #include "game/core/content/LevelProvider.h"
+#include "game/core/content/MeaningFile.h"
+#include "game/core/content/MeaningFileReader.h"
 #include "game/core/content/WordListFile.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/LogCapture.h"
@@ -106,6 +108,49 @@ TEST(ContentFuzz, LevelListReaderAgreesWithTheJsonMapping) {
     for (const auto& text : odd) agree(text);
     Mutator mutate(31337);
     for (int i = 0; i < 2000; ++i) agree(mutate(levels));
+}
+
+// The streaming meaning reader agrees with the records' own JSON mapping on every input.
+TEST(ContentFuzz, MeaningFileReaderAgreesWithTheJsonMapping) {
+    const std::string meanings = quelt::model::MeaningFile::Write(
+        {{"cat", {{"noun", {"feline mammal", "a spiteful woman"}}}},
+         {"run", {{"verb", {"move fast"}}, {"noun", {"a score in baseball"}}}},
+         {"owl", {}}});
+    const std::string odd[] = {
+        R"([{"Word":"a","extra":{"Word":5,"PartOfSpeechMeanings":7},"PartOfSpeechMeanings":null}])",
+        R"([{"Word":5,"Word":"b","PartOfSpeechMeanings":{},"PartOfSpeechMeanings":[]}])",
+        R"([{"Word":"c","PartOfSpeechMeanings":[5],"PartOfSpeechMeanings":[{"MeaningList":["x"]}]}])",
+        R"([{"PartOfSpeechMeanings":[{"PartOfSpeech":"n","MeaningList":null}]}])",
+        R"([{"PartOfSpeechMeanings":[{"PartOfSpeech":[],"PartOfSpeech":"n","MeaningList":[1],"MeaningList":[]}]}])",
+        R"([{"PartOfSpeechMeanings":[{"MeaningList":["a",["b"]]}]}])",
+        R"([{"PartOfSpeechMeanings":[{"PartOfSpeech":null}]}])",
+        R"([{"Word":null}])",
+        R"([{"Word":{}}])",
+        R"([{"Word":"d"},[]])",
+        R"([{"Word":"e"},null])",
+        R"([{"Word":"f","x":[{"y":[1,{"z":null}]}]}])",
+        R"({"Word":"x"})",
+        R"("text")",
+        R"([] [])",
+        R"([{"Word":1}, )",
+        "\xEF\xBB\xBF[{\"Word\":\"g\"}]",
+        "",
+    };
+    auto agree = [](const std::string& text) {
+        std::string a, b;
+        auto streamed = quelt::model::MeaningFileReader::Read(text, &a);
+        auto mapped = quelt::model::MeaningFile::Read(text, &b);
+        ASSERT_EQ(streamed.has_value(), mapped.has_value()) << text << "\n" << a << " / " << b;
+        if (streamed) {
+            EXPECT_EQ(*streamed, *mapped) << text;
+        } else {
+            EXPECT_EQ(a == "not valid JSON", b == "not valid JSON") << text << "\n" << a << " / " << b;
+        }
+    };
+    for (const auto& text : odd) agree(text);
+    agree(meanings);
+    Mutator mutate(4242);
+    for (int i = 0; i < 3000; ++i) agree(mutate(meanings));
 }
 
 TEST(ContentFuzz, MutatedWordListsNeverBreakTheReader) {
