@@ -81,11 +81,15 @@ void Resources::buildIndex() const {
     for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) {
         std::error_code ec;
         if (!std::filesystem::is_directory(*root, ec)) continue;
+        std::string rootText = root->generic_string();
+        const size_t rootLength = rootText.size() + (rootText.ends_with('/') ? 0 : 1);
         for (auto it = std::filesystem::recursive_directory_iterator(*root, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (ec) break;
             if (!it->is_regular_file(ec)) continue;
-            std::string key = normalise(std::filesystem::relative(it->path(), *root, ec).generic_string());
+            // The walk yields paths under the root as given; cutting the root off is enough
+            // (std::filesystem::relative would resolve every link on the way, file by file).
+            std::string key = normalise(it->path().generic_string().substr(rootLength));
             index_[key] = it->path();
             std::string bare = withoutExtension(key);
             if (bare != key) index_[bare] = it->path();
