@@ -29,6 +29,7 @@ Resources::~Resources() {
         if (r->pending_.valid()) r->pending_.wait();
     for (auto& r : pendingSprites_)
         if (r->pending_.valid()) r->pending_.wait();
+    for (auto& d : decoding_) d.wait();
 }
 
 void Resources::addRoot(std::filesystem::path root) {
@@ -309,6 +310,11 @@ std::shared_ptr<ResourceRequest> Resources::loadAsync(std::string_view path) {
     return request;
 }
 
+void Resources::decodeInBackground(const LazyBitmap& image) {
+    if (image.decoded()) return;
+    decoding_.push_back(std::async(std::launch::async, [image] { (void)image.ptr(); }));
+}
+
 void Resources::poll() {
     for (auto& r : pending_) {
         if (r->pending_.valid() &&
@@ -319,6 +325,7 @@ void Resources::poll() {
     }
     std::erase_if(pending_, [](auto& r) { return r->done_; });
     pollSprites();
+    std::erase_if(decoding_, [](auto& d) { return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <thread>
 
 #include "engine/assets/Resources.h"
@@ -156,6 +157,19 @@ TEST(LazyBitmap, ASetLoadedFromResourcesDecodesOnceForAllItsFrames) {
     EXPECT_EQ(b->bitmap->pixel(7, 3).toRgba8(), Color::rgba8(200, 100, 50).toRgba8());
     EXPECT_TRUE(a->bitmap.decoded());
     EXPECT_EQ(a->bitmap.ptr(), set->bitmap());
+
+    // Decoded ahead of its first draw, on a worker.
+    resources.addMemory("UI/Later.png", Png(3, 3));
+    auto later = resources.loadSprite("UI/Later");
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(later->bitmap.decoded());
+    resources.decodeInBackground(later->bitmap);
+    for (int i = 0; i < 5000 && !later->bitmap.decoded(); ++i) {
+        resources.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(later->bitmap.decoded());
+    EXPECT_EQ(later->bitmap->width, 3);
 }
 
 }  // namespace
