@@ -135,6 +135,41 @@ TEST(ContentFuzz, MeaningFileReaderAgreesWithTheJsonMapping) {
         R"([{"Word":1}, )",
         "\xEF\xBB\xBF[{\"Word\":\"g\"}]",
         "",
+        // How the text itself is read: escapes, characters, numbers, literals, spaces.
+        R"([{"Word":"\"q\" \\ \/ \b\f\n\r\t \u00e9\u20AC \ud83d\ude00 \u0000"}])",
+        R"([{"Word":"\ud83d"}])",
+        R"([{"Word":"\ude00"}])",
+        R"([{"Word":"\ud83d\u0041"}])",
+        R"([{"Word":"\u12G4"}])",
+        R"([{"Word":"\x"}])",
+        "[{\"Word\":\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \x7F\"}]",
+        "[{\"Word\":\"\xC3\"}]",
+        "[{\"Word\":\"\xC0\xAF\"}]",
+        "[{\"Word\":\"\xE0\x80\xAF\"}]",
+        "[{\"Word\":\"\xED\xA0\x80\"}]",
+        "[{\"Word\":\"\xF4\x90\x80\x80\"}]",
+        "[{\"Word\":\"\xF5\x80\x80\x80\"}]",
+        "[{\"Word\":\"tab\there\"}]",
+        "[{\"Word\":\"a\nb\"}]",
+        R"([{"x":[0,-0,1.5,-2e3,3E+2,4e-1,123456789012345678901234567890,1e999,-1e999]}])",
+        R"([{"x":01}])",
+        R"([{"x":-}])",
+        R"([{"x":1.}])",
+        R"([{"x":.5}])",
+        R"([{"x":1e}])",
+        R"([{"x":+1}])",
+        R"([{"x":[true,false,null]}])",
+        R"([{"x":tru}])",
+        R"([{"x":nulls}])",
+        R"([{"x":[1,]}])",
+        R"([{"x":{"a":1,}}])",
+        R"([{"x":{1:2}}])",
+        R"([{"x" 1}])",
+        " \t\r\n[ {\"Word\" : \"h\" } ]\n ",
+        "[{\"Word\":\"i\"}]\f",
+        "\xEF\xBB[]",
+        " \xEF\xBB\xBF[]",
+        "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
     };
     auto agree = [](const std::string& text) {
         std::string a, b;
@@ -148,9 +183,18 @@ TEST(ContentFuzz, MeaningFileReaderAgreesWithTheJsonMapping) {
         }
     };
     for (const auto& text : odd) agree(text);
+    agree(std::string("[]") + '\0');
+    agree(std::string("[{\"Word\":\"a") + '\0' + "b\"}]");
     agree(meanings);
+    const std::string lexical = meanings.substr(0, meanings.size() - 1) +
+                                R"(,{"Word":"caf\u00e9 \"x\" \ud83d\ude00","n":[-1.5e3,0,7,true,false,null],)"
+                                "\"PartOfSpeechMeanings\":[{\"MeaningList\":[\"\xC3\xA9\xE2\x82\xAC\"]}]}]";
+    agree(lexical);
     Mutator mutate(4242);
-    for (int i = 0; i < 3000; ++i) agree(mutate(meanings));
+    for (int i = 0; i < 3000; ++i) {
+        agree(mutate(meanings));
+        agree(mutate(lexical));
+    }
 }
 
 TEST(ContentFuzz, MutatedWordListsNeverBreakTheReader) {

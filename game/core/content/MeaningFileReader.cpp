@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/content/JsonEventReader.h"
+
 namespace quelt::model {
 namespace {
 
@@ -164,8 +166,7 @@ private:
 std::optional<std::vector<WordMeaningBean>> MeaningFileReader::Read(std::string_view text, std::string* error) {
     std::vector<WordMeaningBean> entries;
     Sax sax(entries);
-    bool ok =
-        Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true, false);
+    bool ok = JsonEventReader::Read(text, sax);
     if (ok && sax.mistake.empty()) return entries;
     if (error) *error = ok ? sax.mistake : "not valid JSON";
     return std::nullopt;
