@@ -79,11 +79,19 @@ void RunStartUp(benchmark::State& state, bool drawFirstFrames) {
     }
     state.counters["frames"] = frames;
 }
-void BM_StartUpToTheStartScene(benchmark::State& state) { RunStartUp(state, false); }
-void BM_StartUpDrawingTheFirstFrames(benchmark::State& state) { RunStartUp(state, true); }
+void BM_StartUpToTheStartScene(benchmark::State& state) {
+    RunStartUp(state, false);
+}
+void BM_StartUpDrawingTheFirstFrames(benchmark::State& state) {
+    RunStartUp(state, true);
+}
 
 BENCHMARK(BM_StartUpToTheStartScene)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
-BENCHMARK(BM_StartUpDrawingTheFirstFrames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
+BENCHMARK(BM_StartUpDrawingTheFirstFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace
 

@@ -325,7 +325,8 @@ void Resources::poll() {
     }
     std::erase_if(pending_, [](auto& r) { return r->done_; });
     pollSprites();
-    std::erase_if(decoding_, [](auto& d) { return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(decoding_,
+                  [](auto& d) { return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
 
 }  // namespace engine

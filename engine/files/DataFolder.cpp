@@ -68,7 +68,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     // One read into a string of the file's size, not a stream that grows and is copied out.
     std::string bytes;
     std::error_code ec;
-    const uintmax_t size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    const uintmax_t size =
+        std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
     if (!ec && size > 0) {
         bytes.resize(size_t(size));
         in.read(bytes.data(), std::streamsize(size));

@@ -36,7 +36,8 @@ struct LazyBitmap::Pending {
         std::lock_guard lock(mutex);
         if (!done.load(std::memory_order_relaxed)) {
             bitmap = loadBitmap(encoded);
-            if (!bitmap) Log::warning("Bitmap", "the image of " + source + " cannot be decoded; drawn without it");
+            if (!bitmap)
+                Log::warning("Bitmap", "the image of " + source + " cannot be decoded; drawn without it");
             std::string().swap(encoded);
             done.store(true, std::memory_order_release);
         }

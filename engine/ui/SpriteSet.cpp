@@ -21,10 +21,12 @@ std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, BitmapPtr bitm
     return cut(std::move(name), LazyBitmap(std::move(bitmap)), frameList);
 }
 
-std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, LazyBitmap bitmap, const nlohmann::json& frameList) {
+std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, LazyBitmap bitmap,
+                                                const nlohmann::json& frameList) {
     // Asking a still encoded image whether it exists would decode it; its header said so already.
     const bool noImage = bitmap.decoded() && !bitmap;
-    if (noImage || !frameList.is_object() || !frameList.contains("frames") || !frameList["frames"].is_object()) {
+    if (noImage || !frameList.is_object() || !frameList.contains("frames") ||
+        !frameList["frames"].is_object()) {
         Log::error(kTag, "sprite set '" + name + "' has no image or no \"frames\" object");
         return nullptr;
     }

@@ -24,7 +24,8 @@ public:
     // Frames that are malformed or reach outside the image are logged and left out; nullptr
     // (logged) when the list has no "frames" object at all.
     static std::shared_ptr<const SpriteSet> cut(std::string name, BitmapPtr bitmap, const nlohmann::json& frameList);
-    static std::shared_ptr<const SpriteSet> cut(std::string name, LazyBitmap bitmap, const nlohmann::json& frameList);
+    static std::shared_ptr<const SpriteSet> cut(std::string name, LazyBitmap bitmap,
+                                                const nlohmann::json& frameList);
 
     const std::string& name() const { return name_; }
     // Decodes the image if it is still encoded.

@@ -2,8 +2,8 @@
 // decode, one decode for every frame of a set, and broken files still caught at load.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/assets/Resources.h"
@@ -63,7 +63,8 @@ TEST(LazyBitmap, SvgSizeOnlyFromWholePixelAttributesOfTheRoot) {
         int width, height;  // 0: decoded at once
     };
     const Case cases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="100" viewBox="0 0 120 100">)", 120, 100},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="100" viewBox="0 0 120 100">)", 120,
+         100},
         {R"(<?xml version="1.0"?><svg width='64px' height='32px'><rect stroke-width="3"/></svg>)", 64, 32},
         {R"(<svg stroke-width="2" height="9" width="5">)", 5, 9},
         {R"(<svg width="50%" height="10">)", 0, 0},
@@ -144,7 +145,8 @@ TEST(LazyBitmap, AFileThatFailsLateIsDrawnWithoutPixelsAndSaidOnce) {
 TEST(LazyBitmap, ASetLoadedFromResourcesDecodesOnceForAllItsFrames) {
     engine::Resources resources;
     resources.addMemory("UI/Sheet.png", Png(8, 4));
-    resources.addMemory("UI/Sheet.json", R"({"frames": {"a": [0, 0, 4, 4], "b": [4, 0, 4, 4], "c": [6, 0, 4, 4]}})");
+    resources.addMemory("UI/Sheet.json",
+                        R"({"frames": {"a": [0, 0, 4, 4], "b": [4, 0, 4, 4], "c": [6, 0, 4, 4]}})");
     testing_support::LogCapture log;
     auto set = resources.loadSpriteSet("UI/Sheet");
     ASSERT_TRUE(set);

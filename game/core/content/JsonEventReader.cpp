@@ -12,12 +12,17 @@ namespace {
 
 using Sax = nlohmann::json_sax<nlohmann::json>;
 
-bool between(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool between(unsigned char c, unsigned char low, unsigned char high) {
+    return c >= low && c <= high;
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 class Reader {
 public:
-    Reader(std::string_view text, Sax& sax) : at_(text.data()), end_(text.data() + text.size()), begin_(at_), sax_(sax) {}
+    Reader(std::string_view text, Sax& sax)
+        : at_(text.data()), end_(text.data() + text.size()), begin_(at_), sax_(sax) {}
 
     bool Run() {
         if (!SkipBom()) return Fail();
@@ -29,7 +34,8 @@ public:
             const char c = *at_;
             if (c == '{' || c == '[') {
                 ++at_;
-                if (!(c == '{' ? sax_.start_object(std::size_t(-1)) : sax_.start_array(std::size_t(-1)))) return false;
+                if (!(c == '{' ? sax_.start_object(std::size_t(-1)) : sax_.start_array(std::size_t(-1))))
+                    return false;
                 SkipSpace();
                 if (at_ != end_ && *at_ == (c == '{' ? '}' : ']')) {
                     ++at_;
@@ -64,13 +70,15 @@ public:
 private:
     bool Fail() {
         const auto offset = std::size_t(at_ - begin_);
-        sax_.parse_error(offset, "", nlohmann::detail::parse_error::create(101, offset, "syntax error", nullptr));
+        sax_.parse_error(offset, "",
+                         nlohmann::detail::parse_error::create(101, offset, "syntax error", nullptr));
         return false;
     }
 
     bool SkipBom() {
         if (at_ == end_ || static_cast<unsigned char>(*at_) != 0xEF) return true;
-        if (end_ - at_ < 3 || static_cast<unsigned char>(at_[1]) != 0xBB || static_cast<unsigned char>(at_[2]) != 0xBF)
+        if (end_ - at_ < 3 || static_cast<unsigned char>(at_[1]) != 0xBB ||
+            static_cast<unsigned char>(at_[2]) != 0xBF)
             return false;
         at_ += 3;
         return true;
@@ -157,7 +165,8 @@ private:
         text_.clear();
         for (;;) {
             const char* run = at_;
-            while (at_ != end_ && between(static_cast<unsigned char>(*at_), 0x20, 0x7F) && *at_ != '"' && *at_ != '\\')
+            while (at_ != end_ && between(static_cast<unsigned char>(*at_), 0x20, 0x7F) && *at_ != '"' &&
+                   *at_ != '\\')
                 ++at_;
             text_.append(run, at_);
             if (at_ == end_) return false;
@@ -211,7 +220,10 @@ private:
         int value = 0;
         for (int i = 0; i < 4; ++i) {
             const char c = *at_++;
-            const int digit = isDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            const int digit = isDigit(c)               ? c - '0'
+                              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                       : -1;
             if (digit < 0) return -1;
             value = value * 16 + digit;
         }

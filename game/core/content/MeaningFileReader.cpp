@@ -37,7 +37,9 @@ public:
         key_ = std::move(k);
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
 private:
     bool note(std::string why) {
@@ -68,8 +70,10 @@ private:
             case Place::Part:
                 return partField(text);
             case Place::Meanings:
-                if (text) part().MeaningList.push_back(std::move(*text));
-                else meaningsBad_ = true;
+                if (text)
+                    part().MeaningList.push_back(std::move(*text));
+                else
+                    meaningsBad_ = true;
                 return true;
             case Place::Skip:
                 return true;
@@ -149,7 +153,8 @@ private:
         stack_.pop_back();
         if (closed == Place::Part && (partOfSpeechBad_ || meaningsBad_)) partsBad_ = true;
         if (closed == Place::Entry && (wordBad_ || partsBad_))
-            note("unexpected field type in the entry of '" + (wordBad_ ? std::string("?") : entry().Word) + "'");
+            note("unexpected field type in the entry of '" + (wordBad_ ? std::string("?") : entry().Word) +
+                 "'");
         return true;
     }
 
@@ -163,7 +168,8 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<WordMeaningBean>> MeaningFileReader::Read(std::string_view text, std::string* error) {
+std::optional<std::vector<WordMeaningBean>> MeaningFileReader::Read(std::string_view text,
+                                                                    std::string* error) {
     std::vector<WordMeaningBean> entries;
     Sax sax(entries);
     bool ok = JsonEventReader::Read(text, sax);

@@ -14,7 +14,8 @@ namespace quelt::model {
 class MeaningFileReader {
 public:
     // Nullopt and `error` when the text is not an array of meanings.
-    static std::optional<std::vector<WordMeaningBean>> Read(std::string_view text, std::string* error = nullptr);
+    static std::optional<std::vector<WordMeaningBean>> Read(std::string_view text,
+                                                            std::string* error = nullptr);
 };
 
 }  // namespace quelt::model

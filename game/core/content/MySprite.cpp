@@ -41,10 +41,11 @@ void MySprite::DecodeKeysAfterHandOver() {
     if (!GameContext::IsSet() || KeySpritedir.empty()) return;
     engine::Engine& engine = GameContext::engine();
     const engine::LazyBitmap sheet = KeySpritedir.begin()->second->bitmap;
-    keyDecodeOnHandOver() = engine::Subscription(engine.scenes().sceneLoaded, [&engine, sheet](const std::string&) {
-        engine.resources().decodeInBackground(sheet);
-        keyDecodeOnHandOver().reset();
-    });
+    keyDecodeOnHandOver() =
+        engine::Subscription(engine.scenes().sceneLoaded, [&engine, sheet](const std::string&) {
+            engine.resources().decodeInBackground(sheet);
+            keyDecodeOnHandOver().reset();
+        });
 }
 
 engine::SpritePtr MySprite::Find(const SpriteMap& map, std::string_view name, std::string_view what) {
