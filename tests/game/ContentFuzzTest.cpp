@@ -2,9 +2,11 @@
 // bytes, reading them gives a result (possibly empty) and a log line, never a crash or a throw.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 #include "game/core/content/DecryptTool.h"
+#include "game/core/content/JsonEventReader.h"
 #include "game/core/content/LevelListReader.h"
 #include "game/core/content/LevelProvider.h"
 #include "game/core/content/MeaningFile.h"
@@ -108,6 +110,59 @@ TEST(ContentFuzz, LevelListReaderAgreesWithTheJsonMapping) {
     for (const auto& text : odd) agree(text);
     Mutator mutate(31337);
     for (int i = 0; i < 2000; ++i) agree(mutate(levels));
+}
+
+// Every event the JSON library's own reader gives, in order, up to its first error.
+class EventLog : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::string log;
+    bool null() override { return Add("null"); }
+    bool boolean(bool v) override { return Add(v ? "true" : "false"); }
+    bool number_integer(number_integer_t v) override { return Add("i" + std::to_string(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return Add("u" + std::to_string(v)); }
+    bool number_float(number_float_t v, const string_t& text) override {
+        char exact[64];
+        std::snprintf(exact, sizeof exact, "%a", v);
+        return Add("f" + std::string(exact) + "/" + text);
+    }
+    bool string(string_t& v) override { return Add("s" + v); }
+    bool binary(binary_t&) override { return Add("binary"); }
+    bool start_object(std::size_t) override { return Add("{"); }
+    bool end_object() override { return Add("}"); }
+    bool start_array(std::size_t) override { return Add("["); }
+    bool end_array() override { return Add("]"); }
+    bool key(string_t& k) override { return Add("k" + k); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        Add("error");
+        return false;
+    }
+
+private:
+    bool Add(const std::string& event) {
+        log += event + '\x1F';
+        return true;
+    }
+};
+
+TEST(ContentFuzz, JsonEventReaderGivesTheLibrarysEvents) {
+    const std::string texts[] = {
+        ContentFixture::Levels(Wheels()).ToJson(),
+        R"({"a":[0,-0,7,-7,18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809,)"
+        R"(1.5,-2e3,3E+2,4e-1,1e-320,1e999,0.1],"b":[true,false,null,{}],"c":"\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00"})",
+        "[\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\", \"\\u0000\"]",
+    };
+    auto same = [](const std::string& text) {
+        EventLog library, ours;
+        nlohmann::json::sax_parse(text.begin(), text.end(), &library, nlohmann::detail::input_format_t::json,
+                                  true, false);
+        quelt::model::JsonEventReader::Read(text, ours);
+        EXPECT_EQ(ours.log, library.log) << text;
+    };
+    Mutator mutate(2718);
+    for (const auto& text : texts) {
+        same(text);
+        for (int i = 0; i < 3000; ++i) same(mutate(text));
+    }
 }
 
 // The streaming meaning reader agrees with the records' own JSON mapping on every input.

@@ -139,24 +139,23 @@ private:
             if (at_ == end_ || !isDigit(*at_)) return Fail();
             while (at_ != end_ && isDigit(*at_)) ++at_;
         }
+        // As the library reads numbers: whole ones that fit 64 bits as integers (unsigned when
+        // not negative), all others as doubles, and a double that overflows is an error.
         std::string token(start, at_);
-        if (integer && FitsAnInteger(token)) return sax_.number_float(0, token);
-        // As the library reads it: a number too large for a double is an error.
-        if (!std::isfinite(std::strtod(token.c_str(), nullptr))) return Fail();
-        return sax_.number_float(0, token);
-    }
-
-    static bool FitsAnInteger(const std::string& token) {
         const char* first = token.data();
         const char* last = first + token.size();
-        if (token.front() == '-') {
+        if (integer && token.front() == '-') {
             long long value = 0;
-            auto [end, error] = std::from_chars(first, last, value);
-            return error == std::errc() && end == last;
+            if (auto [end, error] = std::from_chars(first, last, value); error == std::errc() && end == last)
+                return sax_.number_integer(value);
+        } else if (integer) {
+            unsigned long long value = 0;
+            if (auto [end, error] = std::from_chars(first, last, value); error == std::errc() && end == last)
+                return sax_.number_unsigned(value);
         }
-        unsigned long long value = 0;
-        auto [end, error] = std::from_chars(first, last, value);
-        return error == std::errc() && end == last;
+        const double value = std::strtod(token.c_str(), nullptr);
+        if (!std::isfinite(value)) return Fail();
+        return sax_.number_float(value, token);
     }
 
     // A string from its opening quote into text_; false when it is malformed.

@@ -2,8 +2,7 @@
 // A strict JSON reader that hands what it reads to a SAX handler of the JSON library, several
 // times faster than the library's own lexer on long texts of plain strings. It accepts exactly
 // the texts the library accepts (a leading byte-order mark, no comments, nothing after the
-// value but a NUL byte) and gives the same strings; numbers come as number_float with their text only, since
-// its readers need to know no more than that a value is a number.
+// value but a NUL byte) and gives the same events, strings and numbers.
 #include <string_view>
 
 #include <nlohmann/json.hpp>
