@@ -3,6 +3,8 @@
 // canvas-size delay, the hand-off's strokes) run on a manual clock and cost no wall time; while
 // background work is under way the loop sleeps instead of spinning, so CPU time is the work.
 // The configuration host refuses the connection, so the built-in copy is parsed and applied.
+// Images are decoded when first drawn; the second benchmark also draws the splash's first frame
+// and the start scene's first frame (null renderer), so what the player sees at once is counted.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UIRenderer.h"
 #include "game/GameSetup.h"
 #include "game/core/content/LevelManager.h"
 #include "platform/Services.h"
@@ -29,7 +32,7 @@ bool Busy(engine::Engine& eng) {
            !LevelManager::GetWordMeaningProvider()->IsLoaded();
 }
 
-void BM_StartUpToTheStartScene(benchmark::State& state) {
+void RunStartUp(benchmark::State& state, bool drawFirstFrames) {
     engine::Log::setSink([](engine::LogLevel, std::string_view, std::string_view) {});
     const std::filesystem::path root = ORVANTA_ASSETS_DIR;
     int run = 0;
@@ -55,6 +58,7 @@ void BM_StartUpToTheStartScene(benchmark::State& state) {
             engine::Subscription loaded(eng.scenes().sceneLoaded, [&](const std::string& name) {
                 started = name != "Splash";
             });
+            engine::UIRenderer drawer;
             frames = 0;
             while (!started && frames < 100000) {
                 if (Busy(eng)) {
@@ -64,6 +68,7 @@ void BM_StartUpToTheStartScene(benchmark::State& state) {
                 }
                 eng.frame();
                 ++frames;
+                if (drawFirstFrames && (frames == 1 || started)) drawer.render(eng, eng.renderer());
             }
             if (!started) state.SkipWithError("the start scene never came");
             state.PauseTiming();
@@ -74,7 +79,19 @@ void BM_StartUpToTheStartScene(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
+void BM_StartUpToTheStartScene(benchmark::State& state) {
+    RunStartUp(state, false);
+}
+void BM_StartUpDrawingTheFirstFrames(benchmark::State& state) {
+    RunStartUp(state, true);
+}
+
 BENCHMARK(BM_StartUpToTheStartScene)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
+BENCHMARK(BM_StartUpDrawingTheFirstFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace
 

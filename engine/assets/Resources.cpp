@@ -29,6 +29,7 @@ Resources::~Resources() {
         if (r->pending_.valid()) r->pending_.wait();
     for (auto& r : pendingSprites_)
         if (r->pending_.valid()) r->pending_.wait();
+    for (auto& d : decoding_) d.wait();
 }
 
 void Resources::addRoot(std::filesystem::path root) {
@@ -81,11 +82,15 @@ void Resources::buildIndex() const {
     for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) {
         std::error_code ec;
         if (!std::filesystem::is_directory(*root, ec)) continue;
+        std::string rootText = root->generic_string();
+        const size_t rootLength = rootText.size() + (rootText.ends_with('/') ? 0 : 1);
         for (auto it = std::filesystem::recursive_directory_iterator(*root, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (ec) break;
             if (!it->is_regular_file(ec)) continue;
-            std::string key = normalise(std::filesystem::relative(it->path(), *root, ec).generic_string());
+            // The walk yields paths under the root as given; cutting the root off is enough
+            // (std::filesystem::relative would resolve every link on the way, file by file).
+            std::string key = normalise(it->path().generic_string().substr(rootLength));
             index_[key] = it->path();
             std::string bare = withoutExtension(key);
             if (bare != key) index_[bare] = it->path();
@@ -305,6 +310,11 @@ std::shared_ptr<ResourceRequest> Resources::loadAsync(std::string_view path) {
     return request;
 }
 
+void Resources::decodeInBackground(const LazyBitmap& image) {
+    if (image.decoded()) return;
+    decoding_.push_back(std::async(std::launch::async, [image] { (void)image.ptr(); }));
+}
+
 void Resources::poll() {
     for (auto& r : pending_) {
         if (r->pending_.valid() &&
@@ -315,6 +325,8 @@ void Resources::poll() {
     }
     std::erase_if(pending_, [](auto& r) { return r->done_; });
     pollSprites();
+    std::erase_if(decoding_,
+                  [](auto& d) { return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/SpriteReader.h"
+#include "engine/render/LazyBitmap.h"
 
 namespace engine {
 
@@ -102,6 +103,9 @@ public:
     // Reads and decodes on a worker thread; completes on a later frame's poll.
     std::shared_ptr<SpriteRequest> loadSpriteAsync(std::string_view path);
 
+    // Decodes a still encoded image on a worker thread, so its first draw finds it ready.
+    void decodeInBackground(const LazyBitmap& image);
+
     std::shared_ptr<ResourceRequest> loadAsync(std::string_view path);
     // Completes background loads whose worker has finished; the engine calls it every frame.
     void poll();
@@ -130,6 +134,7 @@ private:
     std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
     std::map<std::string, std::shared_ptr<const SpriteSet>> spriteSets_;
     std::vector<std::shared_ptr<SpriteRequest>> pendingSprites_;
+    std::vector<std::future<void>> decoding_;
 };
 
 }  // namespace engine

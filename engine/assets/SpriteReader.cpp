@@ -12,6 +12,14 @@ namespace engine {
 namespace {
 constexpr std::string_view kImageExtensions[] = {".png", ".svg", ".jpg", ".jpeg"};
 
+// A whole PNG, or an SVG that states its size, is decoded when first drawn; other images now.
+std::optional<LazyBitmap> readImage(std::string bytes, const std::string& path) {
+    if (LazyBitmap::pngSize(bytes)) return LazyBitmap::png(std::move(bytes), path);
+    if (LazyBitmap::svgSize(bytes)) return LazyBitmap::svg(std::move(bytes), path);
+    if (BitmapPtr bitmap = loadBitmap(bytes)) return LazyBitmap(std::move(bitmap));
+    return std::nullopt;
+}
+
 bool hasImageExtension(const std::string& path) {
     std::string key = Resources::normalise(path);
     return std::any_of(std::begin(kImageExtensions), std::end(kImageExtensions),
@@ -48,9 +56,9 @@ SpriteLoad SpriteReader::sprite(const std::string& path) const {
     }
     auto bytes = imageBytes(path);
     if (!bytes) return {nullptr, nullptr, "missing sprite '" + path + "'"};
-    BitmapPtr bitmap = loadBitmap(*bytes);
+    auto bitmap = readImage(std::move(*bytes), path);
     if (!bitmap) return {nullptr, nullptr, "sprite '" + path + "' is not a readable image"};
-    auto sprite = std::make_shared<Sprite>(*Sprite::whole(path, std::move(bitmap)));
+    auto sprite = std::make_shared<Sprite>(*Sprite::whole(path, std::move(*bitmap)));
     if (auto side = resources_.loadExact(imageBase(path) + ".json")) {
         auto json = nlohmann::json::parse(*side, nullptr, false);
         try {
@@ -72,10 +80,10 @@ SpriteLoad SpriteReader::set(const std::string& path) const {
     if (!list) return {nullptr, nullptr, "sprite set '" + path + "' has no frame list '" + base + ".json'"};
     auto json = nlohmann::json::parse(*list, nullptr, false);
     if (json.is_discarded()) return {nullptr, nullptr, "frame list '" + base + ".json' is not valid JSON"};
-    BitmapPtr bitmap = loadBitmap(*bytes);
+    auto bitmap = readImage(std::move(*bytes), path);
     if (!bitmap) return {nullptr, nullptr, "sprite set '" + path + "' is not a readable image"};
     // cut() logs what it leaves out; a set without frames is still a set.
-    auto set = SpriteSet::cut(base, std::move(bitmap), json);
+    auto set = SpriteSet::cut(base, std::move(*bitmap), json);
     return {nullptr, set, set ? "" : "sprite set '" + path + "' could not be cut"};
 }
 

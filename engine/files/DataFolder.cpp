@@ -65,10 +65,26 @@ bool writeFileAtomic(const std::filesystem::path& file, std::string_view content
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    // One read into a string of the file's size, not a stream that grows and is copied out.
+    std::string bytes;
+    std::error_code ec;
+    const uintmax_t size =
+        std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    if (!ec && size > 0) {
+        bytes.resize(size_t(size));
+        in.read(bytes.data(), std::streamsize(size));
+        bytes.resize(size_t(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
-    return out.str();
+    in.clear();
+    // Whatever the size did not cover (a file that grew, a pipe) follows.
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        bytes += std::move(rest).str();
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace engine

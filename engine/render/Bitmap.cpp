@@ -35,17 +35,25 @@ SurfacePtr wrapPixels(const Bitmap& bitmap) {
                                                          SDL_PIXELFORMAT_RGBA32));
 }
 
+// One copy of the rows: decoders mostly give RGBA32 already, and the pixels are not cleared first.
 Bitmap fromSurface(SDL_Surface* source) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return {};
-    Bitmap bitmap(rgba->w, rgba->h);
-    SDL_LockSurface(rgba.get());
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(bitmap.pixels.data() + size_t(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
+    SurfacePtr converted;
+    SDL_Surface* rgba = source;
+    if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return {};
+        rgba = converted.get();
     }
-    SDL_UnlockSurface(rgba.get());
-    return bitmap;
+    const size_t rowBytes = size_t(rgba->w) * 4;
+    std::vector<uint8_t> pixels;
+    pixels.reserve(rowBytes * size_t(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+        pixels.insert(pixels.end(), row, row + rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    return Bitmap(rgba->w, rgba->h, std::move(pixels));
 }
 
 // An SDL_RWops that appends what is written to a string, so encoders can write to memory.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/LazyBitmap.h"
 
 namespace engine {
 
@@ -24,13 +25,14 @@ void from_json(const nlohmann::json& j, SpriteBorder& b);
 struct Sprite {
     // Resource path, with "#frame" for frames of a set; images save it as their sprite reference.
     std::string name;
-    BitmapPtr bitmap;
+    LazyBitmap bitmap;  // decoded when first drawn or read
     RectF rect;  // the part of the bitmap, in pixels from its top-left corner
     float pixelsPerUnit = 100;
     SpriteBorder border;
 
     // The whole bitmap as one sprite.
     static std::shared_ptr<const Sprite> whole(std::string name, BitmapPtr bitmap);
+    static std::shared_ptr<const Sprite> whole(std::string name, LazyBitmap bitmap);
 
     Vec2 size() const { return {rect.w, rect.h}; }
     // Normalised texture coordinates of a point given as fractions of the sprite (y-up, as UI space).

@@ -11,13 +11,22 @@ RectF rectFrom(const nlohmann::json& j) {
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
 }
 
-bool inside(const RectF& r, const Bitmap& bitmap) {
-    return !r.empty() && r.x >= 0 && r.y >= 0 && r.right() <= float(bitmap.width) && r.bottom() <= float(bitmap.height);
+bool inside(const RectF& r, const LazyBitmap& bitmap) {
+    return !r.empty() && r.x >= 0 && r.y >= 0 && r.right() <= float(bitmap.width()) &&
+           r.bottom() <= float(bitmap.height());
 }
 }  // namespace
 
 std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, BitmapPtr bitmap, const nlohmann::json& frameList) {
-    if (!bitmap || !frameList.is_object() || !frameList.contains("frames") || !frameList["frames"].is_object()) {
+    return cut(std::move(name), LazyBitmap(std::move(bitmap)), frameList);
+}
+
+std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, LazyBitmap bitmap,
+                                                const nlohmann::json& frameList) {
+    // Asking a still encoded image whether it exists would decode it; its header said so already.
+    const bool noImage = bitmap.decoded() && !bitmap;
+    if (noImage || !frameList.is_object() || !frameList.contains("frames") ||
+        !frameList["frames"].is_object()) {
         Log::error(kTag, "sprite set '" + name + "' has no image or no \"frames\" object");
         return nullptr;
     }
@@ -37,7 +46,7 @@ std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, BitmapPtr bitm
             Log::error(kTag, "sprite set '" + name + "': frame '" + frameName + "' is malformed; left out");
             continue;
         }
-        if (!inside(sprite->rect, *bitmap)) {
+        if (!inside(sprite->rect, bitmap)) {
             Log::error(kTag, "sprite set '" + name + "': frame '" + frameName + "' lies outside the image; left out");
             continue;
         }

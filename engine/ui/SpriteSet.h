@@ -24,9 +24,12 @@ public:
     // Frames that are malformed or reach outside the image are logged and left out; nullptr
     // (logged) when the list has no "frames" object at all.
     static std::shared_ptr<const SpriteSet> cut(std::string name, BitmapPtr bitmap, const nlohmann::json& frameList);
+    static std::shared_ptr<const SpriteSet> cut(std::string name, LazyBitmap bitmap,
+                                                const nlohmann::json& frameList);
 
     const std::string& name() const { return name_; }
-    const BitmapPtr& bitmap() const { return bitmap_; }
+    // Decodes the image if it is still encoded.
+    const BitmapPtr& bitmap() const { return bitmap_.ptr(); }
     // The frame of that name, or null.
     SpritePtr frame(std::string_view frameName) const;
     std::vector<std::string> frameNames() const;
@@ -34,7 +37,7 @@ public:
 
 private:
     std::string name_;
-    BitmapPtr bitmap_;
+    LazyBitmap bitmap_;
     std::map<std::string, SpritePtr, std::less<>> frames_;
 };
 

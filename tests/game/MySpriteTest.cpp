@@ -72,6 +72,21 @@ TEST(MySprite, FillsItsThreeMapsFromTheSets) {
     EXPECT_TRUE(MySprite::LangueSpritedir.empty());  // no set for English here
 }
 
+TEST(MySprite, TheKeySheetIsDecodedInTheBackgroundOnceTheNextSceneIsUp) {
+    ContentFixture fixture;
+    WriteSet(fixture, "Sprite/key", {"name_for_key_0", "name_for_key_1"});
+    fixture.WriteAsset("scenes/Next.json", R"({"objects": []})");
+    MySprite::initScenSprite("key");
+    const engine::LazyBitmap sheet = MySprite::GetKeySprite("A")->bitmap;
+    fixture.Frame();
+    fixture.Frame();
+    EXPECT_FALSE(sheet.decoded());  // not while the loading scene runs
+    fixture.engine().scenes().LoadScene("Next");
+    ASSERT_TRUE(fixture.RunUntil([&] { return sheet.decoded(); }));
+    EXPECT_EQ(MySprite::GetKeySprite("B")->bitmap.ptr(), sheet.ptr());
+    EXPECT_EQ(sheet->width, 16);
+}
+
 TEST(MySprite, ASpriteAddedTwiceKeepsTheLaterOne) {
     ContentFixture fixture;
     WriteSet(fixture, "Sprite/first", {"shared"});

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/content/JsonEventReader.h"
+
 namespace quelt::model {
 namespace {
 
@@ -187,8 +189,7 @@ private:
 std::optional<LevelFileBean> LevelListReader::Read(std::string_view text, std::string* error) {
     LevelFileBean file;
     Sax sax(file);
-    bool ok =
-        Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true, false);
+    bool ok = JsonEventReader::Read(text, sax);
     if (ok) return file;
     if (error) *error = sax.error.empty() ? "not valid JSON" : sax.error;
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "game/core/content/MySprite.h"
 
+#include "engine/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "game/core/content/KeyLetterArt.h"
 #include "game/core/content/SpriteSetAsset.h"
@@ -9,6 +11,11 @@
 namespace {
 constexpr std::string_view kTag = "MySprite";
 constexpr std::string_view kKeySet = "key";
+
+engine::Subscription& keyDecodeOnHandOver() {
+    static engine::Subscription subscription;
+    return subscription;
+}
 }  // namespace
 
 void MySprite::Add(SpriteMap& map, std::string_view setName) {
@@ -25,6 +32,20 @@ void MySprite::initLangue() {
 
 void MySprite::initScenSprite(std::string_view name) {
     Add(name == kKeySet ? KeySpritedir : ScenSpritedir, name);
+    if (name == kKeySet) DecodeKeysAfterHandOver();
+}
+
+// The key letters are first drawn on a board, never by the scene that loads them. Their sheet is
+// decoded on a worker once the next scene is up: not in the way of start-up, ready for the board.
+void MySprite::DecodeKeysAfterHandOver() {
+    if (!GameContext::IsSet() || KeySpritedir.empty()) return;
+    engine::Engine& engine = GameContext::engine();
+    const engine::LazyBitmap sheet = KeySpritedir.begin()->second->bitmap;
+    keyDecodeOnHandOver() =
+        engine::Subscription(engine.scenes().sceneLoaded, [&engine, sheet](const std::string&) {
+            engine.resources().decodeInBackground(sheet);
+            keyDecodeOnHandOver().reset();
+        });
 }
 
 engine::SpritePtr MySprite::Find(const SpriteMap& map, std::string_view name, std::string_view what) {
@@ -53,6 +74,7 @@ engine::SpritePtr MySprite::GetKeySprite(std::string_view letter) {
 }
 
 void MySprite::Reset() {
+    keyDecodeOnHandOver().reset();
     ScenSpritedir.clear();
     LangueSpritedir.clear();
     KeySpritedir.clear();

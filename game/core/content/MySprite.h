@@ -33,5 +33,6 @@ public:
 
 private:
     static void Add(SpriteMap& map, std::string_view setName);
+    static void DecodeKeysAfterHandOver();
     static engine::SpritePtr Find(const SpriteMap& map, std::string_view name, std::string_view what);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
-#include "game/core/content/MeaningFile.h"
+#include "game/core/content/MeaningFileReader.h"
 #include "game/core/content/ParseJob.h"
 #include "game/core/content/WordListFile.h"
 #include "game/core/state/GameContext.h"
@@ -79,7 +79,8 @@ WordMeaningProvider::Data WordMeaningProvider::Parse(const std::optional<std::st
     Data data;
     if (meanings && !meanings->empty()) {
         std::string why;
-        if (auto entries = MeaningFile::Read(*meanings, &why)) {
+        if (auto entries = MeaningFileReader::Read(*meanings, &why)) {
+            data.wordMeanings.reserve(entries->size());
             for (auto& entry : *entries) {
                 std::string word = entry.Word;
                 if (!data.wordMeanings.emplace(word, std::move(entry)).second)
