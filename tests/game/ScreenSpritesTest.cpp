@@ -87,7 +87,9 @@ TEST_F(ScreenSpritesTest, EveryHomeAndListFindsTheSpritesItLoads) {
         {"Page2",
          {"Sprite/theme_page#ztai", "Sprite/theme_page#guank", "Sprite/theme_page#sheng",
           "Sprite/0#game-pagefinish-0"}},
-        {"Guan2", {"Sprite/0#game-guanFinish-0"}},
+        {"Guan2",
+         {"Sprite/theme_page#gl_later", "Sprite/theme_page#gl_current", "Sprite/theme_page#gl_passed",
+          "Sprite/0#game-guanFinish-0"}},
     };
     const Screen classicLists[] = {
         {"Page",

@@ -102,7 +102,8 @@ Bitmap PlayButton(engine::FontLibrary& fonts, const std::string& text) {
     Paint(image, RoundRect(0, 0, width, height - 14, (height - 14) / 2.f), Color::rgba8(0x3b, 0xb2, 0x73));
     Paint(image, RoundRect(28, 12, width - 56, 50, 25), Color::white().withAlpha(0.18f));
     int size = 84;
-    if (int wide = fonts.measureText(text, size, true).width; wide > room) size = std::max(24, size * room / wide);
+    if (int wide = fonts.measureText(text, size, true).width; wide > room) size = std::max(12, size * room / wide);
+    while (size > 12 && fonts.measureText(text, size, true).width > room) --size;
     engine::BitmapPtr label = fonts.renderText(text, size, Color::white(), true);
     const int left = (width - (arrow + gap + label->width)) / 2, middle = (height - 14) / 2;
     Paint(image, PlayArrow(left + arrow / 2.f, float(middle), arrow), Color::white());
@@ -173,11 +174,11 @@ Bitmap CurrentStatus() {
     return image;
 }
 
-// A locked theme pack cell: dimmed and hatched.
+// A locked theme pack cell: dimmed and hatched, square like the cell it covers.
 Bitmap LockedFrame() {
     const int width = 900, height = 165;
     Bitmap image(width, height);
-    Shape frame = RoundRect(0, 0, width, height, 24);
+    Shape frame = RoundRect(0, 0, width, height, 0);
     Paint(image, frame, Color::rgba8(0x99, 0x99, 0x99));
     Paint(
         image,
@@ -199,6 +200,18 @@ Bitmap Padlock() {
     Paint(image, shackle, Color::white());
     Paint(image, RoundRect(22, 48, 66, 50, 10), Color::white());
     Paint(image, Union(Disc(55, 66, 7), Segment(55, 66, 55, 84, 7)), Color::rgba8(0x60, 0x60, 0x60));
+    return image;
+}
+
+// A theme level's status: later (0), newest (1) or passed (2).
+Bitmap LevelStatus(int state) {
+    const int side = 90;
+    const Color fills[] = {Color::white().withAlpha(0.3f), Color::rgba8(0xff, 0xd5, 0x00),
+                           Color::rgba8(0x2e, 0x9e, 0x5b)};
+    Bitmap image(side, side);
+    Paint(image, Disc(45, 45, 42), fills[state]);
+    if (state == 1) Paint(image, PlayArrow(48, 45, 44), Color::white());
+    if (state == 2) Paint(image, Tick(side, 11), Color::white());
     return image;
 }
 
@@ -252,6 +265,8 @@ std::vector<ScreenSprites::Set> ScreenSprites::SceneSets() {
     themePage.frames.emplace_back("ztai", CurrentStatus());
     themePage.frames.emplace_back("guank", LockedFrame());
     themePage.frames.emplace_back("sheng", Padlock());
+    const char* states[] = {"gl_later", "gl_current", "gl_passed"};
+    for (int state = 0; state < 3; ++state) themePage.frames.emplace_back(states[state], LevelStatus(state));
     sets.push_back(std::move(themePage));
     return sets;
 }

@@ -6,8 +6,9 @@
 // - "Slect", the classic pack list: a picture per pack ("gqtp1" on), the current card's frame
 //   ("k"), the finished tick ("gou") and the current page's decoration ("szx");
 // - "yuan", the classic level list: the level circles "g1" to "g10";
-// - "theme_page", the theme pack list: the current pack's status ("ztai") and the locked
-//   cell's frame ("guank") and padlock ("sheng").
+// - "theme_page", the theme lists: the current pack's status ("ztai"), the locked pack cell's
+//   frame ("guank") and padlock ("sheng"), and a level's status ("gl_later", "gl_current",
+//   "gl_passed").
 // Pictures the scenes tint are drawn white so the template's colour shows through.
 #include <filesystem>
 #include <string>
