@@ -65,7 +65,7 @@ std::vector<std::string> missingFrom(const std::set<std::string>& shown, const s
     return missing;
 }
 
-// Complaints about sprites, named by the scene they came from.
+// The log lines about sprites, when any above debug level complains about one.
 std::vector<std::string> spriteComplaints(const testing_support::LogCapture& logs) {
     std::vector<std::string> out;
     if (logs.count("sprite") + logs.count("Sprite") == 0) return out;
