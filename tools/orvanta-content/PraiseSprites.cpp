@@ -14,8 +14,10 @@ namespace {
 const engine::Color kPraise = engine::Color::rgba8(0xff, 0x9f, 0x1c);
 const engine::Color kBonus = engine::Color::rgba8(0x8e, 0x44, 0xad);
 
-std::optional<std::map<std::string, std::string>> ReadTexts(const std::filesystem::path& folder,
-                                                            std::string* error) {
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> PraiseSprites::Texts(const std::filesystem::path& folder,
+                                                                     std::string* error) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
@@ -39,8 +41,6 @@ std::optional<std::map<std::string, std::string>> ReadTexts(const std::filesyste
     return texts;
 }
 
-}  // namespace
-
 const std::vector<PraiseSprites::Entry>& PraiseSprites::Entries() {
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> list;
@@ -58,7 +58,7 @@ std::optional<std::vector<SpriteBuild::Frame>> PraiseSprites::Frames(engine::Fon
                                                                      const std::filesystem::path& uiTexts,
                                                                      const std::string& language, int index,
                                                                      std::string* error) {
-    auto texts = ReadTexts(uiTexts / language, error);
+    auto texts = Texts(uiTexts / language, error);
     if (!texts) return std::nullopt;
     std::vector<SpriteBuild::Frame> frames;
     for (const auto& entry : Entries()) {

@@ -3,6 +3,7 @@
 // ("Game-bonus-<index>") of one language, drawn from that language's UI texts so that a new
 // language or a changed text needs no drawing.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ public:
     };
     // The images with the UI text each one shows.
     static const std::vector<Entry>& Entries();
+    // The UI texts of one language folder: its JSON files in file-name order, a key in several
+    // files keeping the first file's text. Null with `error` set when there are none or one is
+    // unreadable.
+    static std::optional<std::map<std::string, std::string>> Texts(const std::filesystem::path& folder,
+                                                                   std::string* error);
 
     // The frames of one language: its texts are the JSON files in `uiTexts`/`language`/ (a key
     // in several files keeps the first file's text, in file-name order). Null with `error` set

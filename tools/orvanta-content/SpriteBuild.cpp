@@ -12,6 +12,7 @@
 #include "game/core/content/SpriteSetAsset.h"
 #include "tools/orvanta-content/FinishSprites.h"
 #include "tools/orvanta-content/PraiseSprites.h"
+#include "tools/orvanta-content/ScreenSprites.h"
 
 namespace content {
 namespace {
@@ -191,6 +192,9 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
         if (!praise) return std::nullopt;
         frames.insert(frames.end(), std::make_move_iterator(praise->begin()),
                       std::make_move_iterator(praise->end()));
+        if (!ScreenSprites::AddLanguageFrames(frames, fonts, uiTexts, language.value("name", ""),
+                                              report.languageSets, error))
+            return std::nullopt;
         if (!WriteSet(sprites / std::to_string(report.languageSets), frames, error)) return std::nullopt;
         ++report.languageSets;
     }
@@ -203,6 +207,7 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
     }
 
     if (!FinishSprites::Write(sprites, error)) return std::nullopt;
+    if (!ScreenSprites::Write(sprites, error)) return std::nullopt;
     return report;
 }
 
