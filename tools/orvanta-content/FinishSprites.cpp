@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/puzzle/finish/suye.h"
+#include "tools/orvanta-content/ShapeDrawing.h"
 
 namespace content {
 namespace {
@@ -14,62 +15,24 @@ using engine::Color;
 constexpr float kPi = 3.14159265f;
 constexpr int kTree = 400;
 
-// Signed distance from a pixel centre to a shape: negative inside.
-using Shape = std::function<float(float x, float y)>;
-
-// Paints `shape` over what is there, its edge smoothed over one pixel, inside the box
-// [left, right) x [top, bottom) that bounds it.
-void Paint(Bitmap& image, const Shape& shape, Color colour, int left, int top, int right, int bottom) {
-    for (int y = std::max(top, 0); y < std::min(bottom, image.height); ++y)
-        for (int x = std::max(left, 0); x < std::min(right, image.width); ++x) {
-            float coverage = std::clamp(0.5f - shape(x + 0.5f, y + 0.5f), 0.f, 1.f);
-            if (coverage <= 0) continue;
-            Color under = image.pixel(x, y);
-            float a = colour.a * coverage;
-            float out = a + under.a * (1 - a);
-            auto mix = [&](float c, float u) { return (c * a + u * under.a * (1 - a)) / out; };
-            image.setPixel(x, y,
-                           {mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b), out});
-        }
-}
-
 void Circle(Bitmap& image, float cx, float cy, float r, Color colour) {
-    Paint(
-        image, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, colour, int(cx - r - 1),
-        int(cy - r - 1), int(cx + r + 2), int(cy + r + 2));
+    Paint(image, Disc(cx, cy, r), colour, {int(cx - r - 1), int(cy - r - 1), int(cx + r + 2), int(cy + r + 2)});
 }
 
 void Box(Bitmap& image, float left, float top, float width, float height, float radius, Color colour) {
-    auto shape = [=](float x, float y) {
-        float cx = std::clamp(x, left + radius, left + width - radius);
-        float cy = std::clamp(y, top + radius, top + height - radius);
-        float inside = std::min({x - left, left + width - x, y - top, top + height - y});
-        return (x == cx && y == cy) ? -inside : std::hypot(x - cx, y - cy) - radius;
-    };
-    Paint(image, shape, colour, int(left) - 1, int(top) - 1, int(left + width) + 2, int(top + height) + 2);
+    Paint(image, RoundRect(left, top, width, height, radius), colour,
+          {int(left) - 1, int(top) - 1, int(left + width) + 2, int(top + height) + 2});
 }
 
-// A leaf: the overlap of two circles, pointing along `angle` (radians) from its stem at (x, y).
-void Leaf(Bitmap& image, float x, float y, float length, float angle, Color colour) {
-    const float dx = std::cos(angle), dy = std::sin(angle);
-    const float r = length * 0.65f, offset = std::sqrt(r * r - length * length / 4);
-    const float mx = x + dx * length / 2, my = y + dy * length / 2;
-    const float ax = mx - dy * offset, ay = my + dx * offset, bx = mx + dy * offset, by = my - dx * offset;
-    auto shape = [=](float px, float py) {
-        return std::max(std::hypot(px - ax, py - ay), std::hypot(px - bx, py - by)) - r;
-    };
-    Paint(image, shape, colour, int(mx - length), int(my - length), int(mx + length), int(my + length));
+void DrawLeaf(Bitmap& image, float x, float y, float length, float angle, Color colour) {
+    const float mx = x + std::cos(angle) * length / 2, my = y + std::sin(angle) * length / 2;
+    Paint(image, Leaf(x, y, length, angle), colour,
+          {int(mx - length), int(my - length), int(mx + length), int(my + length)});
 }
 
-// A triangle pointing right, centred on (cx, cy).
 void Play(Bitmap& image, float cx, float cy, float size, Color colour) {
-    const float h = size * 0.5f;
-    auto shape = [=](float x, float y) {
-        float fromLeft = (cx - h * 0.8f) - x;
-        float slant = (std::abs(y - cy) * 1.6f + (x - cx) * 0.8f - h * 0.8f) / 1.8f;
-        return std::max(fromLeft, slant);
-    };
-    Paint(image, shape, colour, int(cx - size), int(cy - size), int(cx + size), int(cy + size));
+    Paint(image, PlayArrow(cx, cy, size), colour,
+          {int(cx - size), int(cy - size), int(cx + size), int(cy + size)});
 }
 
 const Color kTrunk = Color::rgba8(0x8b, 0x5a, 0x2b);
@@ -88,8 +51,8 @@ Bitmap CoinIcon() {
 
 Bitmap LeafIcon() {
     Bitmap image(96, 96);
-    Leaf(image, 14, 82, 88, -kPi / 4, kLeafDark);
-    Leaf(image, 22, 74, 64, -kPi / 4, kLeafLight);
+    DrawLeaf(image, 14, 82, 88, -kPi / 4, kLeafDark);
+    DrawLeaf(image, 22, 74, 64, -kPi / 4, kLeafLight);
     return image;
 }
 
@@ -101,7 +64,7 @@ Bitmap VideoIcon() {
         [](float x, float y) {
             return std::max({70 - x, x - 106, std::abs(y - 40) - (x - 70) * 0.6f - 10});
         },
-        Color::white(), 66, 0, 110, 80);
+        Color::white(), {66, 0, 110, 80});
     Play(image, 40, 40, 30, Color::rgba8(0x3b, 0xb2, 0x73));
     return image;
 }
@@ -117,7 +80,7 @@ Bitmap Rays() {
             float wedge = std::abs(std::sin(std::atan2(y - c, x - c) * 6));
             return (wedge - 0.45f) * r * 0.5f + std::max(0.f, r - 250);
         },
-        Color::rgba8(0xff, 0xf3, 0xb0, 0x90), 0, 0, 512, 512);
+        Color::rgba8(0xff, 0xf3, 0xb0, 0x90));
     return image;
 }
 
@@ -145,7 +108,7 @@ Bitmap WheelIcon() {
                 bool in = a >= from && a < from + kPi / 4;
                 return in ? std::hypot(x - c, y - c) - 46 : 1.f;
             },
-            slices[i % 4], 0, 0, 112, 112);
+            slices[i % 4]);
     }
     Circle(image, c, c, 12, Color::white());
     return image;
@@ -179,8 +142,8 @@ Bitmap FinishSprites::TreeStage(int stage) {
     if (stage <= 1) {
         // A sprout: a stem and two leaves.
         Box(image, mid - 4, ground - 70, 8, 70, 4, kLeafDark);
-        Leaf(image, mid, ground - 60, 60, -kPi * 0.85f, kLeafLight);
-        Leaf(image, mid, ground - 60, 60, -kPi * 0.15f, kLeafLight);
+        DrawLeaf(image, mid, ground - 60, 60, -kPi * 0.85f, kLeafLight);
+        DrawLeaf(image, mid, ground - 60, 60, -kPi * 0.15f, kLeafLight);
         return image;
     }
     const float height = 90 + 160 * t, trunk = 10 + 26 * t;

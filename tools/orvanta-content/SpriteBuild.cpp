@@ -67,7 +67,7 @@ std::vector<SpriteBuild::Frame> KeyLetters(engine::FontLibrary& fonts) {
     return frames;
 }
 
-// Badge colours by the kind of picture: titles, stamps, play, modes.
+// Badge colours by the kind of picture: titles, stamps, modes.
 Color BadgeColour(const std::string& sprite) {
     struct Rule {
         const char* prefix;
@@ -77,7 +77,6 @@ Color BadgeColour(const std::string& sprite) {
         {"game-finishtitle", Color::rgba8(0x2e, 0xa4, 0x9c)},
         {"game-pagefinish", Color::rgba8(0xd6, 0x28, 0x39)},
         {"game-guanFinish", Color::rgba8(0xd6, 0x28, 0x39)},
-        {"shouye-play", Color::rgba8(0x3b, 0xb2, 0x73)},
     };
     for (const auto& r : rules)
         if (sprite.starts_with(r.prefix)) return r.colour;
