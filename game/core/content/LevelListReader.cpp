@@ -23,7 +23,7 @@ struct Scalar {
     std::string* text = nullptr;
 };
 
-class Sax : public nlohmann::json_sax<Json> {
+class Sax : public StructuredSax {
 public:
     explicit Sax(LevelFileBean& out) : out_(out) {}
     std::string error;
@@ -45,14 +45,6 @@ public:
     }
     bool binary(binary_t&) override { return scalar({Scalar::Kind::Other}); }
 
-    bool start_object(std::size_t) override { return open(true); }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(false); }
-    bool end_array() override { return close(); }
-    bool key(string_t& k) override {
-        key_ = std::move(k);
-        return true;
-    }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
         return fail("not valid JSON");
     }
@@ -132,7 +124,7 @@ private:
     }
 
     // The place an object or array opens, seen from where the reader is.
-    bool open(bool object) {
+    bool open(bool object) override {
         if (!started_) {
             if (!object) return fail("not a JSON object");
             started_ = true;
@@ -173,14 +165,13 @@ private:
         stack_.push_back(place);
         return true;
     }
-    bool close() {
+    bool close() override {
         stack_.pop_back();
         return true;
     }
 
     LevelFileBean& out_;
     std::vector<Place> stack_;
-    std::string key_;
     bool started_ = false;
 };
 

@@ -14,7 +14,7 @@ enum class Place { Entries, Entry, Parts, Part, Meanings, Skip };
 
 // Only the last value of a field counts, so a field's bad type is remembered and judged when its
 // object closes: a later good value of the same field clears it.
-class Sax : public nlohmann::json_sax<Json> {
+class Sax : public StructuredSax {
 public:
     explicit Sax(std::vector<WordMeaningBean>& out) : out_(out) {}
     // The first value of the wrong shape; the text is still read to its end, since a text that
@@ -29,14 +29,6 @@ public:
     bool string(string_t& v) override { return scalar(&v, false); }
     bool binary(binary_t&) override { return scalar(nullptr, false); }
 
-    bool start_object(std::size_t) override { return open(true); }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(false); }
-    bool end_array() override { return close(); }
-    bool key(string_t& k) override {
-        key_ = std::move(k);
-        return true;
-    }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
         return false;
     }
@@ -104,7 +96,7 @@ private:
     }
 
     // The place an object or array opens, seen from where the reader is.
-    bool open(bool object) {
+    bool open(bool object) override {
         if (!started_) {
             started_ = true;
             if (object) note("not a JSON array");
@@ -148,7 +140,7 @@ private:
         return true;
     }
 
-    bool close() {
+    bool close() override {
         Place closed = top();
         stack_.pop_back();
         if (closed == Place::Part && (partOfSpeechBad_ || meaningsBad_)) partsBad_ = true;
@@ -160,7 +152,6 @@ private:
 
     std::vector<WordMeaningBean>& out_;
     std::vector<Place> stack_;
-    std::string key_;
     bool started_ = false;
     bool wordBad_ = false, partsBad_ = false;
     bool partOfSpeechBad_ = false, meaningsBad_ = false;
