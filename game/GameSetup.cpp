@@ -11,6 +11,8 @@
 #include "game/core/util/DelayManager.h"
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/minigames/DataManager.h"
+#include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
@@ -30,6 +32,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerMiniGameComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -39,6 +42,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
 }
 
 void detach() {
+    DataManager::Reset();
     ContentServices::Uninstall();
     PlatformContext::Set(nullptr);
     GameContext::Set(nullptr);

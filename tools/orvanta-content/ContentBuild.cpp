@@ -213,6 +213,8 @@ std::optional<MiniGameReport> ContentBuild::BuildMiniGames(
     const std::filesystem::path& emojiFont, const engine::Settings& settings, std::string* error) {
     auto pictures = PictureWords::Frames(emojiFont, error);
     if (!pictures) return std::nullopt;
+    auto icons = PictureWords::IconFrames(emojiFont, error);
+    if (!icons) return std::nullopt;
     auto wordnet = WordNetPairs::Load(wordnetDir, error);
     if (!wordnet) return std::nullopt;
     MiniGameReport report;
@@ -258,7 +260,8 @@ std::optional<MiniGameReport> ContentBuild::BuildMiniGames(
     std::vector<std::string> pictureWords;
     for (const auto& p : PictureWords::Table()) pictureWords.emplace_back(p.word);
     if (!writeFile(outDir / (std::string(DataManager::kPicWords) + ".txt"), joinLines(pictureWords), error) ||
-        !SpriteBuild::WriteSet(outDir / DataManager::kPictures, *pictures, error))
+        !SpriteBuild::WriteSet(outDir / DataManager::kPictures, *pictures, error) ||
+        !SpriteBuild::WriteSet(outDir / "Sprite" / "MiniGame", *icons, error))
         return std::nullopt;
     report.pictureWords = int(pictureWords.size());
     return report;

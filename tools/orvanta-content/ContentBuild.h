@@ -45,7 +45,8 @@ public:
                                                                   std::string* error);
     // The mini-game word archive ("MiniGame/MimiGameSource": "{code}_mini.txt", "{code}_synonyms.txt"
     // and "{code}_antonym.txt" of each mini-game language, under the level archive's password),
-    // the picture words ("MiniGame/PicWord.txt") and their pictures ("Sprite/TwoPics").
+    // the picture words ("MiniGame/PicWord.txt") with their pictures ("Sprite/TwoPics"), and the
+    // mini-game icons ("Sprite/MiniGame").
     static std::optional<MiniGameReport> BuildMiniGames(const ContentConfig& config,
                                                         const std::filesystem::path& outDir,
                                                         const std::filesystem::path& wordnetDir,

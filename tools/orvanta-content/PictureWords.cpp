@@ -42,8 +42,35 @@ const std::vector<PictureWord>& PictureWords::Table() {
     return table;
 }
 
+const std::vector<std::pair<std::string_view, std::string_view>>& PictureWords::Icons() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> icons{
+        {"Swipe", "👆"},  {"LetterSwap", "🔤"}, {"MoleAttack", "🔨"}, {"Synonyms", "🔗"}, {"Antonym", "☯️"},
+        {"Lock", "🔒"},   {"Heart", "❤️"}, {"Pause", "⏸️"}, {"Video", "🎬"},    {"Clock", "⏱️"},
+        {"Trophy", "🏆"}, {"Mole", "🐹"},       {"Ring", "⭕"},
+    };
+    return icons;
+}
+
 std::optional<std::vector<SpriteBuild::Frame>> PictureWords::Frames(const std::filesystem::path& font,
                                                                     std::string* error) {
+    std::vector<std::pair<std::string, std::string_view>> wanted;
+    for (const auto& p : Table()) {
+        wanted.emplace_back(std::string(p.word) + "_1", p.first);
+        wanted.emplace_back(std::string(p.word) + "_2", p.second);
+    }
+    return Draw(font, wanted, error);
+}
+
+std::optional<std::vector<SpriteBuild::Frame>> PictureWords::IconFrames(const std::filesystem::path& font,
+                                                                        std::string* error) {
+    std::vector<std::pair<std::string, std::string_view>> wanted;
+    for (const auto& [name, emoji] : Icons()) wanted.emplace_back(name, emoji);
+    return Draw(font, wanted, error);
+}
+
+std::optional<std::vector<SpriteBuild::Frame>> PictureWords::Draw(
+    const std::filesystem::path& font, const std::vector<std::pair<std::string, std::string_view>>& wanted,
+    std::string* error) {
     auto fail = [&](std::string why) -> std::optional<std::vector<SpriteBuild::Frame>> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -60,19 +87,16 @@ std::optional<std::vector<SpriteBuild::Frame>> PictureWords::Frames(const std::f
     }
     std::vector<SpriteBuild::Frame> frames;
     std::string why;
-    for (const auto& p : Table()) {
-        for (auto [suffix, emoji] : {std::pair{"_1", p.first}, std::pair{"_2", p.second}}) {
-            SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(face, std::string(emoji).c_str(), SDL_Color{0, 0, 0, 255});
-            engine::Bitmap bitmap = surface ? toBitmap(surface) : engine::Bitmap{};
-            if (surface) SDL_FreeSurface(surface);
-            if (bitmap.empty()) {
-                why = "cannot draw the picture " + std::string(p.word) + suffix;
-                break;
-            }
-            frames.emplace_back(std::string(p.word) + suffix, std::move(bitmap));
+    for (const auto& [name, emoji] : wanted) {
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(face, std::string(emoji).c_str(), SDL_Color{0, 0, 0, 255});
+        engine::Bitmap bitmap = surface ? toBitmap(surface) : engine::Bitmap{};
+        if (surface) SDL_FreeSurface(surface);
+        if (bitmap.empty()) {
+            why = "cannot draw the picture " + name;
+            break;
         }
-        if (!why.empty()) break;
+        frames.emplace_back(name, std::move(bitmap));
     }
     TTF_CloseFont(face);
     if (ownTtf) TTF_Quit();

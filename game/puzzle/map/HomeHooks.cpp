@@ -6,6 +6,7 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/Splash.h"
+#include "game/minigames/MiniGameSelect.h"
 
 namespace {
 constexpr std::string_view kTag = "Home";
@@ -19,11 +20,21 @@ bool HomeHooks::DiscountIsopen() {
     return false;
 }
 
-HomeHooks& HomeHooks::Get() { return installed ? *installed : defaults; }
+void HomeHooks::OpenMiniGameSelect() {
+    MiniGameSelect::Open();
+}
 
-void HomeHooks::Install(HomeHooks* hooks) { installed = hooks; }
+HomeHooks& HomeHooks::Get() {
+    return installed ? *installed : defaults;
+}
 
-std::string HomeHooks::PlayersHome() { return Splash::StartSceneName(); }
+void HomeHooks::Install(HomeHooks* hooks) {
+    installed = hooks;
+}
+
+std::string HomeHooks::PlayersHome() {
+    return Splash::StartSceneName();
+}
 
 bool HomeHooks::PassOnToPlayersHome() {
     if (!GameContext::IsSet()) return false;

@@ -20,7 +20,8 @@ public:
     virtual void gxts() {}
     virtual void OpenQuit() {}
     virtual void OpenSetting(std::string_view /*templateName*/) {}
-    virtual void OpenMiniGameSelect() {}
+    // The mini-game chooser.
+    virtual void OpenMiniGameSelect();
 
     // Raised when the home chain may go on past the discount offer; the homes listen while they live.
     static inline engine::Event<> discountBackevent;

@@ -1,0 +1,20 @@
+#include "game/minigames/RegisterMiniGameComponents.h"
+
+#include "engine/serial/ComponentRegistry.h"
+#include "game/minigames/LetterSwapBtn.h"
+#include "game/minigames/LetterSwapControl.h"
+#include "game/minigames/LetterSwapGuide.h"
+#include "game/minigames/MiniContinue.h"
+#include "game/minigames/MiniFinish.h"
+#include "game/minigames/MiniGameSelect.h"
+#include "game/minigames/MiniGameSelectItem.h"
+
+void registerMiniGameComponents(engine::ComponentRegistry& r) {
+    r.add<MiniGameSelect>();
+    r.add<MiniGameSelectItem>();
+    r.add<MiniContinue>();
+    r.add<MiniFinish>();
+    r.add<LetterSwapControl>();
+    r.add<LetterSwapBtn>();
+    r.add<LetterSwapGuide>();
+}
