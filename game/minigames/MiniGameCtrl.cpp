@@ -104,12 +104,20 @@ void MiniGameCtrl::ResumeTurnTimer() {
     bar_.Play();
 }
 
-void MiniGameCtrl::LoseHeart() {
-    if (over_) return;
+bool MiniGameCtrl::HideNextHeart() {
     if (HeartIndex < int(HeartArr.size()) && HeartArr[size_t(HeartIndex)])
         HeartArr[size_t(HeartIndex)]->SetActive(false);
     ++HeartIndex;
-    if (HeartIndex < int(HeartArr.size())) {
+    return HeartIndex < int(HeartArr.size());
+}
+
+void MiniGameCtrl::KillTurnTimer() {
+    bar_.Kill();
+}
+
+void MiniGameCtrl::LoseHeart() {
+    if (over_) return;
+    if (HideNextHeart()) {
         OnHeartLost();
         return;
     }
@@ -138,20 +146,26 @@ void MiniGameCtrl::ReStart() {
     TimeTurn();
 }
 
-void MiniGameCtrl::AddScore(float startHeight, double seconds) {
+void MiniGameCtrl::AddPoints() {
     score += addScore;
     ShowScore();
-    if (!AddScoreText) return;
-    auto& text = *AddScoreText;
+}
+
+void MiniGameCtrl::AddScore(float startHeight, double seconds) {
+    AddPoints();
+    if (AddScoreText) FloatScore(*AddScoreText, addScoreHome_, startHeight, seconds);
+}
+
+void MiniGameCtrl::FloatScore(engine::Text& text, engine::Vec2 home, float startHeight, double seconds) {
     auto& rect = text.rectTransform();
     auto& tweens = engine().tweens();
     tweens.killAll(&rect);
     tweens.killAll(&text);
     text.gameObject().SetActive(true);
     text.color = addColor;
-    rect.anchoredPosition = {addScoreHome_.x, addScoreHome_.y + startHeight};
+    rect.anchoredPosition = {home.x, home.y + startHeight};
     tweens.play(engine::tweenAlpha(text, 0, seconds));
-    tweens.play(engine::tweenAnchorPosY(rect, addScoreHome_.y, seconds));
+    tweens.play(engine::tweenAnchorPosY(rect, home.y, seconds));
 }
 
 void MiniGameCtrl::OnOverlay(bool shown) {

@@ -66,6 +66,8 @@ public:
     virtual double TurnSeconds() const { return 8; }
     virtual std::string BestScoreKey() const = 0;
     bool TurnTimerRunning() const;
+    // `text` in the gain colour fades out while it comes down from `startHeight` above `home`.
+    void FloatScore(engine::Text& text, engine::Vec2 home, float startHeight, double seconds);
 
 protected:
     // Curtain, best score, texts and the overlay subscription; false (the game ended with a
@@ -81,8 +83,13 @@ protected:
     void ResumeTurnTimer();
     // +10 with the floating text rising from `startHeight` over `seconds`.
     void AddScore(float startHeight, double seconds);
+    // +10 on the score alone.
+    void AddPoints();
     // A heart lost; the game goes on (`OnHeartLost`) or is over.
     void LoseHeart();
+    // Hides the next heart; true while hearts are left.
+    bool HideNextHeart();
+    void KillTurnTimer();
     // Hearts left after a run-out: by default the timer starts again.
     virtual void OnHeartLost() { TimeTurn(); }
     // Stores a better score and opens the continue or the result panel.
@@ -91,9 +98,11 @@ protected:
     virtual bool TakesBackKey() const { return !isGuide; }
     virtual void OnOverlay(bool shown);
 
+    // The game cannot go on with its words: the message, and the result panel without coins.
+    void ShowError(const std::string& why);
+
 private:
     engine::Task Clock();
-    void ShowError(const std::string& why);
 
     engine::TaskHandle clock_;
     engine::TweenHandle bar_;

@@ -8,6 +8,9 @@
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
 #include "game/minigames/MiniGameSelectItem.h"
+#include "game/minigames/MoleAttackControl.h"
+#include "game/minigames/MoleCtrl.h"
+#include "game/minigames/MoleGuide.h"
 
 void registerMiniGameComponents(engine::ComponentRegistry& r) {
     r.add<MiniGameSelect>();
@@ -17,4 +20,7 @@ void registerMiniGameComponents(engine::ComponentRegistry& r) {
     r.add<LetterSwapControl>();
     r.add<LetterSwapBtn>();
     r.add<LetterSwapGuide>();
+    r.add<MoleAttackControl>();
+    r.add<MoleCtrl>();
+    r.add<MoleGuide>();
 }

@@ -44,9 +44,11 @@ const std::vector<PictureWord>& PictureWords::Table() {
 
 const std::vector<std::pair<std::string_view, std::string_view>>& PictureWords::Icons() {
     static const std::vector<std::pair<std::string_view, std::string_view>> icons{
-        {"Swipe", "👆"},  {"LetterSwap", "🔤"}, {"MoleAttack", "🔨"}, {"Synonyms", "🔗"}, {"Antonym", "☯️"},
-        {"Lock", "🔒"},   {"Heart", "❤️"}, {"Pause", "⏸️"}, {"Video", "🎬"},    {"Clock", "⏱️"},
-        {"Trophy", "🏆"}, {"Mole", "🐹"},       {"Ring", "⭕"},
+        {"Swipe", "👆"},        {"LetterSwap", "🔤"},   {"MoleAttack", "🔨"}, {"Synonyms", "🔗"},
+        {"Antonym", "☯️"}, {"Lock", "🔒"},         {"Heart", "❤️"}, {"Pause", "⏸️"},
+        {"Video", "🎬"},        {"Clock", "⏱️"},   {"Trophy", "🏆"},     {"Mole", "🐹"},
+        {"Ring", "⭕"},         {"MoleLaugh", "🤣"}, {"MoleCry", "😭"},    {"Right", "✅"},
+        {"Wrong", "❌"},
     };
     return icons;
 }

@@ -82,7 +82,48 @@ void MiniGameTest::solve() {
 }
 
 void MiniGameTest::runOutOfHearts() {
-    auto& game = *letterSwap();
+    runOutOfHearts(*letterSwap());
+}
+
+MoleAttackControl* MiniGameTest::moleAttack() const {
+    auto* canvas = app->find("Canvas");
+    return canvas ? canvas->GetComponent<MoleAttackControl>() : nullptr;
+}
+
+MoleAttackControl& MiniGameTest::openMoleAttack(bool tutorialDone) {
+    if (tutorialDone) GameContext::prefs().SetInt(PrefKeys::MoleAttackGuide.name, 1);
+    openScene("MoleAttack");
+    auto* game = moleAttack();
+    if (!game) throw std::runtime_error("no mole game in the scene");
+    waitForMoles();
+    return *game;
+}
+
+void MiniGameTest::waitForMoles() {
+    auto& game = *moleAttack();
+    auto risen = [&] {
+        for (int i = 0; i < game.MolesInPlay(); ++i)
+            if (!game.MoleList[size_t(i)]->Risen()) return false;
+        return !MoleCtrl::isSelected;
+    };
+    if (!app->runUntil(risen, 5)) throw std::runtime_error("the moles did not rise");
+}
+
+MoleCtrl& MiniGameTest::wrongMole() {
+    auto& game = *moleAttack();
+    for (int i = 0; i < game.MolesInPlay(); ++i)
+        if (game.MoleList[size_t(i)]->isWrong) return *game.MoleList[size_t(i)];
+    throw std::runtime_error("no mole shows the misspelled word");
+}
+
+MoleCtrl& MiniGameTest::rightMole() {
+    auto& game = *moleAttack();
+    for (int i = 0; i < game.MolesInPlay(); ++i)
+        if (!game.MoleList[size_t(i)]->isWrong) return *game.MoleList[size_t(i)];
+    throw std::runtime_error("every mole shows the misspelled word");
+}
+
+void MiniGameTest::runOutOfHearts(MiniGameCtrl& game) {
     // A turn's timer may wait for its word to slide in first.
     for (int h = game.HeartIndex; h < int(game.HeartArr.size()); ++h)
         if (!app->runUntil([&] { return game.HeartIndex > h; }, game.TurnSeconds() + 3))

@@ -9,6 +9,7 @@
 #include "game/core/ui/tanchuang.h"
 #include "game/minigames/LetterSwapControl.h"
 #include "game/minigames/MiniGameHooks.h"
+#include "game/minigames/MoleAttackControl.h"
 #include "tests/game/HomeFixture.h"
 
 namespace minigame_testing {
@@ -37,6 +38,13 @@ protected:
     // The letter swap with its tutorial done (or not), the first word slid in.
     LetterSwapControl& openLetterSwap(bool tutorialDone = true);
     LetterSwapControl* letterSwap() const;
+    // The misspelled-word game with its tutorial done (or not), the first moles risen.
+    MoleAttackControl& openMoleAttack(bool tutorialDone = true);
+    MoleAttackControl* moleAttack() const;
+    // Waits until every mole in play has risen with its word.
+    void waitForMoles();
+    MoleCtrl& wrongMole();
+    MoleCtrl& rightMole();
     template <class T>
     T* popup() const {
         auto* top = tanchuang::nowPopup();
@@ -48,6 +56,7 @@ protected:
     void solve();
     // Lets every heart run out.
     void runOutOfHearts();
+    void runOutOfHearts(MiniGameCtrl& game);
     int coins() const;
 
     VideoStandIn video;
