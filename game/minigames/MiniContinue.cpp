@@ -23,27 +23,12 @@ void MiniContinue::fields(engine::Fields& f) {
 void MiniContinue::Start() {
     if (RewardBtn) clicks_.emplace_back(RewardBtn->onClick, [this] { OnContinueBtnClick(); });
     if (GiveUpBtn) clicks_.emplace_back(GiveUpBtn->onClick, [this] { OnGiveUpBtnClick(); });
-    pulseTask_ = StartCoroutine(Pulse());
-}
-
-engine::Task MiniContinue::Pulse() {
-    co_await engine::WaitSeconds{0.85};
-    if (!RewardBtn || videoAsked_) co_return;
-    pulse_ = engine().tweens().play(
-        engine::tweenScale(RewardBtn->rectTransform(), 1.16f, 0.5).SetLoops(-1, engine::LoopType::Yoyo));
+    video_.StartPulse(*this, RewardBtn);
 }
 
 void MiniContinue::OnContinueBtnClick() {
-    if (videoAsked_ || closing()) return;
-    videoAsked_ = true;
-    PlaySound::Play(SoundEffect::Click);
-    pulseTask_.stop();
-    pulse_.Kill();
-    if (RewardBtn) {
-        RewardBtn->interactable = false;
-        engine().tweens().play(engine::tweenScale(RewardBtn->rectTransform(), 1.f, 0.4));
-    }
-    MiniGameHooks::Get().TryShowRewardAd([self = engine::Handle<MiniContinue>(this)] {
+    if (closing()) return;
+    video_.Press([self = engine::Handle<MiniContinue>(this)] {
         if (self) self->OnReward();
     });
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/minigames/VideoButton.h"
 
 class MiniGameCtrl;
 
@@ -37,10 +38,6 @@ public:
     void OnReward();
 
 private:
-    engine::Task Pulse();
-
-    engine::TaskHandle pulseTask_;
-    engine::TweenHandle pulse_;
+    VideoButton video_;
     std::vector<engine::Subscription> clicks_;
-    bool videoAsked_ = false;
 };

@@ -70,18 +70,11 @@ void MiniFinish::Start() {
     } else if (MiniGameHooks::Get().HasRewardAd()) {
         show(Collect, false);
         show(Video, true);
-        pulseTask_ = StartCoroutine(Pulse());
+        video_.StartPulse(*this, RewardBtn);
     }
     if (CollectBtn) clicks_.emplace_back(CollectBtn->onClick, [this] { OnCollectBtnClick(); });
     if (RewardBtn) clicks_.emplace_back(RewardBtn->onClick, [this] { OnRewardBtnClick(); });
     if (NoCoinBtn) clicks_.emplace_back(NoCoinBtn->onClick, [this] { OnNoCoinBtnClick(); });
-}
-
-engine::Task MiniFinish::Pulse() {
-    co_await engine::WaitSeconds{0.85};
-    if (!RewardBtn || videoAsked_) co_return;
-    pulse_ = engine().tweens().play(
-        engine::tweenScale(RewardBtn->rectTransform(), 1.16f, 0.5).SetLoops(-1, engine::LoopType::Yoyo));
 }
 
 void MiniFinish::Pay(int coins, bool flight) {
@@ -106,16 +99,8 @@ void MiniFinish::OnCollectBtnClick() {
 }
 
 void MiniFinish::OnRewardBtnClick() {
-    if (isCollected || videoAsked_ || leaving_) return;
-    videoAsked_ = true;
-    PlaySound::Play(SoundEffect::Click);
-    pulseTask_.stop();
-    pulse_.Kill();
-    if (RewardBtn) {
-        RewardBtn->interactable = false;
-        engine().tweens().play(engine::tweenScale(RewardBtn->rectTransform(), 1.f, 0.4));
-    }
-    MiniGameHooks::Get().TryShowRewardAd([self = engine::Handle<MiniFinish>(this)] {
+    if (isCollected || leaving_) return;
+    video_.Press([self = engine::Handle<MiniFinish>(this)] {
         if (self) self->OnReward();
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/minigames/VideoButton.h"
 
 class MiniGameCtrl;
 
@@ -51,15 +52,12 @@ public:
     int Score() const { return score_; }
 
 private:
-    engine::Task Pulse();
     void Pay(int coins, bool flight);
     void CutTo();
     engine::Task CutToAfter(double seconds);
 
     int score_ = 0;
-    engine::TaskHandle pulseTask_;
-    engine::TweenHandle pulse_;
+    VideoButton video_;
     std::vector<engine::Subscription> clicks_;
-    bool videoAsked_ = false;
     bool leaving_ = false;
 };

@@ -41,6 +41,10 @@ struct MiniLanguage {
     std::string guideWord;
 };
 
+void PrintTo(const MiniLanguage& lang, std::ostream* out) {
+    *out << lang.code;
+}
+
 class ShippedMiniGameWords : public testing::TestWithParam<MiniLanguage> {
 protected:
     std::string entry(const std::string& suffix) {
