@@ -78,6 +78,8 @@ TEST_P(ShippedMiniGameWords, EveryLengthFromThreeToSevenInTheGamesAlphabet) {
     for (size_t i = 0; i < scrambleable.size(); ++i)
         EXPECT_GT(scrambleable[i], 100u) << lang.code << ": words of " << i + 3 << " letters";
     EXPECT_TRUE(unique.count(lang.guideWord)) << "the swipe tutorial's word " << lang.guideWord;
+    // Numerals are no words to find.
+    for (auto numeral : {"XXXIX", "XIII", "XXIV"}) EXPECT_FALSE(unique.count(numeral)) << numeral;
 }
 
 TEST_P(ShippedMiniGameWords, PairsOnlyOfTheLanguagesWordsAndOnlyInEnglish) {

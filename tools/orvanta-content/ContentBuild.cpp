@@ -121,6 +121,26 @@ bool writeWordFiles(const std::filesystem::path& dir, const GeneratedLanguage& g
     return writeFile(ContentReader::BonusPath(dir, g.code), *bonus, error) &&
            writeFile(ContentReader::SpecialPath(dir, g.code), *special, error);
 }
+// Roman numerals ("XXXIX") stand in the word lists as words; they are numbers, not words to find.
+// A numeral is one that reads back as it was written in the usual subtractive form.
+bool romanNumeral(const std::string& upper) {
+    static constexpr std::pair<int, std::string_view> kDigits[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    int value = 0;
+    std::string_view rest = upper;
+    for (const auto& [amount, digit] : kDigits)
+        while (rest.starts_with(digit)) {
+            value += amount;
+            rest.remove_prefix(digit.size());
+        }
+    if (!rest.empty() || value == 0 || value >= 5000) return false;
+    std::string written;
+    for (const auto& [amount, digit] : kDigits)
+        for (; value >= amount; value -= amount) written += digit;
+    return written == upper;
+}
+
 // The words the mini games may show: the language's grid words (the common ones, without names
 // or abbreviations, as the levels take them) of 3 to 7 letters that the game's alphabet spells.
 std::optional<std::vector<std::string>> miniWords(const LanguageConfig& lang, std::string* error) {
@@ -131,8 +151,10 @@ std::optional<std::vector<std::string>> miniWords(const LanguageConfig& lang, st
     std::vector<std::string> out;
     for (const auto& w : WordIndex::Normalise(lang, *grid, *names)) {
         if (w.size() < DataManager::kShortestWord || w.size() > DataManager::kLongestWord) continue;
-        if (std::all_of(w.begin(), w.end(), [&](char32_t c) { return alphabet.find(c) != alphabet.npos; }))
-            out.push_back(quelt::utils::WordText::ToUtf8(w));
+        if (!std::all_of(w.begin(), w.end(), [&](char32_t c) { return alphabet.find(c) != alphabet.npos; }))
+            continue;
+        auto utf8 = quelt::utils::WordText::ToUtf8(w);
+        if (!romanNumeral(utf8)) out.push_back(std::move(utf8));
     }
     return out;
 }
