@@ -9,6 +9,7 @@
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/board/xsTextP.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -271,6 +272,31 @@ TEST_F(BoardTest, AnyNewNewestLevelDropsTheProgressString) {
     prefs.SetString(ShareClass::FINISHWORD(), "EAT;,,000,");
     LevelManager::SetLatestLevel(3);  // unchanged: kept
     EXPECT_EQ(progress(), "EAT;,,000,");
+}
+
+TEST_F(BoardTest, FromLevelThreeAWrongWordStillGetsItsNoticeAndShakeUnlessAHintGuideOpens) {
+    // The hint guide is due (never seen, past the second level); whether it takes over the
+    // feedback depends on whether it really opens.
+    useLevels(board_testing::PackEndLevels());
+    for (bool guideOpens : {false, true}) {
+        SCOPED_TRACE(guideOpens ? "the guide opens" : "no guide");
+        app->engine().prefs().DeleteKey("hintyd");
+        app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 3);
+        guides->hintGuideOpens = guideOpens;
+        guides->hintGuides = 0;
+        openBoard("Game2");
+        ASSERT_EQ(ShareClass::guan, 3);
+        swipeWord("TE");
+        EXPECT_EQ(board().lastWord, WordKind::WrongLength);
+        EXPECT_EQ(guides->hintGuides, 1);
+        EXPECT_EQ(noticeShown(), guideOpens ? "" : "Wrong Word Length!");
+        EXPECT_EQ(board().xText->flightsRunning(), guideOpens ? 0 : 1);  // the shake
+        app->runFor(1.5);
+        swipeWord("AET");
+        EXPECT_EQ(board().lastWord, WordKind::Wrong);
+        EXPECT_EQ(board().xText->flightsRunning(), guideOpens ? 0 : 1);
+        app->runFor(1.5);
+    }
 }
 
 }  // namespace

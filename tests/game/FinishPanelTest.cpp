@@ -127,4 +127,21 @@ TEST(FinishPanel, BoxCoinsByPack) {
     EXPECT_EQ(theme_finishpanl::BoxCoins(200, 0), 40);
 }
 
+TEST_F(FinishPanelTest, TheClassicPanelPaysTheBonusWordsAndTheBackKeyLeavesIt) {
+    openBoard("Game");
+    swipeWord("ETA");  // the level's bonus word
+    app->runFor(1);
+    solveLevel0();
+    auto* panel = dynamic_cast<finishpanl*>(tanchuang::getfotName(ThemeManager::GetThemeString(finishparent::kTemplate)));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(dynamic_cast<theme_finishpanl*>(panel), nullptr);
+    app->runFor(2);
+    EXPECT_EQ(coins(), 1);  // one bonus word listed for the level
+    app->back();
+    app->runFor(1);
+    EXPECT_EQ(finishPanels(), 0);
+    EXPECT_EQ(ShareClass::guan, 1);
+    EXPECT_EQ(board().vstr.size(), 2u);  // level 1 on the board
+}
+
 }  // namespace board_testing

@@ -144,6 +144,22 @@ TEST_F(NewCelueTest, CountryIsDetectedOnceAndDrawsTheTestGroups) {
     EXPECT_EQ(facade->contry, "us");
 }
 
+TEST_F(NewCelueTest, AnUnknownCountryIsAskedForAgainUntilItIsKnown) {
+    fakeDevice().info.phonePlatform = true;
+    PrefKeys::Contry.Delete();
+    fakeDevice().info.networkCountry = "";  // no network yet
+    facade->isContryA();
+    EXPECT_EQ(facade->contry, "");
+    EXPECT_TRUE(PrefKeys::Contry.Exists());
+    fakeDevice().info.networkCountry = "in";
+    facade->isContryA();
+    EXPECT_EQ(facade->contry, "in");
+    EXPECT_TRUE(PrefKeys::indiatest4_7.Exists());  // the country's test groups are drawn once it is known
+    fakeDevice().info.networkCountry = "gb";
+    facade->isContryA();
+    EXPECT_EQ(facade->contry, "in");
+}
+
 TEST_F(NewCelueTest, TestGroupDrawsFollowTheFacadesSeed) {
     auto drawFor = [&](unsigned seed) {
         PrefKeys::Contry.Delete();
