@@ -132,7 +132,8 @@ TEST_F(FinishPanelTest, TheClassicPanelPaysTheBonusWordsAndTheBackKeyLeavesIt) {
     swipeWord("ETA");  // the level's bonus word
     app->runFor(1);
     solveLevel0();
-    auto* panel = dynamic_cast<finishpanl*>(tanchuang::getfotName(ThemeManager::GetThemeString(finishparent::kTemplate)));
+    auto* panel = dynamic_cast<finishpanl*>(
+        tanchuang::getfotName(ThemeManager::GetThemeString(finishparent::kTemplate)));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(dynamic_cast<theme_finishpanl*>(panel), nullptr);
     app->runFor(2);

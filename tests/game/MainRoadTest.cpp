@@ -9,11 +9,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include <nlohmann/json.hpp>
 #include "engine/Engine.h"
+#include "engine/files/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
+#include "game/core/config/NewCelue.h"
+#include "game/core/config/tuisong.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/LevelProvider.h"
 #include "game/core/content/MeaningFile.h"
@@ -26,6 +30,7 @@
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/suye.h"
+#include "platform/notifications/FileLocalNotifications.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/game/NotBuiltYet.h"
 #include "tests/support/LocalHttpServer.h"
@@ -84,6 +89,16 @@ protected:
             PrefKeys::Themetype.SetInt(0);
             PrefKeys::language.SetInt(0);
         }
+    }
+
+    // A fresh install of the shipped game: its own levels, meanings and texts.
+    void installShipped() {
+        testing_support::HeadlessOptions options;
+        options.settings = {"server.contentHost=http://127.0.0.1:" + std::to_string(config_.port())};
+        app.reset();
+        suye::num = -1;
+        suye::Grownum = 0;
+        app = std::make_unique<testing_support::HeadlessApp>(options);
     }
 
     std::string scene() const { return app->engine().scenes().activeSceneName(); }
@@ -203,6 +218,37 @@ TEST_F(MainRoadTest, FromStartUpThroughTwoLevelsAndHomeAgain) {
         EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
                   std::vector<std::string>{});
         app.reset();
+    }
+}
+
+TEST_F(MainRoadTest, StartUpAndQuitLeaveTheScheduledNotificationsInTheirFile) {
+    installShipped();
+    // The desktop notifications, as the shipped program has them.
+    app->services().notifications = std::make_unique<platform::FileLocalNotifications>(app->dataDir());
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    app->runFor(1.0);
+    if (!app->engine().FindObjectOfType<tuisong>())
+        GTEST_SKIP() << "no notification scheduler on the home yet";
+
+    // The configuration decides the skip-level offer, now that the levels are counted.
+    ASSERT_GT(NewCelue::LevelCount(), 10);
+    ShareClass::guan = 10;
+    const auto& skip = *NewCelue::single->config->Strategies->SkipLevel;
+    EXPECT_EQ(NewCelue::single->SkipLevelActive(9),
+              PrefKeys::usertype4_0.GetInt() < skip.SkipLevelsEnable.value_or(0));
+
+    app->engine().quit();
+    auto text = engine::readFile(app->dataDir() / "notifications.json");
+    ASSERT_TRUE(text.has_value());
+    auto document = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(document.contains("notifications"));
+    const auto& items = document["notifications"];
+    ASSERT_FALSE(items.empty());
+    for (const auto& item : items) {
+        const std::string body = item.value("text", "");
+        EXPECT_FALSE(body.empty());
+        EXPECT_EQ(body.find("tuisong"), std::string::npos) << body;  // a text, not its key
     }
 }
 
