@@ -1,7 +1,10 @@
 #include "game/GameSetup.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
+#include "game/GameServices.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/devtools/RegisterDevComponents.h"
@@ -12,12 +15,17 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/jiluActivetime.h"
 #include "game/minigames/DataManager.h"
+#include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
 namespace game {
+namespace {
+// The subsystems' services of the attached game.
+std::unique_ptr<GameServices> services_;
+}  // namespace
 
 void registerComponents(engine::Engine& eng) {
     engine::registerEngineComponents(eng.registry());
@@ -38,12 +46,17 @@ void registerComponents(engine::Engine& eng) {
 void attach(engine::Engine& eng, platform::Services& services) {
     GameContext::Set(&eng);
     PlatformContext::Set(&services);
+    services_ = std::make_unique<GameServices>();
+    GameServices::Set(services_.get());
+    services_->miniGames.provide(std::make_unique<MiniGames>());
     ContentServices::Install();
 }
 
 void detach() {
     DataManager::Reset();
     ContentServices::Uninstall();
+    GameServices::Set(nullptr);
+    services_.reset();
     PlatformContext::Set(nullptr);
     GameContext::Set(nullptr);
 }

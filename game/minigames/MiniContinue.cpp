@@ -8,7 +8,6 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameCtrl.h"
-#include "game/minigames/MiniGameHooks.h"
 
 engine::GameObject* MiniContinue::Open(MiniGameCtrl& game) {
     MGC = &game;

@@ -5,13 +5,13 @@
 #include "engine/task/Awaitables.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/content/LanguageService.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/minigames/MiniGameCtrl.h"
-#include "game/minigames/MiniGameHooks.h"
 #include "game/puzzle/finish/scjinbi.h"
 
 namespace {
@@ -67,7 +67,7 @@ void MiniFinish::Start() {
     if (score_ == 0) {
         show(Collect, false);
         show(NoCoin, true);
-    } else if (MiniGameHooks::Get().HasRewardAd()) {
+    } else if (GameServices::current().ads->HasRewardAd()) {
         show(Collect, false);
         show(Video, true);
         video_.StartPulse(*this, RewardBtn);

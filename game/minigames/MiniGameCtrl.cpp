@@ -5,13 +5,14 @@
 #include "engine/input/Input.h"
 #include "engine/task/Awaitables.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/BackKey.h"
+#include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/minigames/MiniContinue.h"
 #include "game/minigames/MiniFinish.h"
-#include "game/minigames/MiniGameHooks.h"
 
 namespace {
 constexpr std::string_view kTag = "MiniGame";
@@ -130,7 +131,7 @@ void MiniGameCtrl::GameOver() {
     bar_.Kill();
     isPause = true;
     if (score > bestscore) GameContext::prefs().SetInt(BestScoreKey(), score);
-    if (MiniGameHooks::Get().HasRewardAd() && RewardNum < kMaxContinues)
+    if (GameServices::current().ads->HasRewardAd() && RewardNum < kMaxContinues)
         MiniContinue::Open(*this);
     else
         MiniFinish::Open(*this);
@@ -180,7 +181,7 @@ void MiniGameCtrl::OnOverlay(bool shown) {
 }
 
 void MiniGameCtrl::OnSettingBtnClick() {
-    MiniGameHooks::Get().OpenPause();
+    GameServices::current().panels->OpenPause(SkinnedLoads::PanelName(PanelOpen::MiniGamePause));
 }
 
 void MiniGameCtrl::Update() {

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/task/Awaitables.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/ui/sound/PlaySound.h"
-#include "game/minigames/MiniGameHooks.h"
 
 void VideoButton::StartPulse(engine::Component& owner, engine::Handle<engine::Button> button) {
     button_ = button;
@@ -28,6 +28,6 @@ bool VideoButton::Press(std::function<void()> watched) {
         button_->interactable = false;
         button_->engine().tweens().play(engine::tweenScale(button_->rectTransform(), 1.f, 0.4));
     }
-    MiniGameHooks::Get().TryShowRewardAd(std::move(watched));
+    GameServices::current().ads->TryShowRewardAd(std::move(watched));
     return true;
 }

@@ -10,13 +10,17 @@
 #include "game/core/util/WordText.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniGameCtrl.h"
+#include "game/minigames/MiniGames.h"
 
 namespace minigame_testing {
 
-MiniGameTest::MiniGameTest() {
+MiniGameTest::MiniGameTest()
+    : video(GameServices::current().ads.provide(std::make_unique<VideoAds>())),
+      pausePanels(GameServices::current().panels.provide(std::make_unique<PausePanels>())) {
+    ads = &video;
+    panels = &pausePanels;
     // The chooser is the real one, not the home tests' recorder.
-    HomeHooks::Install(nullptr);
-    MiniGameHooks::Install(&video);
+    GameServices::current().miniGames.provide(std::make_unique<MiniGames>());
     DataManager::Reset(5);
     app->engine().resources().addRoot(std::filesystem::path(ORVANTA_ASSETS_DIR) / "generated");
     auto text = app->engine().resources().loadText(ConfigUpdater::kBuiltInPath);
@@ -28,7 +32,6 @@ MiniGameTest::MiniGameTest() {
 }
 
 MiniGameTest::~MiniGameTest() {
-    MiniGameHooks::Install(nullptr);
     DataManager::Reset();
     ShareClass::languenow = 0;
 }

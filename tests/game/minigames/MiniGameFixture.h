@@ -8,25 +8,34 @@
 #include "game/core/config/NewCelue.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/minigames/LetterSwapControl.h"
-#include "game/minigames/MiniGameHooks.h"
 #include "game/minigames/MoleAttackControl.h"
+#include "tests/game/FakeServices.h"
 #include "tests/game/HomeFixture.h"
 
 namespace minigame_testing {
 
-struct VideoStandIn : MiniGameHooks {
+// The ad facade's stand-in with a rewarded video the test finishes when it wants.
+struct VideoAds : game_testing::RecordingAds {
     bool ready = false;
-    int shown = 0, pauses = 0;
+    int shown = 0;
     std::function<void()> watched;
     bool HasRewardAd() const override { return ready; }
     void TryShowRewardAd(std::function<void()> done) override {
         ++shown;
         watched = std::move(done);
     }
-    void OpenPause() override { ++pauses; }
     // The player watched the video to its end.
     void finish() {
         if (auto w = std::exchange(watched, nullptr)) w();
+    }
+};
+
+// Counts the mini-game pause panels asked for.
+struct PausePanels : game_testing::RecordingPanels {
+    int pauses = 0;
+    void OpenPause(std::string_view name) override {
+        RecordingPanels::OpenPause(name);
+        if (name == "MiniGamePause") ++pauses;
     }
 };
 
@@ -59,7 +68,8 @@ protected:
     void runOutOfHearts(MiniGameCtrl& game);
     int coins() const;
 
-    VideoStandIn video;
+    VideoAds& video;
+    PausePanels& pausePanels;
     NewCelue celue;
 };
 

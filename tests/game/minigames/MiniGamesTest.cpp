@@ -158,7 +158,7 @@ TEST_F(MiniGameTest, LetterSwapTutorialSwapsCowboyAndEnds) {
     // The back key does nothing while the tutorial runs.
     app->back();
     app->step();
-    EXPECT_EQ(video.pauses, 0);
+    EXPECT_EQ(pausePanels.pauses, 0);
 
     tap(tile(0).gameObject());
     EXPECT_FALSE(tile(0).KeyBtn->interactable);
@@ -210,17 +210,17 @@ TEST_F(MiniGameTest, APopupPausesTheTimerAndTheBackKeyOpensThePause) {
 
     app->back();
     app->step();
-    EXPECT_EQ(video.pauses, 1);
+    EXPECT_EQ(pausePanels.pauses, 1);
     // Not while a finger is down.
     app->press({540, 1700});
     app->step();
     app->back();
     app->step();
-    EXPECT_EQ(video.pauses, 1);
+    EXPECT_EQ(pausePanels.pauses, 1);
     app->release({540, 1700});
     app->step();
     tap(game.PauseBtn->gameObject());
-    EXPECT_EQ(video.pauses, 2);
+    EXPECT_EQ(pausePanels.pauses, 2);
 }
 
 TEST_F(MiniGameTest, AContinueIsOfferedWhileAVideoIsReadyAndFewerThanThreeWereUsed) {
