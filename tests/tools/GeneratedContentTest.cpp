@@ -69,18 +69,34 @@ const content::ContentConfig& contentConfig() {
     return config;
 }
 
+// A language's built levels with its configuration and word lists.
+struct BuiltLanguage {
+    const content::LanguageConfig* lang = nullptr;
+    std::vector<quelt::model::CombinedLevelBean> levels;
+    std::optional<content::WordLists> lists;
+};
+
+void loadBuilt(const std::string& code, BuiltLanguage& out) {
+    out.lang = contentConfig().find(code);
+    ASSERT_TRUE(out.lang) << code;
+    auto settings = shippedSettings();
+    std::string error;
+    auto levels = content::ContentReader::LoadLanguage(kGenerated, code, settings, &error);
+    ASSERT_TRUE(levels) << code << ": " << error;
+    out.levels = std::move(*levels);
+    out.lists = content::WordLists::Load(*out.lang, &error);
+    ASSERT_TRUE(out.lists) << code << ": " << error;
+}
+
 // No blocked word, abbreviation or name anywhere in a level, and every grid within the rarity
 // its level allows.
 TEST_P(GeneratedContent, EveryLevelUsesWordsPlayersKnow) {
     const auto& rules = GetParam();
-    const auto* lang = contentConfig().find(rules.code);
-    ASSERT_TRUE(lang);
-    auto settings = shippedSettings();
-    std::string error;
-    auto levels = content::ContentReader::LoadLanguage(kGenerated, rules.code, settings, &error);
-    ASSERT_TRUE(levels) << rules.code << ": " << error;
-    auto lists = content::WordLists::Load(*lang, &error);
-    ASSERT_TRUE(lists) << rules.code << ": " << error;
+    BuiltLanguage built;
+    ASSERT_NO_FATAL_FAILURE(loadBuilt(rules.code, built));
+    const auto* lang = built.lang;
+    const auto* levels = &built.levels;
+    const auto& lists = built.lists;
     EXPECT_EQ(lists->HasFrequency(), rules.code != "jp");
     std::vector<std::string> problems;
     for (size_t i = 0; i < levels->size(); ++i) {
@@ -115,15 +131,9 @@ TEST_P(GeneratedContent, EveryLevelUsesWordsPlayersKnow) {
 // Over the whole level list no block of 100 levels is easier than the one before it.
 TEST_P(GeneratedContent, DifficultyNeverDrops) {
     const auto& rules = GetParam();
-    const auto* lang = contentConfig().find(rules.code);
-    ASSERT_TRUE(lang);
-    auto settings = shippedSettings();
-    std::string error;
-    auto levels = content::ContentReader::LoadLanguage(kGenerated, rules.code, settings, &error);
-    ASSERT_TRUE(levels) << rules.code << ": " << error;
-    auto lists = content::WordLists::Load(*lang, &error);
-    ASSERT_TRUE(lists) << error;
-    auto report = content::WordReport::Measure(*lang, *lists, {}, *levels);
+    BuiltLanguage built;
+    ASSERT_NO_FATAL_FAILURE(loadBuilt(rules.code, built));
+    auto report = content::WordReport::Measure(*built.lang, *built.lists, {}, built.levels);
     ASSERT_GE(report.blocks.size(), 4u);
     for (size_t b = 1; b < report.blocks.size(); ++b) {
         const auto &before = report.blocks[b - 1], &now = report.blocks[b];

@@ -21,18 +21,6 @@ namespace {
 using quelt::model::LevelArchiveWriter;
 using quelt::model::WordListFile;
 
-std::optional<std::vector<SourceEntry>> readAll(const std::vector<WordSourceConfig>& sources,
-                                                std::string* error) {
-    std::vector<SourceEntry> out;
-    for (const auto& source : sources) {
-        auto entries = WordSource::Read(source, kMaxWheelLetters, error);
-        if (!entries) return std::nullopt;
-        out.insert(out.end(), std::make_move_iterator(entries->begin()),
-                   std::make_move_iterator(entries->end()));
-    }
-    return out;
-}
-
 struct LanguageResult {
     GeneratedLanguage generated;
     LanguageReport report;
@@ -43,9 +31,9 @@ LanguageResult buildLanguage(const ContentConfig& config, const LanguageConfig& 
     LanguageResult result;
     result.generated.code = lang.code;
     std::string error;
-    auto grid = readAll(lang.grid, &error);
-    auto bonus = grid ? readAll(lang.bonus, &error) : std::nullopt;
-    auto names = bonus ? readAll(lang.exclude, &error) : std::nullopt;
+    auto grid = WordLists::ReadSources(lang.grid, kMaxWheelLetters, &error);
+    auto bonus = grid ? WordLists::ReadSources(lang.bonus, kMaxWheelLetters, &error) : std::nullopt;
+    auto names = bonus ? WordLists::ReadSources(lang.exclude, kMaxWheelLetters, &error) : std::nullopt;
     auto lists = names ? WordLists::Load(lang, &error) : std::nullopt;
     if (!lists) {
         result.generated.error = "language " + lang.code + ": " + error;

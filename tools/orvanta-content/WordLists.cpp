@@ -14,8 +14,16 @@ using quelt::utils::WordText;
 // Frequency lists rank by position, so no entry may be dropped for its length while reading.
 constexpr size_t kAnyLength = 1000;
 
-std::optional<std::vector<SourceEntry>> readSources(const std::vector<WordSourceConfig>& sources,
-                                                    size_t maxLength, std::string* error) {
+std::u32string trimmed(std::string_view line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+        line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    return WordText::ToUpper(WordText::ToCodePoints(line));
+}
+}  // namespace
+
+std::optional<std::vector<SourceEntry>> WordLists::ReadSources(const std::vector<WordSourceConfig>& sources,
+                                                               size_t maxLength, std::string* error) {
     std::vector<SourceEntry> out;
     for (const auto& source : sources) {
         auto entries = WordSource::Read(source, maxLength, error);
@@ -25,14 +33,6 @@ std::optional<std::vector<SourceEntry>> readSources(const std::vector<WordSource
     }
     return out;
 }
-
-std::u32string trimmed(std::string_view line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
-        line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    return WordText::ToUpper(WordText::ToCodePoints(line));
-}
-}  // namespace
 
 std::optional<Blocklist> Blocklist::Build(const std::vector<std::u32string>& upstream,
                                           std::string_view projectFile, std::string* error) {
@@ -87,7 +87,7 @@ bool Blocklist::Blocks(std::u32string_view upperWord) const {
 std::optional<WordLists> WordLists::Load(const LanguageConfig& lang, std::string* error) {
     WordLists out;
     LetterTable letters(lang.letters);
-    auto frequency = readSources(lang.frequency, kAnyLength, error);
+    auto frequency = ReadSources(lang.frequency, kAnyLength, error);
     if (!frequency) return std::nullopt;
     uint32_t rank = 0;
     for (const auto& e : *frequency) {
@@ -96,7 +96,7 @@ std::optional<WordLists> WordLists::Load(const LanguageConfig& lang, std::string
         if (auto upper = letters.Normalise(e.word, lang.capitalisedAreNouns))
             out.ranks_.emplace(*upper, rank);
     }
-    auto upstream = readSources(lang.blocked, kAnyLength, error);
+    auto upstream = ReadSources(lang.blocked, kAnyLength, error);
     if (!upstream) return std::nullopt;
     std::vector<std::u32string> upstreamWords;
     for (const auto& e : *upstream) upstreamWords.push_back(e.word);
@@ -117,7 +117,7 @@ std::optional<WordLists> WordLists::Load(const LanguageConfig& lang, std::string
     out.blocked_ = std::move(*blocked);
     for (auto [sources, set] :
          {std::pair{&lang.abbreviations, &out.abbreviations_}, {&lang.names, &out.names_}}) {
-        auto entries = readSources(*sources, kMaxWheelLetters, error);
+        auto entries = ReadSources(*sources, kMaxWheelLetters, error);
         if (!entries) return std::nullopt;
         for (const auto& e : *entries) set->insert(WordText::ToUpper(e.word));
     }
@@ -129,7 +129,7 @@ std::optional<WordLists> WordLists::Load(const LanguageConfig& lang, std::string
 std::optional<std::vector<std::u32string>> WordLists::ReadWords(const LanguageConfig& lang,
                                                                 const std::vector<WordSourceConfig>& sources,
                                                                 std::string* error) {
-    auto entries = readSources(sources, kMaxWheelLetters, error);
+    auto entries = ReadSources(sources, kMaxWheelLetters, error);
     if (!entries) return std::nullopt;
     LetterTable letters(lang.letters);
     std::vector<std::u32string> out;

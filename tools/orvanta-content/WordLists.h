@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/orvanta-content/LanguageConfig.h"
+#include "tools/orvanta-content/WordSource.h"
 
 namespace content {
 
@@ -36,6 +37,9 @@ class WordLists {
 public:
     // Reads the frequency, blocked, abbreviation and name sources of `lang`.
     static std::optional<WordLists> Load(const LanguageConfig& lang, std::string* error);
+    // Every entry of `sources` in order, words longer than `maxLength` left out.
+    static std::optional<std::vector<SourceEntry>> ReadSources(const std::vector<WordSourceConfig>& sources,
+                                                               size_t maxLength, std::string* error);
     // The words of `sources` as `lang` writes level words (upper case, its letters only).
     static std::optional<std::vector<std::u32string>> ReadWords(const LanguageConfig& lang,
                                                                 const std::vector<WordSourceConfig>& sources,
