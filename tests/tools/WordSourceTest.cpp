@@ -136,6 +136,16 @@ TEST(Blocklist, ReviewsTheUpstreamListAndBlocksEveryFormOfAStem) {
                                            {U"A", false},
                                            {U"", false}})
         EXPECT_EQ(list->Blocks(c.word), c.blocked) << WordText::ToUtf8(c.word);
+    // Whole words are blocked with their endings; a kept word keeps its forms too.
+    list = content::Blocklist::Build({U"puta", U"comer"}, "-comer\nculo\n", &error, {U"s", U"es"});
+    ASSERT_TRUE(list) << error;
+    for (const auto& c : std::vector<Case>{{U"PUTAS", true},
+                                           {U"CULOS", true},
+                                           {U"CULOES", true},
+                                           {U"COMERES", false},
+                                           {U"COMERS", false},
+                                           {U"PUTASS", false}})
+        EXPECT_EQ(list->Blocks(c.word), c.blocked) << WordText::ToUtf8(c.word);
     // Keeping a word the upstream list does not hold is a mistake in the review.
     EXPECT_FALSE(content::Blocklist::Build({U"puta"}, "-casa\n", &error));
     EXPECT_NE(error.find("CASA"), std::string::npos) << error;

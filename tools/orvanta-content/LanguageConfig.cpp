@@ -61,6 +61,8 @@ LanguageConfig readLanguage(const nlohmann::json& j, int index, const std::files
     l.rarestRank = j.value("rarestRank", 10000u);
     l.blocked = readSources(j, "blocked");
     if (auto file = j.value("blocklist", std::string()); !file.empty()) l.blocklistFile = configDir / file;
+    for (const auto& e : j.value("blockedEndings", std::vector<std::string>()))
+        l.blockedEndings.push_back(quelt::utils::WordText::ToCodePoints(e));
     l.abbreviations = readSources(j, "abbreviations");
     l.names = readSources(j, "names");
     if (auto it = j.find("reference"); it != j.end()) {

@@ -49,6 +49,7 @@ struct LanguageConfig {
     // Offensive words: an upstream list, reviewed by the project's own file (see blocklist/).
     std::vector<WordSourceConfig> blocked;
     std::filesystem::path blocklistFile;
+    std::vector<std::u32string> blockedEndings;  // a blocked word's inflections: "S", "ES", ...
     std::vector<WordSourceConfig> abbreviations, names;
     // A word list the word report compares the first levels' grid words with.
     std::string referenceLabel;

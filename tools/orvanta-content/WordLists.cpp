@@ -35,7 +35,8 @@ std::optional<std::vector<SourceEntry>> WordLists::ReadSources(const std::vector
 }
 
 std::optional<Blocklist> Blocklist::Build(const std::vector<std::u32string>& upstream,
-                                          std::string_view projectFile, std::string* error) {
+                                          std::string_view projectFile, std::string* error,
+                                          const std::vector<std::u32string>& endings) {
     Blocklist out;
     for (const auto& w : upstream) out.words_.insert(WordText::ToUpper(w));
     size_t start = 0;
@@ -68,6 +69,10 @@ std::optional<Blocklist> Blocklist::Build(const std::vector<std::u32string>& ups
         }
     }
     std::sort(out.stems_.begin(), out.stems_.end());
+    std::vector<std::u32string> forms;
+    for (const auto& word : out.words_)
+        for (const auto& ending : endings) forms.push_back(word + WordText::ToUpper(ending));
+    out.words_.insert(forms.begin(), forms.end());
     return out;
 }
 
@@ -109,7 +114,7 @@ std::optional<WordLists> WordLists::Load(const LanguageConfig& lang, std::string
         }
         projectFile = std::move(*text);
     }
-    auto blocked = Blocklist::Build(upstreamWords, projectFile, error);
+    auto blocked = Blocklist::Build(upstreamWords, projectFile, error, lang.blockedEndings);
     if (!blocked) {
         *error = lang.blocklistFile.string() + ": " + *error;
         return std::nullopt;

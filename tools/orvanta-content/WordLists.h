@@ -22,8 +22,10 @@ class Blocklist {
 public:
     // `upstream` words are blocked unless the project's file keeps them ("-word"); the file adds
     // its own words ("word") and stems ("word*"). Entries are upper-cased; `#` starts a comment.
+    // Each whole word is blocked with every one of `endings` too (plurals, verb forms).
     static std::optional<Blocklist> Build(const std::vector<std::u32string>& upstream,
-                                          std::string_view projectFile, std::string* error);
+                                          std::string_view projectFile, std::string* error,
+                                          const std::vector<std::u32string>& endings = {});
 
     bool Blocks(std::u32string_view upperWord) const;
     size_t size() const { return words_.size() + stems_.size(); }
