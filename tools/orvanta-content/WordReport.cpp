@@ -28,10 +28,13 @@ WordReport WordReport::Measure(const LanguageConfig& lang, const WordLists& list
         std::string where = "level " + std::to_string(i + 1) + ": ";
         std::vector<std::string> all;
         size_t longest = 0;
+        if (i % kBlockSize == 0) r.blocks.push_back({int(i) + 1, 0, 0, 0, 0, 0});
+        auto& block = r.blocks.back();
         for (const auto& p : level.levelBean.PuzzleItems) {
             auto word = WordText::ToCodePoints(p.puzzle);
             longest = std::max(longest, word.size());
             bool frequent = lists.RankOf(word) <= kFrequentRank;
+            block.rarePercent += !frequent;
             count(r.all, frequent);
             if (i < size_t(kBlockSize)) {
                 count(r.firstHundred, frequent);
@@ -48,14 +51,13 @@ WordReport WordReport::Measure(const LanguageConfig& lang, const WordLists& list
             if (lists.IsAbbreviation(word)) r.abbreviations.push_back(where + utf8);
             if (lists.IsExcludedName(word)) r.names.push_back(where + utf8);
         }
-        if (i % kBlockSize == 0) r.blocks.push_back({int(i) + 1, 0, 0, 0, 0});
-        auto& block = r.blocks.back();
         ++block.levels;
         block.wheelLetters += double(WordText::ToCodePoints(level.levelBean.words).size());
         block.gridWords += double(level.levelBean.PuzzleItems.size());
         block.longestWord += double(longest);
     }
     for (auto& b : r.blocks) {
+        b.rarePercent = b.gridWords > 0 ? 100.0 * b.rarePercent / b.gridWords : 0.0;
         b.wheelLetters /= b.levels;
         b.gridWords /= b.levels;
         b.longestWord /= b.levels;
@@ -84,10 +86,13 @@ void WordReport::Print(std::ostream& out) const {
     list("blocked words", blocked);
     list("abbreviations", abbreviations);
     list("proper names", names);
-    out << "  per 100 levels (wheel letters / grid words / longest word):";
-    for (size_t i = 0; i < blocks.size(); ++i)
+    out << "  per 100 levels (wheel letters / grid words / longest word"
+        << (hasFrequency ? " / % rarer words" : "") << "):";
+    for (size_t i = 0; i < blocks.size(); ++i) {
         out << (i % 5 == 0 ? "\n   " : "") << " " << blocks[i].firstLevel << ": " << blocks[i].wheelLetters
             << " / " << blocks[i].gridWords << " / " << blocks[i].longestWord;
+        if (hasFrequency) out << " / " << blocks[i].rarePercent;
+    }
     out << "\n";
 }
 

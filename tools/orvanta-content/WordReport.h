@@ -28,6 +28,7 @@ struct WordReport {
         double wheelLetters = 0;  // averages
         double gridWords = 0;
         double longestWord = 0;
+        double rarePercent = 0;  // grid words past the kFrequentRank most frequent
     };
 
     std::string code;
