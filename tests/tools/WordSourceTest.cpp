@@ -117,35 +117,44 @@ TEST(WordIndex, NormalisingKeepsOnlyTheLanguagesOwnWords) {
 }
 
 TEST(Blocklist, ReviewsTheUpstreamListAndBlocksEveryFormOfAStem) {
-    std::string error;
-    auto list = content::Blocklist::Build({U"comer", U"puta", U"asno"},
-                                          "-COMER  # to eat\n-asno\nmierd*\nputo\n", &error);
-    ASSERT_TRUE(list) << error;
     struct Case {
-        const char32_t* word;
-        bool blocked;
+        std::vector<std::u32string> upstream;
+        const char* projectFile;
+        std::vector<std::u32string> endings;
+        std::vector<std::pair<std::u32string, bool>> words;  // word, blocked
     };
-    for (const auto& c : std::vector<Case>{{U"PUTA", true},
-                                           {U"PUTO", true},
-                                           {U"PUTAS", false},
-                                           {U"MIERDA", true},
-                                           {U"MIERDAS", true},
-                                           {U"MIER", false},
-                                           {U"COMER", false},
-                                           {U"ASNO", false},
-                                           {U"A", false},
-                                           {U"", false}})
-        EXPECT_EQ(list->Blocks(c.word), c.blocked) << WordText::ToUtf8(c.word);
-    // Whole words are blocked with their endings; a kept word keeps its forms too.
-    list = content::Blocklist::Build({U"puta", U"comer"}, "-comer\nculo\n", &error, {U"s", U"es"});
-    ASSERT_TRUE(list) << error;
-    for (const auto& c : std::vector<Case>{{U"PUTAS", true},
-                                           {U"CULOS", true},
-                                           {U"CULOES", true},
-                                           {U"COMERES", false},
-                                           {U"COMERS", false},
-                                           {U"PUTASS", false}})
-        EXPECT_EQ(list->Blocks(c.word), c.blocked) << WordText::ToUtf8(c.word);
+    const std::vector<Case> cases = {
+        {{U"comer", U"puta", U"asno"},
+         "-COMER  # to eat\n-asno\nmierd*\nputo\n",
+         {},
+         {{U"PUTA", true},
+          {U"PUTO", true},
+          {U"PUTAS", false},
+          {U"MIERDA", true},
+          {U"MIERDAS", true},
+          {U"MIER", false},
+          {U"COMER", false},
+          {U"ASNO", false},
+          {U"A", false},
+          {U"", false}}},
+        // Whole words are blocked with their endings; a kept word keeps its forms too.
+        {{U"puta", U"comer"},
+         "-comer\nculo\n",
+         {U"s", U"es"},
+         {{U"PUTAS", true},
+          {U"CULOS", true},
+          {U"CULOES", true},
+          {U"COMERES", false},
+          {U"COMERS", false},
+          {U"PUTASS", false}}},
+    };
+    std::string error;
+    for (const auto& c : cases) {
+        auto list = content::Blocklist::Build(c.upstream, c.projectFile, &error, c.endings);
+        ASSERT_TRUE(list) << error;
+        for (const auto& [word, blocked] : c.words)
+            EXPECT_EQ(list->Blocks(word), blocked) << WordText::ToUtf8(word) << " in " << c.projectFile;
+    }
     // Keeping a word the upstream list does not hold is a mistake in the review.
     EXPECT_FALSE(content::Blocklist::Build({U"puta"}, "-casa\n", &error));
     EXPECT_NE(error.find("CASA"), std::string::npos) << error;
