@@ -15,19 +15,20 @@ std::filesystem::path DataCacheDir() {
     return std::filesystem::path(home && *home ? home : ".") / ".cache" / "orvanta";
 }
 
-std::string ResolveSourceFile(const std::string& file) {
+std::string ResolveSourceFile(const std::string& file, const std::filesystem::path& configDir) {
     constexpr std::string_view npm = "npm:";
-    if (!file.starts_with(npm)) return file;
-    return (DataCacheDir() / "npm" / file.substr(npm.size())).string();
+    if (file.starts_with(npm)) return (DataCacheDir() / "npm" / file.substr(npm.size())).string();
+    if (std::filesystem::path(file).is_relative()) return (configDir / file).string();
+    return file;
 }
 
 namespace {
 
-WordSourceConfig readSource(const nlohmann::json& j) {
+WordSourceConfig readSource(const nlohmann::json& j, const std::filesystem::path& configDir) {
     WordSourceConfig s;
     s.format = j.at("format").get<std::string>();
     for (const auto& f : j.at("files").get<std::vector<std::string>>())
-        s.files.push_back(ResolveSourceFile(f));
+        s.files.push_back(ResolveSourceFile(f, configDir));
     s.encoding = j.value("encoding", std::string("utf-8"));
     s.package = j.at("package").get<std::string>();
     s.tool = j.value("tool", std::string());
@@ -35,10 +36,11 @@ WordSourceConfig readSource(const nlohmann::json& j) {
     return s;
 }
 
-std::vector<WordSourceConfig> readSources(const nlohmann::json& j, const char* key) {
+std::vector<WordSourceConfig> readSources(const nlohmann::json& j, const char* key,
+                                          const std::filesystem::path& configDir) {
     std::vector<WordSourceConfig> out;
     if (auto it = j.find(key); it != j.end())
-        for (const auto& s : *it) out.push_back(readSource(s));
+        for (const auto& s : *it) out.push_back(readSource(s, configDir));
     return out;
 }
 
@@ -54,20 +56,20 @@ LanguageConfig readLanguage(const nlohmann::json& j, int index, const std::files
     l.gridFromBonusMinLength = j.value("gridFromBonusMinLength", 3);
     const auto& d = j.at("daily");
     l.daily = {d.at("lowest").get<int>(), d.at("letters").get<int>(), d.at("words").get<int>()};
-    l.grid = readSources(j, "grid");
-    l.bonus = readSources(j, "bonus");
-    l.exclude = readSources(j, "exclude");
-    l.frequency = readSources(j, "frequency");
+    l.grid = readSources(j, "grid", configDir);
+    l.bonus = readSources(j, "bonus", configDir);
+    l.exclude = readSources(j, "exclude", configDir);
+    l.frequency = readSources(j, "frequency", configDir);
     l.rarestRank = j.value("rarestRank", 10000u);
-    l.blocked = readSources(j, "blocked");
+    l.blocked = readSources(j, "blocked", configDir);
     if (auto file = j.value("blocklist", std::string()); !file.empty()) l.blocklistFile = configDir / file;
     for (const auto& e : j.value("blockedEndings", std::vector<std::string>()))
         l.blockedEndings.push_back(quelt::utils::WordText::ToCodePoints(e));
-    l.abbreviations = readSources(j, "abbreviations");
-    l.names = readSources(j, "names");
+    l.abbreviations = readSources(j, "abbreviations", configDir);
+    l.names = readSources(j, "names", configDir);
     if (auto it = j.find("reference"); it != j.end()) {
         l.referenceLabel = it->at("label").get<std::string>();
-        l.reference = readSources(*it, "sources");
+        l.reference = readSources(*it, "sources", configDir);
     }
     l.vowels = quelt::utils::WordText::ToCodePoints(j.value("vowels", std::string()));
     return l;

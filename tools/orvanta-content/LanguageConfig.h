@@ -11,9 +11,10 @@
 namespace content {
 
 // Files written "npm:NAME@VERSION/PATH" are read from the data cache that scripts/setup-deps
-// fills: $XDG_CACHE_HOME/orvanta/npm (~/.cache/orvanta/npm by default).
+// fills: $XDG_CACHE_HOME/orvanta/npm (~/.cache/orvanta/npm by default); relative paths are the
+// project's own lists beside the configuration file.
 std::filesystem::path DataCacheDir();
-std::string ResolveSourceFile(const std::string& file);
+std::string ResolveSourceFile(const std::string& file, const std::filesystem::path& configDir);
 
 struct WordSourceConfig {
     // lines, hunspell-stems, hunspell-forms, freedict, skk; string-array (a JSON array of words),
