@@ -26,18 +26,6 @@ namespace {
 using quelt::model::LevelArchiveWriter;
 using quelt::model::WordListFile;
 
-std::optional<std::vector<SourceEntry>> readAll(const std::vector<WordSourceConfig>& sources,
-                                                std::string* error) {
-    std::vector<SourceEntry> out;
-    for (const auto& source : sources) {
-        auto entries = WordSource::Read(source, kMaxWheelLetters, error);
-        if (!entries) return std::nullopt;
-        out.insert(out.end(), std::make_move_iterator(entries->begin()),
-                   std::make_move_iterator(entries->end()));
-    }
-    return out;
-}
-
 struct LanguageResult {
     GeneratedLanguage generated;
     LanguageReport report;
@@ -48,15 +36,16 @@ LanguageResult buildLanguage(const ContentConfig& config, const LanguageConfig& 
     LanguageResult result;
     result.generated.code = lang.code;
     std::string error;
-    auto grid = readAll(lang.grid, &error);
-    auto bonus = grid ? readAll(lang.bonus, &error) : std::nullopt;
-    auto names = bonus ? readAll(lang.exclude, &error) : std::nullopt;
-    if (!names) {
+    auto grid = WordLists::ReadSources(lang.grid, kMaxWheelLetters, &error);
+    auto bonus = grid ? WordLists::ReadSources(lang.bonus, kMaxWheelLetters, &error) : std::nullopt;
+    auto names = bonus ? WordLists::ReadSources(lang.exclude, kMaxWheelLetters, &error) : std::nullopt;
+    auto lists = names ? WordLists::Load(lang, &error) : std::nullopt;
+    if (!lists) {
         result.generated.error = "language " + lang.code + ": " + error;
         return result;
     }
-    WordIndex index(lang, WordIndex::Normalise(lang, *grid, *names),
-                    WordIndex::Normalise(lang, *bonus, *names));
+    WordIndex index(lang, WordIndex::Normalise(lang, *grid, *names, &*lists),
+                    WordIndex::Normalise(lang, *bonus, *names, &*lists), &*lists);
     bool english = lang.index == 0;
     int count = PackLayout::LevelCount(english, lang.packs, lang.daily.lowest, config.dailyMargin);
     result.generated = LevelGenerator(lang, index, config.seed).Generate(count);
@@ -141,15 +130,16 @@ bool romanNumeral(const std::string& upper) {
     return written == upper;
 }
 
-// The words the mini games may show: the language's grid words (the common ones, without names
-// or abbreviations, as the levels take them) of 3 to 7 letters that the game's alphabet spells.
+// The words the mini games may show: the language's grid words (the common ones, without blocked
+// words, names or abbreviations, as the levels take them) of 3 to 7 letters that the game's alphabet spells.
 std::optional<std::vector<std::string>> miniWords(const LanguageConfig& lang, std::string* error) {
-    auto grid = readAll(lang.grid, error);
-    auto names = grid ? readAll(lang.exclude, error) : std::nullopt;
-    if (!names) return std::nullopt;
+    auto grid = WordLists::ReadSources(lang.grid, kMaxWheelLetters, error);
+    auto names = grid ? WordLists::ReadSources(lang.exclude, kMaxWheelLetters, error) : std::nullopt;
+    auto lists = names ? WordLists::Load(lang, error) : std::nullopt;
+    if (!lists) return std::nullopt;
     auto alphabet = CharacterStore::ForLanguage(lang.index);
     std::vector<std::string> out;
-    for (const auto& w : WordIndex::Normalise(lang, *grid, *names)) {
+    for (const auto& w : WordIndex::Normalise(lang, *grid, *names, &*lists)) {
         if (w.size() < DataManager::kShortestWord || w.size() > DataManager::kLongestWord) continue;
         if (!std::all_of(w.begin(), w.end(), [&](char32_t c) { return alphabet.find(c) != alphabet.npos; }))
             continue;
@@ -183,8 +173,12 @@ std::vector<std::string> ContentBuild::MissingSources(const ContentConfig& confi
     std::set<std::string> seen;
     for (const auto& [file, package] : config.requiredFiles()) {
         if (std::filesystem::exists(file) || !seen.insert(file).second) continue;
-        out.push_back("word source " + file + " is missing: install the Debian package " + package +
-                      " (scripts/setup-deps installs every content package)");
+        bool npm = file.starts_with((DataCacheDir() / "npm").string());
+        out.push_back(
+            "word source " + file + " is missing: " +
+            (npm ? "run scripts/setup-deps, which fetches the npm package " + package + " into the data cache"
+                 : "install the Debian package " + package +
+                       " (scripts/setup-deps installs every content package)"));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "tools/orvanta-content/ContentCommands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "tools/orvanta-content/PasswordZipReader.h"
 #include "tools/orvanta-content/PictureWords.h"
 #include "tools/orvanta-content/SpriteBuild.h"
+#include "tools/orvanta-content/WordReport.h"
 
 namespace content {
 namespace {
@@ -99,6 +101,27 @@ int buildLevels(const Invocation& inv, std::ostream& out, std::ostream& err) {
     }
     double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     out << "levels written to " << options.outDir.string() << " in " << total << " s\n";
+    return 0;
+}
+
+int wordReport(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string why;
+    auto config = ContentConfig::Load(inv.option("--config", ORVANTA_CONTENT_CONFIG), &why);
+    if (!config) return fail(err, why);
+    auto only = inv.all("--lang");
+    for (const auto& code : only)
+        if (!config->find(code)) return fail(err, "unknown language code '" + code + "'", 2);
+    std::string dir = generatedDir(inv, "--in");
+    for (const auto& lang : config->languages) {
+        if (!only.empty() && std::find(only.begin(), only.end(), lang.code) == only.end()) continue;
+        auto levels = ContentReader::LoadLanguage(dir, lang.code, inv.settings, &why);
+        auto lists = levels ? WordLists::Load(lang, &why) : std::nullopt;
+        auto reference = lists ? WordLists::ReadWords(lang, lang.reference, &why) : std::nullopt;
+        if (!reference) return fail(err, lang.code + ": " + why);
+        auto report = WordReport::Measure(lang, *lists, *reference, *levels);
+        report.referenceLabel = lang.referenceLabel;
+        report.Print(out);
+    }
     return 0;
 }
 
@@ -306,6 +329,7 @@ const std::vector<CommandInfo>& commands() {
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
         {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR]", 0, buildSprites},
         {"build-minigames", "[--config FILE] [--out DIR] [--wordnet DIR] [--emoji FONT]", 0, buildMiniGames},
+        {"word-report", "[--config FILE] [--in DIR] [--lang CODE]...", 0, wordReport},
         {"pack-levels", "LANG LEVELS.json BONUS.txt SPECIAL.txt [--out DIR]", 4, packLevels},
         {"pack-meanings", "MEANINGS.json [--out DIR]", 1, packMeanings},
         {"list-levels", "LANG [--in DIR]", 1, listLevels},
