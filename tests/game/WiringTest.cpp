@@ -2,7 +2,8 @@
 // fakes): every button of every shipped scene and panel, pressed with the finger, does something
 // a player or the game can see. A panel opens or closes, a scene loads, a preference changes,
 // an analytics or attribution event is sent, a link opens, or what the screen shows changes.
-// Buttons waiting for a feature not built yet are listed in NotBuiltYet.h.
+// A button whose press only calls the stand-in of a service not built yet waits for a feature
+// that NotBuiltYet.h must name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameServices.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/ThemeManager.h"
@@ -73,6 +75,9 @@ std::vector<Screen> shippedScreens() {
     return screens;
 }
 
+// A change that is a call of a service not built yet.
+constexpr std::string_view kWaits = "waits for ";
+
 // What a press may change, taken before and after it.
 struct Observed {
     std::string scene;
@@ -81,6 +86,7 @@ struct Observed {
     std::map<std::string, std::string> prefs;
     size_t events = 0;
     size_t links = 0;
+    std::map<std::string, int> nullCalls;  // calls of the stand-ins of services not built yet
     // What the screen shows: each active object by path, with where it is and its text.
     std::map<std::string, std::string> shown;
 
@@ -101,6 +107,9 @@ struct Observed {
         if (after.events != events) d.insert("events +" + std::to_string(after.events - events));
         if (after.links != links) d.insert("links +" + std::to_string(after.links - links));
         for (const auto& path : changedObjects(after)) d.insert("screen " + path);
+        for (const auto& [call, count] : after.nullCalls)
+            if (auto it = nullCalls.find(call); it == nullCalls.end() || it->second != count)
+                d.insert(std::string(kWaits) + call);
         return d;
     }
     std::set<std::string> changedObjects(const Observed& after) const {
@@ -159,7 +168,9 @@ public:
         if (!settle(2.5) || scenes.activeSceneName() != screen_.scene) return false;
         if (!screen_.panel.empty()) {
             if (!tanchuang::CreatPanelForName(screen_.panel, 0, false)) return false;
-            app_.step(2);
+            // A panel's own opening sequence (the level-complete panel's rewards) plays out before
+            // its buttons take presses.
+            if (!settle(8)) return false;
         }
         return true;
     }
@@ -182,6 +193,7 @@ public:
         o.events = static_cast<platform::FakeAnalytics&>(*services.analytics).events.size() +
                    static_cast<platform::FakeAttribution&>(*services.attribution).events.size();
         o.links = services.links->opened().size();
+        o.nullCalls = GameServices::current().NullCalls();
         if (auto* scene = app_.engine().scenes().activeScene())
             for (auto& r : scene->roots()) shownUnder(*r, o.shown);
         return o;
@@ -278,11 +290,10 @@ TEST_P(WiringTest, EveryButtonDoesSomethingObservable) {
     for (const auto& path : buttons) {
         SCOPED_TRACE(path);
         // Each press on a fresh run, so one button's effect never hides another's.
-        std::string feature(game_testing::notBuiltYet(path));
         std::string problem;
         // One run at a time: each attaches the game to its own engine. A choice already made
         // changes nothing when picked again, so the second try picks another one of its group first.
-        std::string changed;
+        std::vector<std::string> changed;
         for (bool pickFirst : {false, true}) {
             std::set<std::string> effect[2];
             bool picked = true;
@@ -295,12 +306,25 @@ TEST_P(WiringTest, EveryButtonDoesSomethingObservable) {
             }
             if (!picked || !problem.empty()) break;
             for (const auto& change : effect[1])
-                if (!effect[0].count(change)) changed += " " + change;
+                if (!effect[0].count(change)) changed.push_back(change);
             if (!changed.empty()) break;
         }
-        if (!feature.empty()) continue;  // waits for a feature not built yet
         EXPECT_TRUE(problem.empty()) << screen.label() << ": " << path << " " << problem;
-        EXPECT_TRUE(!changed.empty() || !problem.empty())
+        if (!problem.empty()) continue;
+        // A press whose only effect is to call services not built yet waits for them; every
+        // such call must be one the not-built list names.
+        std::map<std::string, int> waiting;
+        bool seen = false;
+        for (std::string_view change : changed) {
+            if (change.starts_with("soon: ")) change.remove_prefix(6);
+            if (change.starts_with(kWaits))
+                waiting[std::string(change.substr(kWaits.size()))] = 1;
+            else
+                seen = true;
+        }
+        EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(waiting), std::vector<std::string>{})
+            << screen.label() << ": " << path;
+        EXPECT_TRUE(seen || !waiting.empty())
             << screen.label() << ": pressing " << path << " does nothing observable";
     }
 }
