@@ -42,6 +42,9 @@ struct Screen {
     int skin = 0;
     // A panel template opened over the scene's overlay by its name, or empty.
     std::string panel;
+    // First-time tutorials taken as seen: their overlay covers the screen's own buttons, and the
+    // tutorials are played through by the tests of their games.
+    std::vector<std::string> seenGuides;
     std::string label() const { return panel.empty() ? scene : scene + " + " + panel; }
 };
 
@@ -58,6 +61,8 @@ std::vector<Screen> shippedScreens() {
         s.skin = name.ends_with("_New") ? 1 : 0;
         std::string base = s.skin ? name.substr(0, name.size() - 4) : name;
         s.mode = base.ends_with('2') ? 1 : 0;
+        if (name == "LetterSwap") s.seenGuides = {std::string(PrefKeys::LetterSwapGuide.name)};
+        if (name == "MoleAttack") s.seenGuides = {std::string(PrefKeys::MoleAttackGuide.name)};
         screens.push_back(s);
     }
     for (auto [folder, mode, prefix] : {std::tuple{"old", 0, ""}, std::tuple{"theme", 1, "theme_"}}) {
@@ -146,6 +151,7 @@ public:
         PrefKeys::Themetype.SetInt(screen.mode);
         ShareClass::Theme = screen.mode;
         ThemeManager::themeIndex = screen.skin;
+        for (const auto& guide : screen.seenGuides) app_.engine().prefs().SetInt(guide, 1);
         // Every run deals the same shuffles, so a run with the press and one without differ only by
         // it. (A shuffle may deal the order already shown; this seed deals a new one.)
         Generalfunction::Seed(1);
