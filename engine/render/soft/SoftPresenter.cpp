@@ -13,8 +13,12 @@ constexpr std::string_view kTag = "Renderer";
 }
 
 std::unique_ptr<SoftPresenter> SoftPresenter::create(Window& window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE);
+    // The frame is ready in memory: SDL's software renderer copies it straight into the window
+    // (X11 shared memory). An accelerated renderer, or a window surface made through a GPU
+    // context, would load the GL driver for one copy a frame, and on a CPU-only GL cost more.
+    // The hint stays: SDL reads it again when the window's size changes.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::error(kTag, std::string("cannot show frames in the window: ") + SDL_GetError());
         return nullptr;
@@ -31,8 +35,8 @@ bool SoftPresenter::ensureTexture(Size size) {
     // A size that failed once is not tried (and logged) again every frame.
     if (textureSize_ == size) return texture_ != nullptr;
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width,
+                                 size.height);
     textureSize_ = size;
     if (!texture_) Log::error(kTag, std::string("cannot make the window's frame texture: ") + SDL_GetError());
     return texture_ != nullptr;

@@ -158,6 +158,7 @@ void SoftRenderer::endFrame() {
     canvas_.finish();
     haveFinished_ = true;
     inFrame_ = false;
+    ++framesFinished_;
     if (presenter_) presenter_->present(canvas_.pixels().data(), canvas_.finishedSize());
     textures_.dropReleased();
 }
