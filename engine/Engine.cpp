@@ -108,12 +108,16 @@ void Engine::drawIfChanged() {
     // whatever moved, faded, changed text or picture shows up as a different command list.
     DrawList& next = frames_[1 - shownFrame_];
     uiRenderer_->render(*this, next);
-    if (!redrawRequested_ && next == frames_[shownFrame_]) {
+    std::optional<RectF> changed = next.changedSince(frames_[shownFrame_]);
+    if (redrawRequested_) {
+        next.replay(*renderer_);  // the window lost its pixels: all of them again
+    } else if (changed) {
+        next.replay(*renderer_, changed);
+    } else {
         ++framesSkipped_;
         return;
     }
     redrawRequested_ = false;
-    next.replay(*renderer_);
     shownFrame_ = 1 - shownFrame_;
 }
 

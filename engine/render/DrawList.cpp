@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -53,9 +56,12 @@ void DrawList::popClip() {
     commands_.push_back({.op = Op::PopClip});
 }
 
-void DrawList::replay(Renderer& target) const {
+void DrawList::replay(Renderer& target, std::optional<RectF> changed) const {
     if (!begun_) return;
-    target.beginFrame(size_.width, size_.height, clear_);
+    if (changed)
+        target.beginFrameOver(size_.width, size_.height, clear_, *changed);
+    else
+        target.beginFrame(size_.width, size_.height, clear_);
     for (const Command& c : commands_) {
         switch (c.op) {
             case Op::Rect:
@@ -83,6 +89,74 @@ bool DrawList::Command::operator==(const Command& o) const {
     return op == o.op && dst == o.dst && src == o.src && color == o.color && bitmap == o.bitmap &&
            rotationDegrees == o.rotationDegrees && pivot == o.pivot && vertexCount == o.vertexCount &&
            indexCount == o.indexCount;
+}
+
+RectF DrawList::boundsOf(const Command& c) const {
+    switch (c.op) {
+        case Op::Rect: return c.dst;
+        case Op::Image: {
+            if (c.rotationDegrees == 0) return c.dst;
+            // The rotated rectangle's corners, turned clockwise about the pivot.
+            double radians = double(c.rotationDegrees) * std::numbers::pi / 180;
+            double sine = std::sin(radians), cosine = std::cos(radians);
+            double cx = double(c.dst.x) + c.pivot.x, cy = double(c.dst.y) + c.pivot.y;
+            double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+            for (auto [x, y] : {std::pair{c.dst.x, c.dst.y}, {c.dst.right(), c.dst.y}, {c.dst.x, c.dst.bottom()},
+                                {c.dst.right(), c.dst.bottom()}}) {
+                double dx = x - cx, dy = y - cy;
+                double px = cx + dx * cosine - dy * sine, py = cy + dx * sine + dy * cosine;
+                left = std::min(left, px), right = std::max(right, px);
+                top = std::min(top, py), bottom = std::max(bottom, py);
+            }
+            return {float(left), float(top), float(right - left), float(bottom - top)};
+        }
+        case Op::Triangles: {
+            float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+            for (uint32_t i = 0; i < c.vertexCount; ++i) {
+                const PointF& p = vertices_[c.firstVertex + i].position;
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+            return c.vertexCount ? RectF{left, top, right - left, bottom - top} : RectF{};
+        }
+        case Op::PushClip:
+        case Op::PopClip: break;
+    }
+    return {};
+}
+
+std::optional<RectF> DrawList::changedSince(const DrawList& before) const {
+    const RectF whole{0, 0, float(size_.width), float(size_.height)};
+    if (!before.begun_ || size_ != before.size_ || !(clear_ == before.clear_) ||
+        commands_.size() != before.commands_.size())
+        return whole;
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    auto include = [&](RectF r) {
+        if (!(r.w > 0 && r.h > 0)) return;  // also drops NaN
+        left = std::min(left, r.x), right = std::max(right, r.right());
+        top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
+    };
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& now = commands_[i];
+        const Command& then = before.commands_[i];
+        bool same = now == then;
+        if (same && now.op == Op::Triangles) {
+            same = std::equal(vertices_.begin() + now.firstVertex,
+                              vertices_.begin() + now.firstVertex + now.vertexCount,
+                              before.vertices_.begin() + then.firstVertex, sameVertex) &&
+                   std::equal(indices_.begin() + now.firstIndex, indices_.begin() + now.firstIndex + now.indexCount,
+                              before.indices_.begin() + then.firstIndex);
+        }
+        if (same) continue;
+        // A clip that moved changes what everything inside it shows.
+        if (now.op != then.op || now.op == Op::PushClip || now.op == Op::PopClip) return whole;
+        include(boundsOf(now));
+        include(boundsOf(then));
+    }
+    if (left > right || top > bottom) return std::nullopt;
+    // Out to whole pixels: a pixel shows a command when its centre is inside.
+    left = std::floor(left), top = std::floor(top);
+    return RectF{left, top, std::ceil(right) - left, std::ceil(bottom) - top}.intersect(whole);
 }
 
 bool DrawList::operator==(const DrawList& o) const {

@@ -4,6 +4,7 @@
 // into a real renderer it draws exactly what was recorded (also to show the picture again when
 // the window was uncovered).
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -30,8 +31,12 @@ public:
     Size outputSize() const override { return size_; }
 
     // Draws the recorded frame into `target`, from beginFrame to endFrame; nothing before the
-    // first beginFrame.
-    void replay(Renderer& target) const;
+    // first beginFrame. Given the area that changed, only that needs drawing (see beginFrameOver).
+    void replay(Renderer& target, std::optional<RectF> changed = std::nullopt) const;
+    // Where this frame's picture can differ from `before` (pixels): nullopt when nowhere, the
+    // whole frame when the two differ in size, colour, clips or the order of what they draw, else
+    // the bounds, old and new, of every command that changed (a glowing button, a moved letter).
+    std::optional<RectF> changedSince(const DrawList& before) const;
     // Same size, clear colour and commands: the two frames are the same picture. Bitmaps compare
     // by identity, which is enough since a shared bitmap never changes.
     bool operator==(const DrawList& other) const;
@@ -50,6 +55,8 @@ private:
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool operator==(const Command& other) const;
     };
+    // The pixels a command can touch.
+    RectF boundsOf(const Command& c) const;
 
     bool begun_ = false;
     Size size_;

@@ -36,6 +36,13 @@ public:
 
     // Starts a frame of width x height pixels cleared to `clear`; the clip stack starts empty.
     virtual void beginFrame(int width, int height, Color clear) = 0;
+    // A frame in which only `changed` (pixels) differs from the last one finished: the caller
+    // still draws everything, but a backend that keeps its last frame redraws and presents only
+    // that area. The others draw the whole frame.
+    virtual void beginFrameOver(int width, int height, Color clear, RectF changed) {
+        (void)changed;
+        beginFrame(width, height, clear);
+    }
     virtual void drawRect(RectF dst, Color color) = 0;
     // Draws the `src` part of the bitmap (pixels; an empty rect means all of it) into `dst`,
     // multiplied by `tint`, rotated clockwise by `rotationDegrees` around `pivot` (pixels from

@@ -147,16 +147,31 @@ TEST_F(RedrawTest, ATouchDrawsWhatItChangesOnly) {
 }
 
 TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
-    box->rectTransform().anchoredPosition.y -= 50;
-    text->text = "Letters";
-    EXPECT_EQ(drawnOver(1), 1);
-    EXPECT_EQ(drawnOver(30), 0);
-    auto shown = renderer->readBack();
-    ASSERT_TRUE(shown);
-    engine::Bitmap expected = fullRedraw();
-    ASSERT_EQ(shown->width, expected.width);
-    ASSERT_EQ(shown->height, expected.height);
-    EXPECT_TRUE(shown->pixels == expected.pixels);
+    // Each change redraws only the area it touches over the frame before; the read-back must
+    // still match a frame drawn whole.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"moved onto the button", [&] { box->rectTransform().anchoredPosition = {100, 250}; }},
+        {"faded", [&] { box->color.a = 0.4f; }},
+        {"text", [&] { text->text = "Letters"; }},
+        {"turned", [&] { box->rectTransform().localRotation = 30; }},
+        {"hidden", [&] { box->gameObject().SetActive(false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        EXPECT_EQ(drawnOver(1), 1);
+        EXPECT_EQ(drawnOver(5), 0);
+        auto shown = renderer->readBack();
+        ASSERT_TRUE(shown);
+        engine::Bitmap expected = fullRedraw();
+        ASSERT_EQ(shown->width, expected.width);
+        ASSERT_EQ(shown->height, expected.height);
+        EXPECT_TRUE(shown->pixels == expected.pixels);
+    }
 }
 
 }  // namespace

@@ -264,18 +264,25 @@ void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureVie
     triangles_.push_back(t);
 }
 
-void SoftCanvas::finish() {
+void SoftCanvas::finish() { (void)finish({0, 0, size_.width, size_.height}); }
+
+PixelBox SoftCanvas::finish(PixelBox area) {
     if (size_.width > 0 && size_.height > 0) {
+        PixelBox whole{0, 0, size_.width, size_.height};
+        area = finishedSize_ == size_ ? area.intersect(whole) : whole;
         pixels_.resize(size_t(size_.width) * size_t(size_.height));
         finishedSize_ = size_;
-        drawBands(std::max(1, kBandBytes / (size_.width * int(sizeof(uint32_t)))));
+        if (!area.empty()) drawBands(std::max(1, kBandBytes / (size_.width * int(sizeof(uint32_t)))), area);
+    } else {
+        area = {};
     }
     commands_.clear();
     triangles_.clear();
     columns_.clear();
+    return area;
 }
 
-void SoftCanvas::drawBands(int bandRows) {
+void SoftCanvas::drawBands(int bandRows, PixelBox area) {
     // Each band's commands in drawing order, so a band visits only what touches it.
     const auto bands = size_t((size_.height + bandRows - 1) / bandRows);
     auto bandsOf = [&](const Command& c) {
@@ -294,13 +301,17 @@ void SoftCanvas::drawBands(int bandRows) {
         for (size_t b = first; b <= last; ++b) bandCommands_[bandFill_[b]++] = i;
     }
 
-    for (size_t b = 0; b < bands; ++b) {
+    for (size_t b = size_t(area.top / bandRows); b < bands && int(b) * bandRows < area.bottom; ++b) {
         int top = int(b) * bandRows;
-        PixelBox band{0, top, size_.width, std::min(top + bandRows, size_.height)};
-        std::fill(row(band.top), row(band.bottom), clear_);
+        PixelBox band = PixelBox{0, top, size_.width, std::min(top + bandRows, size_.height)}.intersect(area);
+        if (band.width() == size_.width) {
+            std::fill(row(band.top), row(band.bottom), clear_);
+        } else {
+            for (int y = band.top; y < band.bottom; ++y) std::fill(row(y) + band.left, row(y) + band.right, clear_);
+        }
         for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
             const Command& c = commands_[bandCommands_[i]];
-            draw(c, c.box.intersect(band));
+            if (PixelBox box = c.box.intersect(band); !box.empty()) draw(c, box);
         }
     }
 }

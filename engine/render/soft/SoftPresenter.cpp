@@ -42,11 +42,24 @@ bool SoftPresenter::ensureTexture(Size size) {
     return texture_ != nullptr;
 }
 
-void SoftPresenter::present(const uint32_t* pixels, Size size) {
+void SoftPresenter::present(const uint32_t* pixels, Size size, PixelBox changed) {
+    bool fresh = textureSize_ != size;
     if (!ensureTexture(size)) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, size.width * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    Size window;
+    SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
+    // The window keeps what was shown, so a frame at the window's own size shows only what
+    // changed; any other (a new texture, a window being resized) is stretched over it whole.
+    if (fresh || window != size || shownSize_ != window) changed = {0, 0, size.width, size.height};
+    shownSize_ = window;
+    if (changed.empty()) return;
+    SDL_Rect area{changed.left, changed.top, changed.width(), changed.height()};
+    SDL_UpdateTexture(texture_, &area, pixels + size_t(area.y) * size_t(size.width) + size_t(area.x), size.width * 4);
+    if (window == size) {
+        SDL_RenderCopy(renderer_, texture_, &area, &area);
+    } else {
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 

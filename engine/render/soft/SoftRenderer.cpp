@@ -52,6 +52,7 @@ SoftRenderer::SoftRenderer(Window* window) : window_(window) {
 void SoftRenderer::beginFrame(int width, int height, Color clear) {
     if (inFrame_) Log::warning(kTag, "beginFrame while a frame is open; starting over");
     clips_.reset();
+    changed_.reset();
     frameSize_ = {std::max(1, width), std::max(1, height)};
     inFrame_ = false;
     frameFailed_ = true;
@@ -70,6 +71,13 @@ void SoftRenderer::beginFrame(int width, int height, Color clear) {
     }
     inFrame_ = true;
     frameFailed_ = false;
+}
+
+void SoftRenderer::beginFrameOver(int width, int height, Color clear, RectF changed) {
+    beginFrame(width, height, clear);
+    // Whole pixels: those whose centres the area holds, and the partly covered ones around them.
+    changed_ = PixelBox{int(std::floor(changed.x)), int(std::floor(changed.y)), int(std::ceil(changed.right())),
+                        int(std::ceil(changed.bottom()))};
 }
 
 void SoftRenderer::applyClip() {
@@ -155,11 +163,12 @@ void SoftRenderer::endFrame() {
         return;
     }
     if (clips_.reset()) Log::warning(kTag, "frame ended with clips still pushed");
-    canvas_.finish();
+    PixelBox drawn = canvas_.finish(changed_.value_or(PixelBox{0, 0, frameSize_.width, frameSize_.height}));
+    changed_.reset();
     haveFinished_ = true;
     inFrame_ = false;
     ++framesFinished_;
-    if (presenter_) presenter_->present(canvas_.pixels().data(), canvas_.finishedSize());
+    if (presenter_) presenter_->present(canvas_.pixels().data(), canvas_.finishedSize(), drawn);
     textures_.dropReleased();
 }
 
