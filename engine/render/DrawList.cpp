@@ -93,7 +93,8 @@ bool DrawList::Command::operator==(const Command& o) const {
 
 RectF DrawList::boundsOf(const Command& c) const {
     switch (c.op) {
-        case Op::Rect: return c.dst;
+        case Op::Rect:
+            return c.dst;
         case Op::Image: {
             if (c.rotationDegrees == 0) return c.dst;
             // The rotated rectangle's corners, turned clockwise about the pivot.
@@ -101,7 +102,9 @@ RectF DrawList::boundsOf(const Command& c) const {
             double sine = std::sin(radians), cosine = std::cos(radians);
             double cx = double(c.dst.x) + c.pivot.x, cy = double(c.dst.y) + c.pivot.y;
             double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-            for (auto [x, y] : {std::pair{c.dst.x, c.dst.y}, {c.dst.right(), c.dst.y}, {c.dst.x, c.dst.bottom()},
+            for (auto [x, y] : {std::pair{c.dst.x, c.dst.y},
+                                {c.dst.right(), c.dst.y},
+                                {c.dst.x, c.dst.bottom()},
                                 {c.dst.right(), c.dst.bottom()}}) {
                 double dx = x - cx, dy = y - cy;
                 double px = cx + dx * cosine - dy * sine, py = cy + dx * sine + dy * cosine;
@@ -120,38 +123,49 @@ RectF DrawList::boundsOf(const Command& c) const {
             return c.vertexCount ? RectF{left, top, right - left, bottom - top} : RectF{};
         }
         case Op::PushClip:
-        case Op::PopClip: break;
+        case Op::PopClip:
+            break;
     }
     return {};
 }
 
+bool DrawList::sameCommand(size_t i, const DrawList& before, size_t j) const {
+    const Command& now = commands_[i];
+    const Command& then = before.commands_[j];
+    if (!(now == then)) return false;
+    if (now.op != Op::Triangles) return true;
+    return std::equal(vertices_.begin() + now.firstVertex,
+                      vertices_.begin() + now.firstVertex + now.vertexCount,
+                      before.vertices_.begin() + then.firstVertex, sameVertex) &&
+           std::equal(indices_.begin() + now.firstIndex, indices_.begin() + now.firstIndex + now.indexCount,
+                      before.indices_.begin() + then.firstIndex);
+}
+
 std::optional<RectF> DrawList::changedSince(const DrawList& before) const {
     const RectF whole{0, 0, float(size_.width), float(size_.height)};
-    if (!before.begun_ || size_ != before.size_ || !(clear_ == before.clear_) ||
-        commands_.size() != before.commands_.size())
-        return whole;
+    if (!before.begun_ || size_ != before.size_ || !(clear_ == before.clear_)) return whole;
+    // What is drawn the same before and after the changed run (a line growing by a segment,
+    // a letter lit up) cannot change any pixel by itself; the run's old and new commands can.
+    const size_t nowCount = commands_.size(), thenCount = before.commands_.size();
+    size_t head = 0;
+    while (head < nowCount && head < thenCount && sameCommand(head, before, head)) ++head;
+    size_t tail = 0;
+    while (tail < nowCount - head && tail < thenCount - head &&
+           sameCommand(nowCount - 1 - tail, before, thenCount - 1 - tail))
+        ++tail;
     float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     auto include = [&](RectF r) {
         if (!(r.w > 0 && r.h > 0)) return;  // also drops NaN
         left = std::min(left, r.x), right = std::max(right, r.right());
         top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
     };
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        const Command& now = commands_[i];
-        const Command& then = before.commands_[i];
-        bool same = now == then;
-        if (same && now.op == Op::Triangles) {
-            same = std::equal(vertices_.begin() + now.firstVertex,
-                              vertices_.begin() + now.firstVertex + now.vertexCount,
-                              before.vertices_.begin() + then.firstVertex, sameVertex) &&
-                   std::equal(indices_.begin() + now.firstIndex, indices_.begin() + now.firstIndex + now.indexCount,
-                              before.indices_.begin() + then.firstIndex);
+    for (const auto& [list, end] : {std::pair{this, nowCount - tail}, std::pair{&before, thenCount - tail}}) {
+        for (size_t i = head; i < end; ++i) {
+            const Command& c = list->commands_[i];
+            // A clip that came, went or moved changes what everything inside it shows.
+            if (c.op == Op::PushClip || c.op == Op::PopClip) return whole;
+            include(list->boundsOf(c));
         }
-        if (same) continue;
-        // A clip that moved changes what everything inside it shows.
-        if (now.op != then.op || now.op == Op::PushClip || now.op == Op::PopClip) return whole;
-        include(boundsOf(now));
-        include(boundsOf(then));
     }
     if (left > right || top > bottom) return std::nullopt;
     // Out to whole pixels: a pixel shows a command when its centre is inside.

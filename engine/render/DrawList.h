@@ -3,6 +3,7 @@
 // when it equals the frame on screen the frame needs neither drawing nor presenting. Replayed
 // into a real renderer it draws exactly what was recorded (also to show the picture again when
 // the window was uncovered).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     };
     // The pixels a command can touch.
     RectF boundsOf(const Command& c) const;
+    // Whether this list's command i draws what `before`'s command j drew.
+    bool sameCommand(size_t i, const DrawList& before, size_t j) const;
 
     bool begun_ = false;
     Size size_;

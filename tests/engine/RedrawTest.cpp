@@ -154,11 +154,20 @@ TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
         std::function<void()> make;
     };
     const Change changes[] = {
-        {"moved onto the button", [&] { box->rectTransform().anchoredPosition = {100, 250}; }},
+        {"moved onto the button",
+         [&] {
+             box->rectTransform().anchoredPosition = {100, 250};
+         }},
         {"faded", [&] { box->color.a = 0.4f; }},
         {"text", [&] { text->text = "Letters"; }},
         {"turned", [&] { box->rectTransform().localRotation = 30; }},
         {"hidden", [&] { box->gameObject().SetActive(false); }},
+        {"shown again", [&] { box->gameObject().SetActive(true); }},
+        {"one more drawn between others",
+         [&] {
+             auto* dot = add("Dot", &box->gameObject(), {30, 30}, {60, 60})->AddComponent<engine::Image>();
+             dot->color = Color::rgba8(40, 200, 90);
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

@@ -24,8 +24,12 @@ int firstCentreFrom(float v) {
     return int(std::ceil(std::clamp(double(v) - 0.5, -kCoordinateLimit, kCoordinateLimit)));
 }
 
-int64_t floorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
-int64_t ceilDiv(int64_t n, int64_t d) { return -floorDiv(-n, d); }
+int64_t floorDiv(int64_t n, int64_t d) {
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+int64_t ceilDiv(int64_t n, int64_t d) {
+    return -floorDiv(-n, d);
+}
 
 void fillSpan(uint32_t* out, int count, uint32_t src) {
     uint32_t a = pixel::alphaOf(src);
@@ -156,11 +160,13 @@ SoftCanvas::~SoftCanvas() = default;
 
 PixelBox PixelBox::centresIn(RectF r) {
     if (std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.w) || std::isnan(r.h)) return {};
-    return {firstCentreFrom(r.x), firstCentreFrom(r.y), firstCentreFrom(r.right()), firstCentreFrom(r.bottom())};
+    return {firstCentreFrom(r.x), firstCentreFrom(r.y), firstCentreFrom(r.right()),
+            firstCentreFrom(r.bottom())};
 }
 
 PixelBox PixelBox::intersect(const PixelBox& o) const {
-    PixelBox r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    PixelBox r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+               std::min(bottom, o.bottom)};
     if (r.empty()) return {};
     return r;
 }
@@ -176,7 +182,9 @@ void SoftCanvas::begin(Size size, uint32_t clear) {
     columns_.clear();
 }
 
-void SoftCanvas::setClip(PixelBox box) { clip_ = box.intersect({0, 0, size_.width, size_.height}); }
+void SoftCanvas::setClip(PixelBox box) {
+    clip_ = box.intersect({0, 0, size_.width, size_.height});
+}
 
 void SoftCanvas::fill(RectF dst, uint32_t premultipliedColor) {
     PixelBox box = PixelBox::centresIn(dst).intersect(clip_);
@@ -209,8 +217,10 @@ void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureVie
     int64_t fx[3], fy[3];
     for (int i = 0; i < 3; ++i) {
         if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return;
-        fx[i] = std::llround(std::clamp(double(corners[i].x), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
-        fy[i] = std::llround(std::clamp(double(corners[i].y), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
+        fx[i] =
+            std::llround(std::clamp(double(corners[i].x), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
+        fy[i] =
+            std::llround(std::clamp(double(corners[i].y), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
     }
     int64_t area2 = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fx[2] - fx[0]) * (fy[1] - fy[0]);
     if (area2 == 0) return;
@@ -264,7 +274,9 @@ void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureVie
     triangles_.push_back(t);
 }
 
-void SoftCanvas::finish() { (void)finish({0, 0, size_.width, size_.height}); }
+void SoftCanvas::finish() {
+    (void)finish({0, 0, size_.width, size_.height});
+}
 
 PixelBox SoftCanvas::finish(PixelBox area) {
     if (size_.width > 0 && size_.height > 0) {
@@ -307,7 +319,8 @@ void SoftCanvas::drawBands(int bandRows, PixelBox area) {
         if (band.width() == size_.width) {
             std::fill(row(band.top), row(band.bottom), clear_);
         } else {
-            for (int y = band.top; y < band.bottom; ++y) std::fill(row(y) + band.left, row(y) + band.right, clear_);
+            for (int y = band.top; y < band.bottom; ++y)
+                std::fill(row(y) + band.left, row(y) + band.right, clear_);
         }
         for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
             const Command& c = commands_[bandCommands_[i]];
@@ -338,7 +351,8 @@ void SoftCanvas::copyRows(const Command& c, PixelBox box) {
     const TextureView& texture = c.texture;
     const int count = box.width();
     // One texel a pixel: the source columns of a row are contiguous.
-    const int column = SourceStep::at(texture.area.left, texture.area.right, c.dst.x, 1, box.left, false).from;
+    const int column =
+        SourceStep::at(texture.area.left, texture.area.right, c.dst.x, 1, box.left, false).from;
     for (int y = box.top; y < box.bottom; ++y) {
         int sourceRow = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, 1, y, false).from;
         const uint32_t* in = texture.pixels + size_t(sourceRow) * size_t(texture.width) + column;

@@ -53,7 +53,8 @@ void SoftPresenter::present(const uint32_t* pixels, Size size, PixelBox changed)
     shownSize_ = window;
     if (changed.empty()) return;
     SDL_Rect area{changed.left, changed.top, changed.width(), changed.height()};
-    SDL_UpdateTexture(texture_, &area, pixels + size_t(area.y) * size_t(size.width) + size_t(area.x), size.width * 4);
+    SDL_UpdateTexture(texture_, &area, pixels + size_t(area.y) * size_t(size.width) + size_t(area.x),
+                      size.width * 4);
     if (window == size) {
         SDL_RenderCopy(renderer_, texture_, &area, &area);
     } else {

@@ -23,7 +23,9 @@ PixelBox sourcePixels(RectF src, const Bitmap& bitmap) {
     PixelBox whole{0, 0, bitmap.width, bitmap.height};
     if (src.empty()) return whole;
     // Clamped far beyond any bitmap first, so wild values cannot overflow.
-    auto edge = [](float v) { return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24)))); };
+    auto edge = [](float v) {
+        return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24))));
+    };
     return PixelBox{edge(src.x), edge(src.y), edge(src.x) + edge(src.w), edge(src.y) + edge(src.h)}.intersect(
         whole);
 }
@@ -76,8 +78,8 @@ void SoftRenderer::beginFrame(int width, int height, Color clear) {
 void SoftRenderer::beginFrameOver(int width, int height, Color clear, RectF changed) {
     beginFrame(width, height, clear);
     // Whole pixels: those whose centres the area holds, and the partly covered ones around them.
-    changed_ = PixelBox{int(std::floor(changed.x)), int(std::floor(changed.y)), int(std::ceil(changed.right())),
-                        int(std::ceil(changed.bottom()))};
+    changed_ = PixelBox{int(std::floor(changed.x)), int(std::floor(changed.y)),
+                        int(std::ceil(changed.right())), int(std::ceil(changed.bottom()))};
 }
 
 void SoftRenderer::applyClip() {
