@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/BareEngine.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -26,9 +29,15 @@ protected:
     void SetUp() override {
         journal = &events;
         eng->registry().add<Marker>();
-        eng->resources().addMemory("scenes/A", R"({"objects": [{"name": "RootA", "components": [{"type": "Marker", "tag": "a"}]}]})");
-        eng->resources().addMemory("scenes/B", R"({"objects": [{"name": "RootB", "components": [{"type": "Marker", "tag": "b"}]}]})");
-        eng->resources().addMemory("scenes/C", R"({"objects": [{"name": "RootC", "components": [{"type": "Marker", "tag": "c"}]}]})");
+        eng->resources().addMemory(
+            "scenes/A",
+            R"({"objects": [{"name": "RootA", "components": [{"type": "Marker", "tag": "a"}]}]})");
+        eng->resources().addMemory(
+            "scenes/B",
+            R"({"objects": [{"name": "RootB", "components": [{"type": "Marker", "tag": "b"}]}]})");
+        eng->resources().addMemory(
+            "scenes/C",
+            R"({"objects": [{"name": "RootC", "components": [{"type": "Marker", "tag": "c"}]}]})");
     }
     void TearDown() override {
         eng.reset();
@@ -36,13 +45,14 @@ protected:
     }
     // Frames until `done` or a bound, so a broken load fails instead of hanging.
     template <class F>
-    int framesUntil(F done, int limit = 600) {
-        int n = 0;
-        while (!done() && n < limit) {
+    // Scene files are read on a worker: frames run until it is done, for at most 10 s of wall
+    // time, however many frames a loaded machine gets through meanwhile.
+    void framesUntil(F done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
             frame();
-            ++n;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return n;
     }
 
     std::vector<std::string> events;
@@ -52,7 +62,8 @@ TEST_F(SceneTest, LoadSceneSwitchesAtEndOfFrameAndKeepsPersistentObjects) {
     GameObject* keeper = eng->createObject("Keeper");
     eng->DontDestroyOnLoad(keeper);
     std::vector<std::string> loaded;
-    engine::Subscription sub(eng->scenes().sceneLoaded, [&](const std::string& name) { loaded.push_back(name); });
+    engine::Subscription sub(eng->scenes().sceneLoaded,
+                             [&](const std::string& name) { loaded.push_back(name); });
 
     eng->scenes().LoadScene("A");
     EXPECT_EQ(eng->scenes().activeSceneName(), "");  // not before the frame ends

@@ -107,9 +107,8 @@ void SoftRenderer::drawImage(const BitmapPtr& bitmap, RectF src, RectF dst, Colo
     if (!drawing() || !bitmap || bitmap->empty() || dst.empty() || !std::isfinite(rotationDegrees)) return;
     PixelBox from = sourcePixels(src, *bitmap);
     if (from.empty()) return;
-    const std::vector<uint32_t>& texels = textures_.pixelsOf(bitmap);
-    if (texels.empty()) return;
-    TextureView texture{texels.data(), bitmap->width, bitmap->height, from};
+    TextureView texture = textures_.viewOf(bitmap, from);
+    if (!texture.pixels) return;
     if (std::fmod(rotationDegrees, 360.f) == 0) {
         canvas_.drawImage(texture, dst, pixel::Modulation::of(tint));
     } else {
