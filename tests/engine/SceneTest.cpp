@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
 #include "tests/support/BareEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -43,16 +41,11 @@ protected:
         eng.reset();
         journal = nullptr;
     }
-    // Frames until `done` or a bound, so a broken load fails instead of hanging.
+    // Frames until `done`, waiting for the background read in wall time, so a broken load fails
+    // instead of hanging and a fast build does not outrun the reader.
     template <class F>
-    // Scene files are read on a worker: frames run until it is done, for at most 10 s of wall
-    // time, however many frames a loaded machine gets through meanwhile.
     void framesUntil(F done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_TRUE(testing_support::framesUntilWorkDone(*eng, done, [&] { frame(); }));
     }
 
     std::vector<std::string> events;
