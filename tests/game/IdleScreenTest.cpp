@@ -2,12 +2,11 @@
 // running but none is drawn, and the picture read back is still the screen.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -17,16 +16,11 @@ std::string sceneOf(HeadlessApp& app) {
     return app.engine().scenes().activeSceneName();
 }
 
-// Frames until the scene is up. The start-up reads and parses content on workers, which take
-// wall time rather than frames: between frames the test waits for them, as the program does.
+// Frames until the scene is up; the start-up's reads and parses run on workers, waited for in
+// wall time between frames as the program's frames would.
 bool reach(HeadlessApp& app, const std::string& scene) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (sceneOf(app) != scene && std::chrono::steady_clock::now() < giveUp) {
-        app.finishLoads();
-        app.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return sceneOf(app) == scene;
+    return testing_support::framesUntilWorkDone(
+        app.engine(), [&] { return sceneOf(app) == scene; }, [&] { app.step(); }, 60);
 }
 
 // Frames drawn in `seconds` of frames.
