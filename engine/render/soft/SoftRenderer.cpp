@@ -107,9 +107,19 @@ void SoftRenderer::drawImage(const BitmapPtr& bitmap, RectF src, RectF dst, Colo
     if (!drawing() || !bitmap || bitmap->empty() || dst.empty() || !std::isfinite(rotationDegrees)) return;
     PixelBox from = sourcePixels(src, *bitmap);
     if (from.empty()) return;
-    TextureView texture = textures_.viewOf(bitmap, from);
+    auto [texture, uniform] = textures_.viewOf(bitmap, from);
     if (!texture.pixels) return;
     if (std::fmod(rotationDegrees, 360.f) == 0) {
+        // Sampling one colour, bilinear or not, gives that colour: opaque, it is a fill, with the
+        // same pixels and many times faster for a tile stretched over the screen.
+        if (uniform) {
+            pixel::Modulation modulation = pixel::Modulation::of(tint);
+            uint32_t texel = modulation.identity() ? *uniform : modulation.apply(*uniform);
+            if (pixel::alphaOf(texel) == 255) {
+                canvas_.fill(dst, texel);
+                return;
+            }
+        }
         canvas_.drawImage(texture, dst, pixel::Modulation::of(tint));
     } else {
         drawRotated(texture, dst, tint, rotationDegrees, pivot);

@@ -1,5 +1,6 @@
 #include "engine/render/soft/SoftTextureCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -38,12 +39,12 @@ const std::vector<uint32_t>& SoftTextureCache::pixelsOf(const BitmapPtr& bitmap)
     return entry.pixels;
 }
 
-TextureView SoftTextureCache::viewOf(const BitmapPtr& bitmap, PixelBox area) {
+SoftTextureCache::Part SoftTextureCache::viewOf(const BitmapPtr& bitmap, PixelBox area) {
     PixelBox whole{0, 0, bitmap->width, bitmap->height};
     if (area == whole || entries_.contains(bitmap->id())) {
         const std::vector<uint32_t>& texels = pixelsOf(bitmap);
         if (texels.empty()) return {};
-        return {texels.data(), bitmap->width, bitmap->height, area};
+        return {{texels.data(), bitmap->width, bitmap->height, area}, std::nullopt};
     }
     auto [found, added] =
         parts_.try_emplace(PartKey{bitmap->id(), area.left, area.top, area.right, area.bottom});
@@ -51,9 +52,14 @@ TextureView SoftTextureCache::viewOf(const BitmapPtr& bitmap, PixelBox area) {
     if (added) {
         entry.bitmap = bitmap;
         if (pixelsMatchSize(*bitmap)) entry.pixels = premultipliedCopy(*bitmap, area);
+        // Backgrounds are often a flat tile of a sheet stretched over the whole screen.
+        const std::vector<uint32_t>& p = entry.pixels;
+        if (!p.empty() && std::all_of(p.begin(), p.end(), [&](uint32_t texel) { return texel == p.front(); }))
+            entry.uniform = p.front();
     }
     if (entry.pixels.empty()) return {};
-    return {entry.pixels.data(), area.width(), area.height(), {0, 0, area.width(), area.height()}};
+    return {{entry.pixels.data(), area.width(), area.height(), {0, 0, area.width(), area.height()}},
+            entry.uniform};
 }
 
 void SoftTextureCache::dropReleased() {

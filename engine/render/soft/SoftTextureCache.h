@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -20,9 +21,14 @@ public:
     // The bitmap's pixels, premultiplied; valid until the next dropReleased(). Empty (logged
     // once) for a bitmap whose pixels do not match its size.
     const std::vector<uint32_t>& pixelsOf(const BitmapPtr& bitmap);
+    struct Part {
+        TextureView view;  // pixels null when the bitmap's do not match its size
+        // The one texel all of a copied area is, when so: drawn unturned, it is a plain fill.
+        std::optional<uint32_t> uniform;
+    };
     // `area` of the bitmap (inside it) for drawing: the whole copy when there is one, else a
-    // copy of the area alone. Its pixels are null when the bitmap's do not match its size.
-    TextureView viewOf(const BitmapPtr& bitmap, PixelBox area);
+    // copy of the area alone.
+    Part viewOf(const BitmapPtr& bitmap, PixelBox area);
     void dropReleased();
     size_t size() const { return entries_.size() + parts_.size(); }
 
@@ -30,6 +36,7 @@ private:
     struct Entry {
         std::weak_ptr<const Bitmap> bitmap;
         std::vector<uint32_t> pixels;
+        std::optional<uint32_t> uniform;  // of parts only
     };
     using PartKey = std::tuple<uint64_t, int, int, int, int>;
     std::unordered_map<uint64_t, Entry> entries_;
