@@ -78,7 +78,8 @@ void Engine::frame() {
 
     frameComponents_.clear();
     for (Scene* scene : liveScenes())
-        for (size_t i = 0; i < sceneRoots(*scene).size(); ++i) collectComponents(*sceneRoots(*scene)[i], frameComponents_);
+        for (size_t i = 0; i < sceneRoots(*scene).size(); ++i)
+            collectComponents(*sceneRoots(*scene)[i], frameComponents_);
     for (Component* c : frameComponents_) {
         if (!c->isActiveAndEnabled()) continue;
         if (!c->started_) {
@@ -99,7 +100,25 @@ void Engine::frame() {
     scenes_->applyPendingSwitch();
     if (prefs_->dirty()) prefs_->commit();
     endOfFrame.raise();
-    if (uiRenderer_) uiRenderer_->render(*this, *renderer_);
+    if (uiRenderer_) drawIfChanged();
+}
+
+void Engine::drawIfChanged() {
+    // Recording walks the scene like drawing does, but costs a fraction of filling the pixels;
+    // whatever moved, faded, changed text or picture shows up as a different command list.
+    DrawList& next = frames_[1 - shownFrame_];
+    uiRenderer_->render(*this, next);
+    std::optional<RectF> changed = next.changedSince(frames_[shownFrame_]);
+    if (redrawRequested_) {
+        next.replay(*renderer_);  // the window lost its pixels: all of them again
+    } else if (changed) {
+        next.replay(*renderer_, changed);
+    } else {
+        ++framesSkipped_;
+        return;
+    }
+    redrawRequested_ = false;
+    shownFrame_ = 1 - shownFrame_;
 }
 
 std::vector<Scene*> Engine::liveScenes() const {
@@ -109,7 +128,9 @@ std::vector<Scene*> Engine::liveScenes() const {
     return scenes;
 }
 
-const std::vector<std::unique_ptr<GameObject>>& Engine::sceneRoots(const Scene& scene) { return scene.roots_; }
+const std::vector<std::unique_ptr<GameObject>>& Engine::sceneRoots(const Scene& scene) {
+    return scene.roots_;
+}
 
 void Engine::collectComponents(GameObject& object, std::vector<Component*>& out) const {
     if (!object.activeSelf() || object.destroying()) return;
@@ -125,7 +146,8 @@ void Engine::callSafely(Component& c, const char* hook, void (Component::*fn)())
         Log::error(kTag, std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() +
                              "' threw: " + e.what());
     } catch (...) {
-        Log::error(kTag, std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() + "' threw");
+        Log::error(kTag,
+                   std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() + "' threw");
     }
 }
 
