@@ -32,7 +32,14 @@ Engine::Engine(EngineOptions options)
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) Log::error(kTag, "cannot create the data folder " + dataDir_.string() + ": " + ec.message());
     resources_ = std::make_unique<Resources>(std::move(options.assetRoots));
-    prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite");
+    folderLock_ = std::make_unique<DataFolderLock>(dataDir_);
+    auto access = Prefs::Access::ReadWrite;
+    if (folderLock_->state() == DataFolderLock::State::TakenByAnother) {
+        Log::error(kTag, "another copy of the game is running on the data folder " + dataDir_.string() +
+                             "; this copy does not save progress");
+        access = Prefs::Access::ReadOnly;
+    }
+    prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite", access);
     http_ = std::make_unique<Http>();
     renderer_ = options.renderer ? std::move(options.renderer) : Renderer::createNull();
     audio_ = options.audio ? std::move(options.audio) : Audio::createNull();
@@ -78,7 +85,8 @@ void Engine::frame() {
 
     frameComponents_.clear();
     for (Scene* scene : liveScenes())
-        for (size_t i = 0; i < sceneRoots(*scene).size(); ++i) collectComponents(*sceneRoots(*scene)[i], frameComponents_);
+        for (size_t i = 0; i < sceneRoots(*scene).size(); ++i)
+            collectComponents(*sceneRoots(*scene)[i], frameComponents_);
     for (Component* c : frameComponents_) {
         if (!c->isActiveAndEnabled()) continue;
         if (!c->started_) {
@@ -109,7 +117,9 @@ std::vector<Scene*> Engine::liveScenes() const {
     return scenes;
 }
 
-const std::vector<std::unique_ptr<GameObject>>& Engine::sceneRoots(const Scene& scene) { return scene.roots_; }
+const std::vector<std::unique_ptr<GameObject>>& Engine::sceneRoots(const Scene& scene) {
+    return scene.roots_;
+}
 
 void Engine::collectComponents(GameObject& object, std::vector<Component*>& out) const {
     if (!object.activeSelf() || object.destroying()) return;
@@ -125,7 +135,8 @@ void Engine::callSafely(Component& c, const char* hook, void (Component::*fn)())
         Log::error(kTag, std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() +
                              "' threw: " + e.what());
     } catch (...) {
-        Log::error(kTag, std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() + "' threw");
+        Log::error(kTag,
+                   std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() + "' threw");
     }
 }
 

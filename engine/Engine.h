@@ -11,20 +11,21 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Settings.h"
+#include "engine/files/DataFolder.h"
 #include "engine/font/FontLibrary.h"
-#include "engine/render/Renderer.h"
 #include "engine/http/Http.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/task/TaskScheduler.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ class UIRenderer;
 struct EngineOptions {
     // Asset folders, searched in order; empty means assets/ and assets/generated/ of the source tree.
     std::vector<std::filesystem::path> assetRoots;
-    std::filesystem::path dataDir;  // empty: defaultDataFolder()
+    std::filesystem::path dataDir;      // empty: defaultDataFolder()
     std::shared_ptr<FrameClock> clock;  // null: the real clock
     Settings settings;
     std::unique_ptr<Renderer> renderer;  // null: the null renderer
@@ -109,9 +110,9 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     // Hooks of subsystems that run inside the frame (the app and tests add input, rendering).
-    Event<> beforeUpdate;   // after time, before Start/Update: input is dispatched here
+    Event<> beforeUpdate;  // after time, before Start/Update: input is dispatched here
     Event<> afterLateUpdate;
-    Event<> endOfFrame;     // after destruction and the scene switch: commit, render
+    Event<> endOfFrame;                   // after destruction and the scene switch: commit, render
     Event<Component&> componentDisabled;  // tasks owned by it stop
     Event<bool> applicationPaused;
     Event<> applicationQuit;
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<DataFolderLock> folderLock_;  // before the store, which relies on it
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<Renderer> renderer_;

@@ -210,7 +210,7 @@ int NewCelue::GethintPrice() const {
     auto& hooks = ConfigHooks::current();
     int price = hooks.IsTestHintUser() ? hooks.TestHintPrice() : Usertype.Hint_Price.value_or(0);
     if (auto factor = hooks.HintDiscountFactor()) price = int(float(price) * *factor);
-    return price;
+    return std::max(price, 1);  // a hint is never free or paid for by the player's wallet
 }
 
 int NewCelue::GetLetterHintsCoins(int n) const {

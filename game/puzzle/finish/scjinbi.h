@@ -38,7 +38,8 @@ public:
     static inline engine::Handle<scjinbi> single;
 
     void fields(engine::Fields& f) override {
-        f("jinbitext", jinbitext)("canv", canv)("jibiArc", jibiArc)("jibitran", jibitran)("jinbiyun", jinbiyun);
+        f("jinbitext", jinbitext)("canv", canv)("jibiArc", jibiArc)("jibitran", jibitran)("jinbiyun",
+                                                                                          jinbiyun);
     }
     void Awake() override;
     void OnEnable() override;
@@ -65,6 +66,9 @@ public:
     static float GetFlyCoinUsingTime(int rewardCoin);
 
     // The values the coins of a grant carry, in flight order; nullopt for a decorative coin.
+    // The balance after a change by n: never below zero (nullopt: refused, logged), never past the
+    // largest int.
+    static std::optional<int> Changed(int balance, int n);
     static std::vector<std::optional<int>> FlightValues(int oldBalance, int num, bool unrealAnimation);
 
 private:
