@@ -12,6 +12,7 @@
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/animation/TouchEventManager.h"
 #include "tests/game/UiFixture.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ nlohmann::json curtainScene() {
                   {"centreImg", "centre"},
                   {"offset2", {{-500, 500}, {500, 500}, {-500, -500}, {500, -500}}}}}},
                {"children",
-                {piece("rightDown", 800, -1000), piece("leftDown", -800, -1000), piece("rightUp", 800, 1000),
+                {piece("rightDown", 800, -1000),
+                 piece("leftDown", -800, -1000),
+                 piece("rightUp", 800, 1000),
                  piece("leftUp", -800, 1000),
                  {{"name", "centre"},
                   {"rect", {{"size", {300, 300}}, {"scale", {0.8, 0.8}}}},
@@ -54,7 +57,9 @@ protected:
         frame();
         curtain = TransitionCtrl::instance.get();
     }
-    engine::Vec2 pieceAt(const char* name) { return curtain->gameObject().find(name)->rectTransform().position(); }
+    engine::Vec2 pieceAt(const char* name) {
+        return curtain->gameObject().find(name)->rectTransform().position();
+    }
     bool inputOn() { return eng->eventSystem().enabled(); }
 
     TransitionCtrl* curtain = nullptr;
@@ -139,8 +144,8 @@ TEST_F(CurtainTest, AFailedLoadBringsInputBackAndOpensTheCurtain) {
 TEST_F(CurtainTest, AHeldLoadOfAMissingSceneOpensTheCurtainToo) {
     curtain->Gather();
     auto op = eng->scenes().LoadSceneAsync("NoSuchScene");
-    for (int i = 0; i < 500 && !op->isDone(); ++i) frame();
-    ASSERT_TRUE(op->isDone());
+    ASSERT_TRUE(testing_support::framesUntilWorkDone(
+        *eng, [&] { return op->isDone(); }, [&] { frame(); }));
     runFor(0.7);
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(curtain->State(), 0);
