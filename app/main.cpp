@@ -22,21 +22,38 @@ void handleEvent(engine::Engine& eng, const engine::InputEvent& e) {
     engine::Input& input = eng.input();
     engine::Vec2 at{e.position.x, e.position.y};
     switch (e.kind) {
-        case Kind::PointerDown: input.injectPointerDown(e.finger, at); break;
-        case Kind::PointerMove: input.injectPointerMove(e.finger, at); break;
-        case Kind::PointerUp: input.injectPointerUp(e.finger, at); break;
-        case Kind::BackKey: input.injectBackKey(); break;
-        case Kind::TextInput: input.injectText(e.text); break;
+        case Kind::PointerDown:
+            input.injectPointerDown(e.finger, at);
+            break;
+        case Kind::PointerMove:
+            input.injectPointerMove(e.finger, at);
+            break;
+        case Kind::PointerUp:
+            input.injectPointerUp(e.finger, at);
+            break;
+        case Kind::BackKey:
+            input.injectBackKey();
+            break;
+        case Kind::TextInput:
+            input.injectText(e.text);
+            break;
         case Kind::KeyDown:
             if (e.key == engine::InputKey::Backspace) input.injectKeyDown(engine::Input::Key::Backspace);
             if (e.key == engine::InputKey::Return) input.injectKeyDown(engine::Input::Key::Return);
             break;
-        case Kind::Quit: eng.quit(); break;
+        case Kind::Quit:
+            eng.quit();
+            break;
         case Kind::FocusLost:
-        case Kind::Minimized: eng.setPaused(true); break;
+        case Kind::Minimized:
+            eng.setPaused(true);
+            break;
         case Kind::FocusGained:
-        case Kind::Restored: eng.setPaused(false); break;
-        case Kind::Resized: break;  // the size is read from the window every frame
+        case Kind::Restored:
+            eng.setPaused(false);
+            break;
+        case Kind::Resized:
+            break;  // the size is read from the window every frame
     }
 }
 
@@ -53,9 +70,12 @@ int main(int argc, char** argv) {
 
     std::filesystem::path assets = ORVANTA_ASSETS_DIR;
     engine::EngineOptions options;
-    options.settings = engine::Settings::load(
-        assets / "settings.json", cl->userSettings.empty() ? engine::Settings::defaultUserFile() : cl->userSettings,
-        cl->assignments);
+    using UserFile = engine::Settings::UserFile;
+    options.settings = cl->userSettings.empty()
+                           ? engine::Settings::load(assets / "settings.json",
+                                                    engine::Settings::defaultUserFile(), cl->assignments)
+                           : engine::Settings::load(assets / "settings.json", cl->userSettings,
+                                                    cl->assignments, UserFile::Given);
     options.dataDir = cl->dataDir;
 
     engine::WindowOptions windowOptions;
@@ -66,8 +86,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Headless, SDL's software renderer would be the only choice; ours is several times faster.
-    options.renderer =
-        engine::Renderer::create(cl->headless ? engine::RendererKind::Soft : engine::RendererKind::Sdl, window.get());
+    options.renderer = engine::Renderer::create(
+        cl->headless ? engine::RendererKind::Soft : engine::RendererKind::Sdl, window.get());
     options.audio = engine::Audio::create(cl->headless ? engine::AudioKind::Null : engine::AudioKind::Sdl);
     engine::Settings settings = options.settings;
     std::filesystem::path dataDir = cl->dataDir.empty() ? engine::defaultDataFolder() : cl->dataDir;

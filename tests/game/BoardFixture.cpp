@@ -47,11 +47,12 @@ void resetStatics() {
 }
 }  // namespace
 
-BoardTest::BoardTest() {
+BoardTest::BoardTest(std::filesystem::path dataDir) {
     resetStatics();
     BoardHooks::Install(&hooks);
     testing_support::HeadlessOptions options;
     options.assetRoots = {ORVANTA_ASSETS_DIR};
+    options.dataDir = std::move(dataDir);
     app = std::make_unique<testing_support::HeadlessApp>(options);
     ContentServices::Install();
     useLevels(DefaultLevels());
@@ -169,6 +170,8 @@ std::string BoardTest::progress() const {
     return prefs.HasKey(ShareClass::FINISHWORD()) ? prefs.GetString(ShareClass::FINISHWORD()) : "<none>";
 }
 
-int BoardTest::latestLevel() const { return LevelManager::GetLatestLevel(); }
+int BoardTest::latestLevel() const {
+    return LevelManager::GetLatestLevel();
+}
 
 }  // namespace board_testing

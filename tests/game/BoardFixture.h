@@ -3,6 +3,7 @@
 // that swipes words across the wheel keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ std::vector<FixtureLevel> DefaultLevels();
 
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest();
+    // An empty `dataDir` gives the app a fresh one.
+    explicit BoardTest(std::filesystem::path dataDir = {});
     ~BoardTest() override;
 
     // Writes the levels into the app's resources (again after every restart).

@@ -17,7 +17,9 @@ namespace {
 using board_testing::BoardTest;
 using quelt::model::LevelManager;
 
-bool near(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
+bool near(engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+}
 
 bool hasSlot(const std::vector<engine::Vec2>& slots, engine::Vec2 p) {
     return std::any_of(slots.begin(), slots.end(), [&](engine::Vec2 s) { return near(s, p); });
@@ -102,7 +104,8 @@ TEST_F(BoardTest, EverySwipedWordIsClassified) {
         swipeWord(row.swipe);
         EXPECT_EQ(board().lastWord, row.kind);
         EXPECT_EQ(board().wrongWords, row.wrongCount);
-        EXPECT_EQ(hooks.notices, row.notice ? std::vector<std::string>{row.notice} : std::vector<std::string>{});
+        EXPECT_EQ(hooks.notices,
+                  row.notice ? std::vector<std::string>{row.notice} : std::vector<std::string>{});
         EXPECT_EQ(path(), "");
         app->runFor(0.6);
     }
@@ -196,6 +199,33 @@ TEST_F(BoardTest, TheStarWordPaysEachCoinOnceAcrossARestart) {
     // C and R pay now; the restored A paid before the restart.
     EXPECT_EQ(hooks.coins, 1 + 2);
     EXPECT_EQ(app->engine().prefs().GetInt(ShareClass::SPELEVEL(), -1), 1);
+}
+
+TEST_F(BoardTest, AStarLetterRevealedByAHintPaysOnceWhenItsWordIsFound) {
+    app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
+    GameScene& b = openBoard("Game2");
+    ASSERT_EQ(b.spWnum, 1);                                  // CAR, three stars
+    b.valuearr[1][1]->setValueAndRewardSpecialCoin("A", 1);  // what a hint does to the A
+    EXPECT_EQ(hooks.coins, 1);
+    swipeWord("CAR");
+    app->runFor(3);
+    EXPECT_EQ(hooks.coins, 3) << "C and R pay now, the A paid when the hint showed it";
+}
+
+// Once a level's star coins are paid, losing its progress string (a word-test group clears it,
+// for one) must not arm the stars again.
+TEST_F(BoardTest, StarsAreNotArmedAgainOnALevelWhoseStarsWerePaid) {
+    auto& prefs = app->engine().prefs();
+    prefs.SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
+    prefs.SetInt(ShareClass::SPELEVEL(), 1);
+    prefs.DeleteKey(ShareClass::FINISHWORD());
+    GameScene& b = openBoard("Game2");
+    EXPECT_EQ(b.spWnum, -1);
+    for (auto& word : b.valuearr)
+        for (auto* cell : word) EXPECT_FALSE(cell->isSpecialItem);
+    swipeWord("CAR");
+    app->runFor(3);
+    EXPECT_EQ(hooks.coins, 0);
 }
 
 TEST_F(BoardTest, ReplaysChangeNeitherTheNewestLevelNorItsProgress) {
