@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/GameSetup.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/CultureInfo.h"
@@ -10,14 +11,7 @@ namespace game_testing {
 namespace {
 
 void resetSharedState() {
-    ShareClass::languenow = 0;
-    ShareClass::guan = -1;
-    ShareClass::Pack = 0;
-    ShareClass::Theme = 1;
-    ShareClass::zhepanl.reset();
-    ShareClass::IsNewDaily.fill(false);
-    ShareClass::IsFirstIn.fill(true);
-    CultureInfo::SetCurrentCulture(CultureInfo::InvariantCulture());
+    game::resetStatics();
 }
 
 }  // namespace
@@ -26,8 +20,7 @@ GameFixture::GameFixture() {
     std::filesystem::create_directories(dir / "assets" / "scenes");
     std::filesystem::create_directories(dir / "data");
     startEngine();
-    Hooks::Install(&analytics);
-    Hooks::Install(&device);
+    GameServices::Set(&gameServices);
     resetSharedState();
     setNow({2025, 3, 4, 12, 0, 0});
     eng->frame();  // the first frame has no frame time; later ones do
@@ -55,8 +48,7 @@ GameFixture::~GameFixture() {
     GameContext::Set(nullptr);
     eng.reset();
     prefs = nullptr;
-    Hooks::Install(static_cast<AnalyticsHooks*>(nullptr));
-    Hooks::Install(static_cast<DeviceHooks*>(nullptr));
+    GameServices::Set(nullptr);
     resetSharedState();
     engine::Clock::reset();
 }

@@ -32,14 +32,7 @@ public:
 };
 
 void resetUiState() {
-    tanchuang::nowList.clear();
-    ThemeManager::themeIndex = 0;
-    GameCanvasMatch::canvasSize_x = 1080;
-    GameCanvasMatch::canvasSize_y = 1920;
-    quelt::utils::CanvasFitter::CanvasWidthOrHeightValue = 1;
-    ShareClass::bottomUp.clear();
-    ShareClass::bottomDown.clear();
-    ShareClass::zhepanlEvent.clear();
+    game::resetStatics();
 }
 
 }  // namespace
@@ -48,9 +41,7 @@ UiFixture::UiFixture() {
     game::registerComponents(*eng);
     // The game's own assets after the test's, for the shared panel pieces.
     eng->resources().addRoot(ORVANTA_ASSETS_DIR);
-    UiHooks::Install(&ui);
-    Language::LanguageService::ResetInstance();  // its texts come from this engine's resources
-    resetUiState();
+    resetUiState();  // the texts, among the rest, come from this engine's resources
     canvas = eng->createObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     overlay = eng->createObject("zhepanl", canvas);
@@ -63,8 +54,6 @@ UiFixture::UiFixture() {
 }
 
 UiFixture::~UiFixture() {
-    UiHooks::Install(nullptr);
-    Language::LanguageService::ResetInstance();
     resetUiState();
 }
 
@@ -114,6 +103,8 @@ void UiFixture::pressBack() {
     frame();
 }
 
-engine::NullAudio& UiFixture::audio() { return dynamic_cast<engine::NullAudio&>(eng->audio()); }
+engine::NullAudio& UiFixture::audio() {
+    return dynamic_cast<engine::NullAudio&>(eng->audio());
+}
 
 }  // namespace game_testing

@@ -16,15 +16,15 @@
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
+#include "game/meta/cloud/NullSaveSyncService.h"
 #include "game/puzzle/finish/ArcMove.h"
-#include "game/puzzle/finish/WalletHooks.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "tests/game/UiFixture.h"
 
 namespace {
 
 // Reads the balance from a second store on the same file: it sees only what was saved.
-struct RecordingSync : WalletHooks {
+struct RecordingSync : NullSaveSyncService {
     std::function<int()> committedBalance;
     std::vector<int> uploads;
     void SynchronizeData(std::string_view) override { uploads.push_back(committedBalance()); }
@@ -32,6 +32,7 @@ struct RecordingSync : WalletHooks {
 
 class WalletTest : public game_testing::UiFixture {
 protected:
+    RecordingSync& sync = gameServices.saveSync.provide(std::make_unique<RecordingSync>());
     WalletTest() {
         std::filesystem::create_directories(dir / "assets" / "sounds");
         std::ofstream(dir / "assets" / "sounds" / "2.wav") << "x";
@@ -39,9 +40,7 @@ protected:
         sound->soundtype = {"sounds/0", "sounds/1", "sounds/2"};
         PrefKeys::Sound.SetInt(1);
         sync.committedBalance = [this] { return reopenPrefs()->GetInt("Totalcoin", -1); };
-        WalletHooks::Install(&sync);
     }
-    ~WalletTest() override { WalletHooks::Install(nullptr); }
 
     scjinbi& makeWallet(int stored) {
         PrefKeys::Totalcoin.SetInt(stored);
@@ -89,7 +88,6 @@ protected:
         return seen;
     }
 
-    RecordingSync sync;
     engine::Handle<scjinbi> wallet;
 };
 

@@ -8,13 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/puzzle/finish/ArcMove.h"
-#include "game/puzzle/finish/WalletHooks.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void scjinbi::OnDestroy() {
 
 void scjinbi::jinbinum(int value) {
     jb = value;
-    WalletHooks::Get().SynchronizeData("update");
+    GameServices::current().saveSync->SynchronizeData("update");
 }
 
 void scjinbi::show(int value) {
@@ -100,7 +100,8 @@ void scjinbi::addcoin(int n) {
     if (!balance) return;
     store(*balance);
     show(jb);
-    if (NewCelue::single && jb < NewCelue::single->ToSpecialCoin()) WalletHooks::Get().LowBalance(jb);
+    if (NewCelue::single && jb < NewCelue::single->ToSpecialCoin())
+        GameServices::current().shop->LowBalance(jb);
     if (n >= 1) PlaySound::Play(SoundEffect::Coin);
 }
 
@@ -179,7 +180,7 @@ void scjinbi::fuwei() {
 }
 
 void scjinbi::scbtn() {
-    WalletHooks::Get().OpenShop();
+    GameServices::current().shop->OpenShop();
 }
 
 int scjinbi::GetFlyCoinCount(int rewardCoin) {
