@@ -17,6 +17,8 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/minigames/MiniGames.h"
+#include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
@@ -40,6 +42,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerMiniGameComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -47,6 +50,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     PlatformContext::Set(&services);
     services_ = std::make_unique<GameServices>();
     GameServices::Set(services_.get());
+    services_->miniGames.provide(std::make_unique<MiniGames>());
     ContentServices::Install();
 }
 
@@ -57,6 +61,7 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
+    registerMiniGameResets();
     StaticResets::ResetAll();
 }
 

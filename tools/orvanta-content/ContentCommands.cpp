@@ -17,6 +17,7 @@
 #include "tools/orvanta-content/ContentBuild.h"
 #include "tools/orvanta-content/ContentReader.h"
 #include "tools/orvanta-content/PasswordZipReader.h"
+#include "tools/orvanta-content/PictureWords.h"
 #include "tools/orvanta-content/SpriteBuild.h"
 #include "tools/orvanta-content/WordReport.h"
 
@@ -131,6 +132,21 @@ int buildMeanings(const Invocation& inv, std::ostream& out, std::ostream& err) {
         ContentBuild::BuildMeanings(dir, inv.option("--wordnet", "/usr/share/wordnet"), inv.settings, &why);
     if (!count) return fail(err, why);
     out << *count << " meanings written to " << ContentReader::MeaningPath(dir).string() << "\n";
+    return 0;
+}
+
+int buildMiniGames(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string why;
+    auto config = ContentConfig::Load(inv.option("--config", ORVANTA_CONTENT_CONFIG), &why);
+    if (!config) return fail(err, why);
+    std::string dir = generatedDir(inv, "--out");
+    auto report = ContentBuild::BuildMiniGames(*config, dir, inv.option("--wordnet", "/usr/share/wordnet"),
+                                               inv.option("--emoji", std::string(PictureWords::kFont)),
+                                               inv.settings, &why);
+    if (!report) return fail(err, why);
+    for (const auto& [code, words] : report->words) out << code << ": " << words << " mini-game words\n";
+    out << report->synonyms << " synonym pairs, " << report->antonyms << " antonym pairs, "
+        << report->pictureWords << " picture words written to " << dir << "\n";
     return 0;
 }
 
@@ -312,6 +328,7 @@ const std::vector<CommandInfo>& commands() {
         {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
         {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR]", 0, buildSprites},
+        {"build-minigames", "[--config FILE] [--out DIR] [--wordnet DIR] [--emoji FONT]", 0, buildMiniGames},
         {"word-report", "[--config FILE] [--in DIR] [--lang CODE]...", 0, wordReport},
         {"pack-levels", "LANG LEVELS.json BONUS.txt SPECIAL.txt [--out DIR]", 4, packLevels},
         {"pack-meanings", "MEANINGS.json [--out DIR]", 1, packMeanings},
