@@ -75,9 +75,12 @@ int main(int argc, char** argv) {
 
     std::filesystem::path assets = ORVANTA_ASSETS_DIR;
     engine::EngineOptions options;
-    options.settings = engine::Settings::load(
-        assets / "settings.json",
-        cl->userSettings.empty() ? engine::Settings::defaultUserFile() : cl->userSettings, cl->assignments);
+    using UserFile = engine::Settings::UserFile;
+    options.settings = cl->userSettings.empty()
+                           ? engine::Settings::load(assets / "settings.json",
+                                                    engine::Settings::defaultUserFile(), cl->assignments)
+                           : engine::Settings::load(assets / "settings.json", cl->userSettings,
+                                                    cl->assignments, UserFile::Given);
     options.dataDir = cl->dataDir;
 
     // Before the window: the choice may ask OpenGL in a child process.

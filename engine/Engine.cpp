@@ -32,7 +32,14 @@ Engine::Engine(EngineOptions options)
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) Log::error(kTag, "cannot create the data folder " + dataDir_.string() + ": " + ec.message());
     resources_ = std::make_unique<Resources>(std::move(options.assetRoots));
-    prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite");
+    folderLock_ = std::make_unique<DataFolderLock>(dataDir_);
+    auto access = Prefs::Access::ReadWrite;
+    if (folderLock_->state() == DataFolderLock::State::TakenByAnother) {
+        Log::error(kTag, "another copy of the game is running on the data folder " + dataDir_.string() +
+                             "; this copy does not save progress");
+        access = Prefs::Access::ReadOnly;
+    }
+    prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite", access);
     http_ = std::make_unique<Http>();
     renderer_ = options.renderer ? std::move(options.renderer) : Renderer::createNull();
     audio_ = options.audio ? std::move(options.audio) : Audio::createNull();

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/files/DataFolder.h"
 #include "engine/font/FontLibrary.h"
 #include "engine/http/Http.h"
 #include "engine/prefs/Prefs.h"
@@ -150,6 +151,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<DataFolderLock> folderLock_;  // before the store, which relies on it
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<Renderer> renderer_;

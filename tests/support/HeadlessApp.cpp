@@ -12,7 +12,8 @@
 
 namespace testing_support {
 
-HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options)), dataDir_(dir_ / "data") {
+HeadlessApp::HeadlessApp(HeadlessOptions options)
+    : options_(std::move(options)), dataDir_(options_.dataDir.empty() ? dir_ / "data" : options_.dataDir) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     start();

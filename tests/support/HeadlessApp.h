@@ -23,6 +23,8 @@ struct HeadlessOptions {
     std::vector<std::string> settings;
     // Register the game's components (off for engine-only tests).
     bool gameComponents = true;
+    // The data folder; empty means a fresh one inside the app's temporary folder.
+    std::filesystem::path dataDir;
 };
 
 class HeadlessApp {
