@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/GameServices.h"
+#include "game/ads/ABStrategies.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/ContentServices.h"
@@ -46,6 +47,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     GameContext::Set(&eng);
     PlatformContext::Set(&services);
     services_ = std::make_unique<GameServices>();
+    services_->strategies.provide(std::make_unique<ABStrategies>());
     GameServices::Set(services_.get());
     ContentServices::Install();
 }
