@@ -6,6 +6,7 @@
 #include "engine/ui/RegisterComponents.h"
 #include "game/GameServices.h"
 #include "game/ads/ABStrategies.h"
+#include "game/analytics/AnalyticeManager.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/ContentServices.h"
@@ -48,6 +49,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     PlatformContext::Set(&services);
     services_ = std::make_unique<GameServices>();
     services_->strategies.provide(std::make_unique<ABStrategies>());
+    services_->analytics.provide(std::make_unique<AnalyticeManager>(services, &eng));
     GameServices::Set(services_.get());
     ContentServices::Install();
 }
