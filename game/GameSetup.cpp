@@ -19,6 +19,8 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/minigames/MiniGames.h"
+#include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
@@ -42,6 +44,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerMiniGameComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -51,6 +54,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->strategies.provide(std::make_unique<ABStrategies>());
     services_->analytics.provide(std::make_unique<AnalyticeManager>(services, &eng));
     GameServices::Set(services_.get());
+    services_->miniGames.provide(std::make_unique<MiniGames>());
     ContentServices::Install();
 }
 
@@ -61,6 +65,7 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
+    registerMiniGameResets();
     StaticResets::ResetAll();
 }
 
