@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/GameServices.h"
+#include "game/ads/ABStrategies.h"
+#include "game/analytics/AnalyticeManager.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/ContentServices.h"
@@ -49,6 +51,8 @@ void attach(engine::Engine& eng, platform::Services& services) {
     GameContext::Set(&eng);
     PlatformContext::Set(&services);
     services_ = std::make_unique<GameServices>();
+    services_->strategies.provide(std::make_unique<ABStrategies>());
+    services_->analytics.provide(std::make_unique<AnalyticeManager>(services, &eng));
     GameServices::Set(services_.get());
     services_->miniGames.provide(std::make_unique<MiniGames>());
     ContentServices::Install();
