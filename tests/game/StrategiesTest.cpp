@@ -98,6 +98,11 @@ TEST_F(StrategiesTest, HintGroupPricesComeFromTheConfiguration) {
     };
     const Case entries[] = {{"1-2-3-4", true},  {"1-2-3", false},  {"1-2-3-4-5", false},
                             {"1-2-x-4", false}, {"1--3-4", false}, {"", false}};
+    // The price a player of the control group pays.
+    PrefKeys::TestHintUserType_Orvanta2.SetInt(0);
+    ab.InitStrategies(false);
+    ASSERT_FALSE(ab.IsTestHintUser());
+    const int controlPrice = facade->GethintPrice();
     for (const Case& c : entries) {
         SCOPED_TRACE(c.entry);
         strategies().TestHint->group = std::vector<std::string>{c.entry};
@@ -106,7 +111,7 @@ TEST_F(StrategiesTest, HintGroupPricesComeFromTheConfiguration) {
         EXPECT_EQ(ab.IsTestHintUser(), c.valid);
         EXPECT_EQ(ab.BoosterPrice(), c.valid ? 2 : ABStrategies::kBoosterPrice);
         // A group without its prices keeps the control prices of the configuration.
-        EXPECT_EQ(facade->GethintPrice(), c.valid ? 1 : facade->Usertype.Hint_Price.value_or(0));
+        EXPECT_EQ(facade->GethintPrice(), c.valid ? 1 : controlPrice);
         EXPECT_EQ(PrefKeys::TestHintUserType_Orvanta2.GetInt(), 1);  // the stored group stays
     }
 }

@@ -20,6 +20,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
 #include "game/core/state/PrefKeys.h"
@@ -140,7 +141,10 @@ void shownUnder(engine::GameObject& o, std::map<std::string, std::string>& out) 
 
 void buttonsUnder(engine::GameObject& o, std::vector<std::string>& out) {
     if (!o.activeInHierarchy()) return;
-    if (auto* b = o.GetComponent<engine::Button>(); b && b->interactable) out.push_back(o.path());
+    // A button under a group that is not interactable (a locked entry) takes no touches.
+    if (auto* b = o.GetComponent<engine::Button>();
+        b && b->interactable && engine::CanvasGroup::effectOn(o).interactable)
+        out.push_back(o.path());
     for (size_t i = 0; i < o.childCount(); ++i) buttonsUnder(*o.child(i), out);
 }
 
