@@ -39,7 +39,10 @@ DataManager::State& DataManager::state() {
 }
 
 void DataManager::Reset(std::optional<unsigned> seed) {
-    state() = State{};
+    // Swapped with a fresh state rather than assigned from a temporary: GCC 12 warns, wrongly,
+    // that the temporary's word set may be used uninitialised.
+    State fresh;
+    std::swap(state(), fresh);
     if (seed) state().random.seed(*seed);
 }
 
