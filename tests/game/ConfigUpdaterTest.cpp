@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <string>
@@ -257,9 +258,12 @@ TEST(ConfigUpdaterLimits, AnOversizedDownloadIsRefusedAndARejectedCacheIsLogged)
                               [&](Server::Data::ConfigClass c) { appId = orEmpty(c.update().NewAppID); });
         updater.UpdateApp();
         const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        // Frame time runs no faster than wall time, so the request's time-out cannot end a
+        // download that a fast build or a loaded machine has not finished reading.
         while (!updater.isUpdateOver() && std::chrono::steady_clock::now() < guard) {
-            clock->advance(0.01);
+            clock->advance(0.001);
             engine.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(log.contains(row.logged));
         EXPECT_NE(updater.source(), Source::Download);
