@@ -195,6 +195,21 @@ TEST_F(BonusPanelTest, AFoundBonusWordIsListedAgainAfterARestart) {
     EXPECT_EQ(listed().size(), 1u);
 }
 
+TEST_F(BonusPanelTest, AClickWithinOneFrameOpensThePanelAndLeavesItOpen) {
+    openBoard();
+    auto at = centre("BonusBtn");
+    app->press(at);
+    app->release(at);
+    app->step();
+    app->runFor(0.5);
+    EXPECT_TRUE(panel().gameObject().activeSelf());
+    EXPECT_TRUE(ShareClass::Epanlf);
+    // The next tap outside still closes it.
+    app->tap(centre("Title"));
+    app->runFor(0.5);
+    EXPECT_FALSE(panel().gameObject().activeSelf());
+}
+
 TEST_F(BonusPanelTest, AReplayedLevelHidesTheButtonAndItsBonusWordsAreWrong) {
     app->engine().prefs().SetInt(quelt::model::LevelManager::GetLatestLevelPrefKey(0), 1);
     openBoard("Game2", 0);

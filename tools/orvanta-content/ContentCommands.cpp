@@ -15,6 +15,7 @@
 #include "game/core/util/WordText.h"
 #include "tools/orvanta-content/ContentBuild.h"
 #include "tools/orvanta-content/ContentReader.h"
+#include "tools/orvanta-content/IconArt.h"
 #include "tools/orvanta-content/PasswordZipReader.h"
 #include "tools/orvanta-content/SpriteBuild.h"
 
@@ -114,10 +115,11 @@ int buildSprites(const Invocation& inv, std::ostream& out, std::ostream& err) {
     std::string why;
     std::string dir = generatedDir(inv, "--out");
     auto report = SpriteBuild::Build(dir, inv.option("--texts", ORVANTA_LANGUAGE_SPRITES), &why,
-                                     inv.option("--ui-texts", ORVANTA_UI_TEXTS));
+                                     inv.option("--ui-texts", ORVANTA_UI_TEXTS),
+                                     inv.option("--art", IconArt::DefaultCache().string()));
     if (!report) return fail(err, why);
-    out << report->keyLetters << " key letters, " << report->languageSets << " language sets and "
-        << report->boxFrames << " box frames written to " << dir << "\n";
+    out << report->keyLetters << " key letters, " << report->languageSets << " language sets, "
+        << report->boxFrames << " box frames and " << report->icons << " icons written to " << dir << "\n";
     return 0;
 }
 
@@ -276,7 +278,7 @@ const std::vector<CommandInfo>& commands() {
         {"decrypt-line", "BASE64", 1, decryptLine},
         {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
-        {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR]", 0, buildSprites},
+        {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR] [--art DIR]", 0, buildSprites},
         {"pack-levels", "LANG LEVELS.json BONUS.txt SPECIAL.txt [--out DIR]", 4, packLevels},
         {"pack-meanings", "MEANINGS.json [--out DIR]", 1, packMeanings},
         {"list-levels", "LANG [--in DIR]", 1, listLevels},

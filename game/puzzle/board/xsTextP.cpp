@@ -140,6 +140,7 @@ void xsTextP::cuowu() {
                                .Append(engine::tweenLocalX(r, lp.x - 10, 0.1))
                                .Append(engine::tweenLocalX(r, lp.x + 10, 0.1))
                                .SetLoops(4, engine::LoopType::Yoyo)
+                               .SetTarget(this, life())  // the board may be left before it ends
                                .OnComplete([this] {
                                    rectTransform().anchoredPosition = {0, 0};
                                    hideAndClear();
