@@ -33,12 +33,14 @@ void buttonSprites(const nlohmann::json& object, std::set<std::string>& out) {
 bool plainFill(const engine::Sprite& sprite) {
     const engine::Bitmap* bitmap = sprite.bitmap.get();
     if (!bitmap) return true;
-    const int x0 = int(sprite.rect.x), y0 = int(sprite.rect.y), w = int(sprite.rect.w), h = int(sprite.rect.h);
+    const int x0 = int(sprite.rect.x), y0 = int(sprite.rect.y), w = int(sprite.rect.w),
+              h = int(sprite.rect.h);
     const engine::Color first = bitmap->pixel(x0, y0);
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x) {
             engine::Color p = bitmap->pixel(x, y);
-            if (std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b) + std::abs(p.a - first.a) >
+            if (std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b) +
+                    std::abs(p.a - first.a) >
                 0.1f)
                 return false;
         }

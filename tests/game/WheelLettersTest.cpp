@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/state/ShareClass.h"
@@ -22,7 +24,8 @@ protected:
         app.reset();
         testing_support::HeadlessOptions options;
         options.pixels = true;
-        options.assetRoots = {ORVANTA_ASSETS_DIR};
+        const std::filesystem::path assets = ORVANTA_ASSETS_DIR;
+        options.assetRoots = {assets, assets / "generated"};
         app = std::make_unique<testing_support::HeadlessApp>(options);
         ContentServices::Install();
         // Three- and four-letter wheels in turn, so keys go back to the pool and come out again.
@@ -60,9 +63,11 @@ TEST_F(WheelLettersTest, ClassicKeysShowTheirLettersAfterNextForTenLevels) {
     for (int level = 0; level <= 10; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         ASSERT_EQ(ShareClass::guan, level);
-        app->runFor(1.0);
+        app->runFor(1.0, 0.1);  // long frames: each one is drawn in full
         auto shot = app->engine().renderer().readBack();
         ASSERT_TRUE(shot);
+        // For review: the board as drawn, in the build folder.
+        if (level < 2) engine::savePng(*shot, "wheel-letters-level" + std::to_string(level + 1) + ".png");
         ASSERT_FALSE(board().keylist.empty());
         for (KeyParent* key : board().keylist)
             EXPECT_GT(letterPixels(*shot, *key), 20) << "key " << key->tvalue() << " shows no letter";
