@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
@@ -34,13 +37,16 @@ protected:
         eng.reset();
         journal = nullptr;
     }
-    // Frames until `done` or a bound, so a broken load fails instead of hanging.
+    // Frames until `done` or a bound, so a broken load fails instead of hanging. The bound is
+    // wall time as well as frames: the load runs on a worker, which a loaded machine may hold up.
     template <class F>
     int framesUntil(F done, int limit = 600) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         int n = 0;
-        while (!done() && n < limit) {
+        while (!done() && (n < limit || std::chrono::steady_clock::now() < deadline)) {
             frame();
             ++n;
+            if (n >= limit) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return n;
     }

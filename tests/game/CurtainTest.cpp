@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/input/EventSystem.h"
@@ -139,7 +141,12 @@ TEST_F(CurtainTest, AFailedLoadBringsInputBackAndOpensTheCurtain) {
 TEST_F(CurtainTest, AHeldLoadOfAMissingSceneOpensTheCurtainToo) {
     curtain->Gather();
     auto op = eng->scenes().LoadSceneAsync("NoSuchScene");
-    for (int i = 0; i < 500 && !op->isDone(); ++i) frame();
+    // The load runs on a worker: wait for it (wall time), not for a count of frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!op->isDone() && std::chrono::steady_clock::now() < deadline) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(op->isDone());
     runFor(0.7);
     EXPECT_TRUE(inputOn());
