@@ -38,6 +38,27 @@ protected:
     }
 };
 
+// The word being spelt sits inside its dark box, on both boards.
+TEST_F(BoardFeedbackTest, ThePreviewLettersSitInTheirBox) {
+    openBoard("Game2");
+    pressKey(keyOf("T"));
+    moveToKey(keyOf("E"));
+    auto& box = app->find("Preview/Rect")->rectTransform();
+    ASSERT_TRUE(box.gameObject().activeInHierarchy());
+    engine::Rect area = box.worldRect();
+    int letters = 0;
+    for (size_t i = 0; i < box.gameObject().childCount(); ++i) {
+        engine::GameObject* letter = box.gameObject().child(i);
+        if (!letter->activeSelf()) continue;
+        ++letters;
+        auto& r = letter->rectTransform();
+        engine::Vec2 centre = r.localToWorld().apply(r.rect().center());
+        EXPECT_TRUE(area.contains(centre)) << "a letter at " << centre.x << "," << centre.y;
+    }
+    EXPECT_EQ(letters, 2);
+    releaseFinger();
+}
+
 TEST_F(BoardFeedbackTest, NoticesShowTheirTextThenFadeAway) {
     openBoard();
     swipeWord("ETA");
