@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/SkinOverride.h"
+#include "engine/assets/SpriteReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
-#include "engine/assets/SpriteReader.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteSet.h"
 
@@ -193,8 +194,8 @@ std::shared_ptr<SpriteRequest> Resources::loadSpriteAsync(std::string_view path)
         ready.set_value({it->second, nullptr, ""});
         request->pending_ = ready.get_future();
     } else {
-        request->pending_ =
-            std::async(std::launch::async, [this, p = request->path_] { return SpriteReader(*this).sprite(p); });
+        request->pending_ = std::async(std::launch::async,
+                                       [this, p = request->path_] { return SpriteReader(*this).sprite(p); });
     }
     pendingSprites_.push_back(request);
     return request;
@@ -253,13 +254,15 @@ std::vector<std::string> Resources::list(std::string_view folder) const {
         std::string written = file.generic_string();
         if (written.size() < key.size()) continue;
         std::string relative = written.substr(written.size() - key.size());
-        if (normalise(relative) == key && normalise(file.filename().string()) == key.substr(key.rfind('/') + 1))
+        if (normalise(relative) == key &&
+            normalise(file.filename().string()) == key.substr(key.rfind('/') + 1))
             found.emplace(key, relative);
     }
     for (const auto& [key, bytes] : memory_) {
         if (!key.starts_with(prefix)) continue;
-        bool shadowsFile = std::any_of(found.begin(), found.end(),
-                                       [&](const auto& f) { return withoutExtension(f.first) == withoutExtension(key); });
+        bool shadowsFile = std::any_of(found.begin(), found.end(), [&](const auto& f) {
+            return withoutExtension(f.first) == withoutExtension(key);
+        });
         if (!shadowsFile) found.emplace(key, key);
     }
     std::vector<std::string> paths;
@@ -274,7 +277,7 @@ std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path) {
         std::lock_guard lock(mutex_);
         if (auto it = templates_.find(key); it != templates_.end()) return it->second;
     }
-    auto json = loadJson(path);
+    auto json = resolveSkin(loadJson(path), path);
     if (!json) return nullptr;
     if (!json->is_object()) {
         Log::error(kTag, "template '" + std::string(path) + "' is not a JSON object");
@@ -288,8 +291,15 @@ std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path) {
     return tpl;
 }
 
-std::shared_ptr<const SceneAsset> Resources::loadScene(std::string_view name) {
-    auto json = loadJson(scenePath(name));
+std::optional<nlohmann::json> Resources::resolveSkin(std::optional<nlohmann::json> doc,
+                                                     std::string_view path) const {
+    if (!doc || !SkinOverride::isSkinFile(*doc)) return doc;
+    return SkinOverride::resolve(*doc, path, [this](std::string_view base) { return loadJson(base); });
+}
+
+std::shared_ptr<const SceneAsset> Resources::sceneFrom(std::string_view name,
+                                                       std::optional<nlohmann::json> doc) const {
+    auto json = resolveSkin(std::move(doc), scenePath(name));
     if (!json) return nullptr;
     auto scene = std::make_shared<SceneAsset>();
     scene->name = std::string(name);
@@ -300,6 +310,19 @@ std::shared_ptr<const SceneAsset> Resources::loadScene(std::string_view name) {
         scene->roots = nlohmann::json::array();
     }
     return scene;
+}
+
+std::shared_ptr<const SceneAsset> Resources::loadScene(std::string_view name) {
+    return sceneFrom(name, loadJson(scenePath(name)));
+}
+
+std::shared_ptr<const SceneAsset> Resources::parseScene(std::string_view name, const std::string& bytes) {
+    auto parsed = nlohmann::json::parse(bytes, nullptr, false);
+    if (parsed.is_discarded()) {
+        Log::error(kTag, "scene '" + std::string(name) + "' is not valid JSON");
+        return nullptr;
+    }
+    return sceneFrom(name, std::move(parsed));
 }
 
 std::shared_ptr<ResourceRequest> Resources::loadAsync(std::string_view path) {
@@ -313,6 +336,18 @@ std::shared_ptr<ResourceRequest> Resources::loadAsync(std::string_view path) {
 void Resources::decodeInBackground(const LazyBitmap& image) {
     if (image.decoded()) return;
     decoding_.push_back(std::async(std::launch::async, [image] { (void)image.ptr(); }));
+}
+
+bool Resources::waitForWorkers(std::chrono::milliseconds timeout) const {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    auto ready = [&](const auto& future) {
+        return !future.valid() || future.wait_until(until) == std::future_status::ready;
+    };
+    for (auto& r : pending_)
+        if (!ready(r->pending_)) return false;
+    for (auto& r : pendingSprites_)
+        if (!ready(r->pending_)) return false;
+    return true;
 }
 
 void Resources::poll() {

@@ -3,6 +3,7 @@
 // extension optional ("Config/BeanConfig" finds "Config/BeanConfig.json"). Looked up in the
 // asset folders in order (assets/, then assets/generated/), after any in-memory entries that
 // tests add. Background loads read on a worker thread and complete on a later frame.
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -89,9 +90,13 @@ public:
     // Every resource inside `folder` (at any depth), each path once, sorted by its normalised
     // form. File paths keep their case; in-memory ones come back normalised.
     std::vector<std::string> list(std::string_view folder) const;
-    // Templates are cached once parsed.
+    // Templates are cached once parsed. Scenes and templates may be skin files, stored as a base
+    // plus the values they change (SkinOverride.h); both come back resolved.
     std::shared_ptr<const Template> loadTemplate(std::string_view path);
     std::shared_ptr<const SceneAsset> loadScene(std::string_view name);
+    // A scene from bytes read elsewhere (a background load); nullptr when they are malformed or a
+    // skin in them does not apply (logged).
+    std::shared_ptr<const SceneAsset> parseScene(std::string_view name, const std::string& bytes);
     static std::string scenePath(std::string_view name) { return "scenes/" + std::string(name); }
 
     // Sprites from PNG, JPEG or SVG ("UI/Coin" finds "UI/Coin.png"); "Atlas#coin" is the frame
@@ -111,12 +116,19 @@ public:
     void poll();
     // Background loads not yet completed by a poll (tests wait for them without frame time).
     size_t PendingLoads() const { return pending_.size() + pendingSprites_.size(); }
+    // Blocks, in wall time and for at most `timeout`, until the worker of every background load
+    // started so far has finished; the next poll then completes them all. False on time-out.
+    // For tests and tools: a frame count says nothing about how fast a worker runs.
+    bool waitForWorkers(std::chrono::milliseconds timeout) const;
 
     // Normalised lookup key: lower case, "/" separators, no leading "./".
     static std::string normalise(std::string_view path);
 
 private:
     void buildIndex() const;
+    std::optional<nlohmann::json> resolveSkin(std::optional<nlohmann::json> doc, std::string_view path) const;
+    std::shared_ptr<const SceneAsset> sceneFrom(std::string_view name,
+                                                std::optional<nlohmann::json> doc) const;
     std::optional<std::string> memoryEntry(const std::string& key) const;
     std::shared_ptr<const Sprite> keepSprite(const std::string& path, SpriteLoad load);
     void pollSprites();
@@ -127,7 +139,7 @@ private:
     mutable bool indexed_ = false;
     // normalised path with extension, and without it -> file
     mutable std::map<std::string, std::filesystem::path> index_;
-    std::map<std::string, std::string> memory_;    // normalised path as added -> bytes
+    std::map<std::string, std::string> memory_;      // normalised path as added -> bytes
     std::map<std::string, std::string> memoryBare_;  // without extension -> key in memory_
     std::map<std::string, std::shared_ptr<const Template>> templates_;
     std::vector<std::shared_ptr<ResourceRequest>> pending_;

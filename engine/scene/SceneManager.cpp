@@ -14,14 +14,18 @@ constexpr std::string_view kTag = "Scene";
 }
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    : engine_(engine),
+      active_(std::make_unique<Scene>("")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     active_->live_ = true;
     persistent_->live_ = true;
 }
 
 SceneManager::~SceneManager() = default;
 
-std::string SceneManager::activeSceneName() const { return active_->name(); }
+std::string SceneManager::activeSceneName() const {
+    return active_->name();
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     cancelHeld();
@@ -55,8 +59,10 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 
 void SceneManager::update() {
     if (!async_) return;
-    if (async_->read_ && async_->read_->isDone()) async_->progress_ = 0.9f;
-    else async_->progress_ = std::min(0.85f, async_->progress_ + 0.1f);
+    if (async_->read_ && async_->read_->isDone())
+        async_->progress_ = 0.9f;
+    else
+        async_->progress_ = std::min(0.85f, async_->progress_ + 0.1f);
 }
 
 void SceneManager::applyPendingSwitch() {
@@ -77,19 +83,12 @@ void SceneManager::applyPendingSwitch() {
 }
 
 void SceneManager::activate(const std::string& name, const std::string* bytes) {
+    // A scene without an object list loads empty; so does one that is missing or malformed.
+    std::shared_ptr<const SceneAsset> asset =
+        bytes ? engine_.resources().parseScene(name, *bytes) : engine_.resources().loadScene(name);
     nlohmann::json roots = nlohmann::json::array();
-    std::optional<nlohmann::json> parsed;
-    if (bytes) {
-        auto j = nlohmann::json::parse(*bytes, nullptr, false);
-        if (!j.is_discarded()) parsed = std::move(j);
-    } else if (auto asset = engine_.resources().loadScene(name)) {
-        parsed = nlohmann::json{{"objects", asset->roots}};
-    }
-    if (parsed && parsed->is_object() && parsed->contains("objects")) {
-        roots = (*parsed)["objects"];
-    } else {
-        Log::error(kTag, "scene '" + name + "' is missing or malformed; an empty scene is loaded");
-    }
+    if (asset && asset->roots.is_array() && !asset->roots.empty()) roots = asset->roots;
+    if (!asset) Log::error(kTag, "scene '" + name + "' is missing or malformed; an empty scene is loaded");
 
     // The old scene goes first, as a whole, so its OnDestroy hooks see the old world.
     if (active_) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Fields.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/BareEngine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -29,26 +27,25 @@ protected:
     void SetUp() override {
         journal = &events;
         eng->registry().add<Marker>();
-        eng->resources().addMemory("scenes/A", R"({"objects": [{"name": "RootA", "components": [{"type": "Marker", "tag": "a"}]}]})");
-        eng->resources().addMemory("scenes/B", R"({"objects": [{"name": "RootB", "components": [{"type": "Marker", "tag": "b"}]}]})");
-        eng->resources().addMemory("scenes/C", R"({"objects": [{"name": "RootC", "components": [{"type": "Marker", "tag": "c"}]}]})");
+        eng->resources().addMemory(
+            "scenes/A",
+            R"({"objects": [{"name": "RootA", "components": [{"type": "Marker", "tag": "a"}]}]})");
+        eng->resources().addMemory(
+            "scenes/B",
+            R"({"objects": [{"name": "RootB", "components": [{"type": "Marker", "tag": "b"}]}]})");
+        eng->resources().addMemory(
+            "scenes/C",
+            R"({"objects": [{"name": "RootC", "components": [{"type": "Marker", "tag": "c"}]}]})");
     }
     void TearDown() override {
         eng.reset();
         journal = nullptr;
     }
-    // Frames until `done` or a bound, so a broken load fails instead of hanging. The bound is
-    // wall time as well as frames: the load runs on a worker, which a loaded machine may hold up.
+    // Frames until `done`, waiting for the background read in wall time, so a broken load fails
+    // instead of hanging and a fast build does not outrun the reader.
     template <class F>
-    int framesUntil(F done, int limit = 600) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        int n = 0;
-        while (!done() && (n < limit || std::chrono::steady_clock::now() < deadline)) {
-            frame();
-            ++n;
-            if (n >= limit) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return n;
+    void framesUntil(F done) {
+        ASSERT_TRUE(testing_support::framesUntilWorkDone(*eng, done, [&] { frame(); }));
     }
 
     std::vector<std::string> events;
@@ -58,7 +55,8 @@ TEST_F(SceneTest, LoadSceneSwitchesAtEndOfFrameAndKeepsPersistentObjects) {
     GameObject* keeper = eng->createObject("Keeper");
     eng->DontDestroyOnLoad(keeper);
     std::vector<std::string> loaded;
-    engine::Subscription sub(eng->scenes().sceneLoaded, [&](const std::string& name) { loaded.push_back(name); });
+    engine::Subscription sub(eng->scenes().sceneLoaded,
+                             [&](const std::string& name) { loaded.push_back(name); });
 
     eng->scenes().LoadScene("A");
     EXPECT_EQ(eng->scenes().activeSceneName(), "");  // not before the frame ends

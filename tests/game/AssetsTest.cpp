@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/SkinOverride.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/LogCapture.h"
@@ -36,8 +37,7 @@ TEST(Assets, EveryShippedSceneBuildsCleanly) {
         app.step();
         EXPECT_EQ(app.engine().scenes().activeSceneName(), name);
         EXPECT_FALSE(app.engine().scenes().activeScene()->roots().empty());
-        for (auto& line : logs.lines())
-            EXPECT_EQ(line.find("Template"), std::string::npos) << line;
+        for (auto& line : logs.lines()) EXPECT_EQ(line.find("Template"), std::string::npos) << line;
         EXPECT_FALSE(logs.contains("malformed")) << name;
     }
 }
@@ -53,6 +53,41 @@ TEST(Assets, EveryShippedTemplateBuildsCleanly) {
         ASSERT_NE(object, nullptr);
         EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
     }
+}
+
+// The skins are stored as their base plus what they change: every change must still find its
+// object and still change something, or the skin has quietly drifted from its base.
+TEST(Assets, EverySkinFileChangesItsBaseWithEveryOverride) {
+    testing_support::HeadlessApp app;
+    auto& res = app.engine().resources();
+    auto loader = [&](std::string_view path) { return res.loadJson(path); };
+    fs::path root(ORVANTA_ASSETS_DIR);
+    int skins = 0;
+    for (const char* folder : {"scenes", "templates"}) {
+        for (auto& file : jsonFilesUnder(root / folder)) {
+            std::string path = fs::relative(file, root).replace_extension().generic_string();
+            auto doc = res.loadJson(path);
+            ASSERT_TRUE(doc) << path;
+            if (!engine::SkinOverride::isSkinFile(*doc)) continue;
+            SCOPED_TRACE(path);
+            ++skins;
+            testing_support::LogCapture logs;
+            auto resolved = engine::SkinOverride::resolve(*doc, path, loader);
+            ASSERT_TRUE(resolved) << (logs.lines().empty() ? "" : logs.lines().front());
+            auto base =
+                engine::SkinOverride::resolve(*res.loadJson((*doc)["base"].get<std::string>()), path, loader);
+            ASSERT_TRUE(base);
+            EXPECT_NE(*resolved, *base);
+            auto& overrides = (*doc)["overrides"];
+            for (size_t i = 0; i < overrides.size(); ++i) {
+                auto without = *doc;
+                without["overrides"].erase(i);
+                auto other = engine::SkinOverride::resolve(without, path, loader);
+                EXPECT_TRUE(!other || *other != *resolved) << "override " << i << " changes nothing";
+            }
+        }
+    }
+    EXPECT_GT(skins, 0);
 }
 
 }  // namespace

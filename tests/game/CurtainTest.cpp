@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/input/EventSystem.h"
@@ -14,6 +12,7 @@
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/animation/TouchEventManager.h"
 #include "tests/game/UiFixture.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -38,7 +37,9 @@ nlohmann::json curtainScene() {
                   {"centreImg", "centre"},
                   {"offset2", {{-500, 500}, {500, 500}, {-500, -500}, {500, -500}}}}}},
                {"children",
-                {piece("rightDown", 800, -1000), piece("leftDown", -800, -1000), piece("rightUp", 800, 1000),
+                {piece("rightDown", 800, -1000),
+                 piece("leftDown", -800, -1000),
+                 piece("rightUp", 800, 1000),
                  piece("leftUp", -800, 1000),
                  {{"name", "centre"},
                   {"rect", {{"size", {300, 300}}, {"scale", {0.8, 0.8}}}},
@@ -56,7 +57,9 @@ protected:
         frame();
         curtain = TransitionCtrl::instance.get();
     }
-    engine::Vec2 pieceAt(const char* name) { return curtain->gameObject().find(name)->rectTransform().position(); }
+    engine::Vec2 pieceAt(const char* name) {
+        return curtain->gameObject().find(name)->rectTransform().position();
+    }
     bool inputOn() { return eng->eventSystem().enabled(); }
 
     TransitionCtrl* curtain = nullptr;
@@ -141,13 +144,8 @@ TEST_F(CurtainTest, AFailedLoadBringsInputBackAndOpensTheCurtain) {
 TEST_F(CurtainTest, AHeldLoadOfAMissingSceneOpensTheCurtainToo) {
     curtain->Gather();
     auto op = eng->scenes().LoadSceneAsync("NoSuchScene");
-    // The load runs on a worker: wait for it (wall time), not for a count of frames.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!op->isDone() && std::chrono::steady_clock::now() < deadline) {
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(op->isDone());
+    ASSERT_TRUE(testing_support::framesUntilWorkDone(
+        *eng, [&] { return op->isDone(); }, [&] { frame(); }));
     runFor(0.7);
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(curtain->State(), 0);

@@ -11,6 +11,7 @@
 #include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/ThemeManager.h"
 #include "tests/game/UiFixture.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -27,11 +28,8 @@ protected:
     PreLoading& cache() { return PreLoading::instance(); }
     // Background loads finish on a later frame.
     void settle() {
-        for (int i = 0; i < 2000 && cache().LoadsUnderWay() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            frame();
-        }
-        ASSERT_EQ(cache().LoadsUnderWay(), 0);
+        ASSERT_TRUE(testing_support::framesUntilWorkDone(
+            *eng, [&] { return cache().LoadsUnderWay() == 0; }, [&] { frame(); }));
     }
     std::string rootOf(std::string_view name) {
         auto tpl = cache().gettranForname(name);
@@ -177,10 +175,14 @@ TEST_F(TemplateCacheTest, LoadsTakeTheSkinSuffixWhereTheTablesSay) {
         bool popIn;
     };
     const PanelRow panels[] = {
-        {PanelOpen::finishpanl, "finishpanl_New", true}, {PanelOpen::SettingClassic, "Setting", true},
-        {PanelOpen::SettingTheme, "Setting_New", true},  {PanelOpen::Dicyd, "Dicyd", false},
-        {PanelOpen::FreePanl, "FreePanl_New", true},     {PanelOpen::LuckyWheel, "LuckyWheel", false},
-        {PanelOpen::quit, "quit", true},                 {PanelOpen::box7, "box7", true},
+        {PanelOpen::finishpanl, "finishpanl_New", true},
+        {PanelOpen::SettingClassic, "Setting", true},
+        {PanelOpen::SettingTheme, "Setting_New", true},
+        {PanelOpen::Dicyd, "Dicyd", false},
+        {PanelOpen::FreePanl, "FreePanl_New", true},
+        {PanelOpen::LuckyWheel, "LuckyWheel", false},
+        {PanelOpen::quit, "quit", true},
+        {PanelOpen::box7, "box7", true},
     };
     ThemeManager::themeIndex = 1;
     for (const auto& row : panels) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/window/Window.h"
 #include "game/GameSetup.h"
+#include "tests/support/WaitForWork.h"
 
 namespace testing_support {
 
@@ -61,18 +62,19 @@ void HeadlessApp::step(int frames, double dt) {
 }
 
 bool HeadlessApp::finishLoads(double wallSeconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-    while (engine_->resources().PendingLoads() > 0) {
-        if (std::chrono::steady_clock::now() >= until) return false;
-        step(1, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::framesUntilWorkDone(
+        *engine_, [&] { return engine_->resources().PendingLoads() == 0; }, [&] { step(1, 0); }, wallSeconds);
 }
 
-void HeadlessApp::press(engine::Vec2 at, int finger) { engine_->input().injectPointerDown(finger, at); }
-void HeadlessApp::move(engine::Vec2 to, int finger) { engine_->input().injectPointerMove(finger, to); }
-void HeadlessApp::release(engine::Vec2 at, int finger) { engine_->input().injectPointerUp(finger, at); }
+void HeadlessApp::press(engine::Vec2 at, int finger) {
+    engine_->input().injectPointerDown(finger, at);
+}
+void HeadlessApp::move(engine::Vec2 to, int finger) {
+    engine_->input().injectPointerMove(finger, to);
+}
+void HeadlessApp::release(engine::Vec2 at, int finger) {
+    engine_->input().injectPointerUp(finger, at);
+}
 
 void HeadlessApp::tap(engine::Vec2 at) {
     press(at);
@@ -81,7 +83,9 @@ void HeadlessApp::tap(engine::Vec2 at) {
     step();
 }
 
-void HeadlessApp::back() { engine_->input().injectBackKey(); }
+void HeadlessApp::back() {
+    engine_->input().injectBackKey();
+}
 
 std::optional<engine::Vec2> HeadlessApp::screenCenterOf(engine::GameObject& object) {
     auto* canvas = object.GetComponentInParent<engine::Canvas>();
