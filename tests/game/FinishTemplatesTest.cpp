@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/assets/SkinOverride.h"
 #include "engine/ui/SpriteSet.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
@@ -125,8 +126,13 @@ TEST_P(FinishTemplates, TheBoardsPanelNameFindsACompletePanel) {
     std::string path = PreLoading::TemplatePath(name, GetParam().mode);
     std::replace(path.begin(), path.end(), '\\', '/');
     std::ifstream file(std::filesystem::path(ORVANTA_ASSETS_DIR) / (path + ".json"));
+    // A skin file lists only what it changes: read the sprites of the template it resolves to.
+    auto& resources = app.engine().resources();
+    auto resolved = engine::SkinOverride::resolve(
+        nlohmann::json::parse(file), path, [&](std::string_view base) { return resources.loadJson(base); });
+    ASSERT_TRUE(resolved);
     std::vector<std::string> sprites;
-    collectSprites(nlohmann::json::parse(file), sprites);
+    collectSprites(*resolved, sprites);
     EXPECT_FALSE(sprites.empty());
     for (const auto& sprite : sprites) EXPECT_TRUE(app.engine().resources().loadSprite(sprite)) << sprite;
     EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
