@@ -99,7 +99,8 @@ int Text::fontSizeUsed() {
         for (const std::string& word : words) {
             Shown one = shown(size, 0, true);
             one.text = word;
-            if (layout(fonts, one).width > key.width) return false;
+            // With room for the drawn size, which is rounded to whole pixels on a scaled canvas.
+            if (layout(fonts, one).width * 1.06f > float(key.width)) return false;
         }
         return true;
     };
