@@ -1,7 +1,10 @@
 #include "game/GameSetup.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
+#include "game/GameServices.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/devtools/RegisterDevComponents.h"
@@ -16,6 +19,10 @@
 #include "game/puzzle/map/RegisterMapComponents.h"
 
 namespace game {
+namespace {
+// The subsystems' services of the attached game.
+std::unique_ptr<GameServices> services_;
+}  // namespace
 
 void registerComponents(engine::Engine& eng) {
     engine::registerEngineComponents(eng.registry());
@@ -35,11 +42,15 @@ void registerComponents(engine::Engine& eng) {
 void attach(engine::Engine& eng, platform::Services& services) {
     GameContext::Set(&eng);
     PlatformContext::Set(&services);
+    services_ = std::make_unique<GameServices>();
+    GameServices::Set(services_.get());
     ContentServices::Install();
 }
 
 void detach() {
     ContentServices::Uninstall();
+    GameServices::Set(nullptr);
+    services_.reset();
     PlatformContext::Set(nullptr);
     GameContext::Set(nullptr);
 }

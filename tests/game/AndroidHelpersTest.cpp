@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "engine/audio/null/NullAudio.h"
+#include "game/core/ui/sound/PlaySound.h"
+
 #include "engine/files/DataFolder.h"
 #include "engine/render/Bitmap.h"
 #include "game/core/state/GameContext.h"
@@ -47,6 +53,14 @@ TEST_F(AndroidHelpersTest, CountryCodes) {
 
 TEST_F(AndroidHelpersTest, RatingOpensThisAppsStorePage) {
     facade->config->Update->NewAppID = "com.other.vendor";  // never followed
+    // The click of the rating button, through the game's sound player.
+    std::filesystem::create_directories(dir / "assets" / "sounds");
+    std::ofstream(dir / "assets" / "sounds" / "0.wav") << "x";
+    PrefKeys::Sound.SetInt(1);
+    eng->createObject("Sound")->AddComponent<PlaySound>()->soundtype = {"sounds/0"};
+    frame();
+    auto& audio = dynamic_cast<engine::NullAudio&>(eng->audio());
+    audio.clearCalls();
     struct Case {
         bool phone, storeApp;
         std::vector<std::string> opened;
@@ -56,16 +70,17 @@ TEST_F(AndroidHelpersTest, RatingOpensThisAppsStorePage) {
                           Case{false, true, {}}}) {
         services.links = std::make_unique<platform::FakeLinkOpener>();
         PrefKeys::rted.Delete();
-        hooks.pauseTypes.clear();
+        ads.pauseTypes.clear();
         fakeDevice().info.phonePlatform = c.phone;
         fakeDevice().info.installedPackages =
             c.storeApp ? std::vector<std::string>{"com.android.vending"} : std::vector<std::string>{};
         ShareClass::rate();
         EXPECT_EQ(fakeLinks().opened(), c.opened);
         EXPECT_EQ(PrefKeys::rted.GetInt(), 1);
-        EXPECT_EQ(hooks.pauseTypes, std::vector<int>{1});
+        EXPECT_EQ(ads.pauseTypes, std::vector<int>{1});
     }
-    EXPECT_EQ(hooks.clicks, 3);
+    EXPECT_EQ(std::ranges::count(audio.calls(), engine::AudioCallKind::PlayEffect, &engine::AudioCall::kind),
+              3);
 
     services.links = std::make_unique<platform::FakeLinkOpener>();
     fakeDevice().info.phonePlatform = true;

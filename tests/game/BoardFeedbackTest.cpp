@@ -4,14 +4,15 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/state/ShareClass.h"
-#include "game/core/content/LevelManager.h"
-#include "game/core/ui/tanchuang.h"
 #include "game/core/config/NewCelue.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/state/PrefKeys.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/Epanl.h"
-#include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/KeyParent.h"
+#include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/tishi.h"
 #include "tests/game/BoardFixture.h"
@@ -190,7 +191,9 @@ protected:
             if (entry && entry->text) out.push_back(entry->text->text);
         return out;
     }
-    engine::Vec2 centre(const char* path) { return *testing_support::HeadlessApp::screenCenterOf(*app->find(path)); }
+    engine::Vec2 centre(const char* path) {
+        return *testing_support::HeadlessApp::screenCenterOf(*app->find(path));
+    }
 };
 
 TEST_F(BonusPanelTest, AFoundBonusWordIsListedAgainAfterARestart) {
@@ -209,10 +212,9 @@ TEST_F(BonusPanelTest, AFoundBonusWordIsListedAgainAfterARestart) {
     EXPECT_EQ(Epanl::Ewnum, 1);
     EXPECT_EQ(Etextps::total, 1);
     EXPECT_EQ(panel().Ewordnum->text, "1");
-    hooks.notices.clear();
     swipeWord("ETA");
     EXPECT_EQ(board().lastWord, WordKind::RepeatedBonus);
-    EXPECT_EQ(hooks.notices, std::vector<std::string>{"Duplicate Bonus  Word!"});
+    EXPECT_EQ(noticeShown(), "Duplicate Bonus Word!");
     EXPECT_EQ(listed().size(), 1u);
 }
 
@@ -277,27 +279,18 @@ TEST_F(BonusPanelTest, ThePanelOpensFromItsButtonAndClosesOnBackOrAnOutsideTap) 
 
 namespace {
 
-struct WalletHooks : board_testing::RecordingBoardHooks {
-    int balance = 0, shops = 0;
-    int Coins() const override { return balance; }
-    void SpendCoins(int price) override { balance -= price; }
-    void OpenShop() override { ++shops; }
-};
-
 class HintTest : public board_testing::BoardTest {
 protected:
-    HintTest() { BoardHooks::Install(&wallet); }
     int revealed() {
         int n = 0;
         for (auto& word : board().valuearr)
             for (auto* cell : word) n += cell->Vtype != 0 ? 1 : 0;
         return n;
     }
-    WalletHooks wallet;
 };
 
 TEST_F(HintTest, HintsFillFirstLettersOfEveryWordBeforeSecondLetters) {
-    wallet.balance = 1000;
+    PrefKeys::Totalcoin.SetInt(1000);
     openBoard();
     const point order[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}};
     for (const point& want : order) {
@@ -329,11 +322,10 @@ TEST_F(HintTest, WhoPaysForAHint) {
         {price - 1, 0, "", price - 1, 0, 0, false},       // short under a panel: no shop, no hint
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.coins) + "/" + std::to_string(row.freeHints) + "/" + (row.panel ? row.panel : "-"));
+        SCOPED_TRACE(std::to_string(row.coins) + "/" + std::to_string(row.freeHints) + "/" +
+                     (row.panel ? row.panel : "-"));
         restart();
-        BoardHooks::Install(&wallet);
-        wallet.balance = row.coins;
-        wallet.shops = 0;
+        PrefKeys::Totalcoin.SetInt(row.coins);
         app->engine().prefs().SetInt("luckhint4_4", row.freeHints);
         openBoard();
         if (row.panel) {
@@ -344,9 +336,9 @@ TEST_F(HintTest, WhoPaysForAHint) {
         }
         int before = revealed();
         board().hintbtn();
-        EXPECT_EQ(wallet.balance, row.coinsAfter);
+        EXPECT_EQ(coins(), row.coinsAfter);
         EXPECT_EQ(app->engine().prefs().GetInt("luckhint4_4", 0), row.freeAfter);
-        EXPECT_EQ(wallet.shops, row.shops);
+        EXPECT_EQ(shop->shops, row.shops);
         EXPECT_EQ(revealed() - before, row.revealed ? 1 : 0);
     }
 }

@@ -1,15 +1,20 @@
 #include "tests/game/BoardFixture.h"
 
+#include <algorithm>
 #include "engine/ui/Canvas.h"
-#include "game/core/content/ContentServices.h"
+
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
+#include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/Letters.h"
+#include "game/puzzle/board/tishi.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "tests/support/ContentFixture.h"
 
 namespace board_testing {
@@ -31,6 +36,14 @@ std::vector<FixtureLevel> DefaultLevels() {
     return {{a, "ETA", ""}, {b, "", "car"}};
 }
 
+std::vector<FixtureLevel> PackEndLevels() {
+    auto two = DefaultLevels();
+    std::vector<FixtureLevel> levels(5, two[0]);
+    levels.push_back(two[1]);
+    for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
+    return levels;
+}
+
 namespace {
 void resetStatics() {
     ShareClass::guan = -1;
@@ -49,18 +62,15 @@ void resetStatics() {
 
 BoardTest::BoardTest() {
     resetStatics();
-    BoardHooks::Install(&hooks);
     testing_support::HeadlessOptions options;
     options.assetRoots = {ORVANTA_ASSETS_DIR};
     app = std::make_unique<testing_support::HeadlessApp>(options);
-    ContentServices::Install();
+    provideFakes();
     useLevels(DefaultLevels());
 }
 
 BoardTest::~BoardTest() {
     app.reset();
-    ContentServices::Uninstall();
-    BoardHooks::Install(nullptr);
     resetStatics();
 }
 
@@ -90,9 +100,35 @@ GameScene& BoardTest::openBoard(const std::string& scene, int level) {
     return board();
 }
 
+void BoardTest::provideFakes() {
+    auto& services = GameServices::current();
+    using namespace game_testing;
+    ads = &services.ads.provide(std::make_unique<RecordingAds>());
+    saveSync = &services.saveSync.provide(std::make_unique<RecordingSaveSync>());
+    shop = &services.shop.provide(std::make_unique<RecordingShop>());
+    panels = &services.panels.provide(std::make_unique<RecordingPanels>());
+    strategies = &services.strategies.provide(std::make_unique<RecordingStrategies>());
+    guides = &services.guides.provide(std::make_unique<RecordingGuides>());
+}
+
+std::string BoardTest::noticeShown() const {
+    if (!tishi::single || tishi::single->rectTransform().localScale.x != 1 || !tishi::single->tex) return "";
+    return tishi::single->tex->text;
+}
+
+int BoardTest::finishPanels() const {
+    const std::string name = ThemeManager::GetThemeString(finishparent::kTemplate);
+    return int(std::ranges::count_if(tanchuang::nowList,
+                                     [&](const tanchuang::Entry& e) { return e.panel && e.name == name; }));
+}
+
+int BoardTest::coins() const {
+    return PrefKeys::Totalcoin.GetInt();
+}
+
 void BoardTest::restart() {
     app->restart();
-    ContentServices::Install();
+    provideFakes();
     resetStatics();
     useLevels(levels);
 }
@@ -169,6 +205,8 @@ std::string BoardTest::progress() const {
     return prefs.HasKey(ShareClass::FINISHWORD()) ? prefs.GetString(ShareClass::FINISHWORD()) : "<none>";
 }
 
-int BoardTest::latestLevel() const { return LevelManager::GetLatestLevel(); }
+int BoardTest::latestLevel() const {
+    return LevelManager::GetLatestLevel();
+}
 
 }  // namespace board_testing

@@ -1,6 +1,6 @@
 #pragma once
-// A board scene on the headless app with fixture levels, recording board hooks, and a finger
-// that swipes words across the wheel keys.
+// A board scene on the headless app (the shipped composition) with fixture levels, recording ad,
+// save-sync, shop and panel services, and a finger that swipes words across the wheel keys.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,33 +8,11 @@
 #include <vector>
 
 #include "game/core/content/LevelFileBean.h"
-#include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/GameScene.h"
+#include "tests/game/FakeServices.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace board_testing {
-
-struct RecordingBoardHooks : BoardHooks {
-    std::vector<std::string> notices;
-    int finishPanels = 0, homes = 0, coins = 0, wrong = 0, syncs = 0, interstitials = 0;
-    bool loading = false;
-    void Notice(int type, std::string_view key) override {
-        notices.emplace_back(key);
-        BoardHooks::Notice(type, key);
-    }
-    void OpenFinishPanel() override { ++finishPanels; }
-    void GoHome() override { ++homes; }
-    void AddCoin(int amount, engine::GameObject*) override { coins += amount; }
-    void WrongWord() override {
-        ++wrong;
-        BoardHooks::WrongWord();
-    }
-    void SynchronizeData() override { ++syncs; }
-    void RequestInterstitial() override { ++interstitials; }
-    bool IsLoadingShow() const override { return loading; }
-    bool packEnds = false;  // every level ends its pack
-    bool PackFinish(int) override { return packEnds; }
-};
 
 struct FixtureLevel {
     quelt::model::LevelBean level;
@@ -45,6 +23,8 @@ struct FixtureLevel {
 // Level 0: TEA, EAT and ATE in rows 0, 2 and 4 (no shared cells), wheel TEA, bonus ETA.
 // Level 1: CAT across and CAR down from one shared C, wheel CATR, special word "car".
 std::vector<FixtureLevel> DefaultLevels();
+// Levels 0 to 4 like level 0 above, so level 4 ends the first pack of five; level 5 like level 1.
+std::vector<FixtureLevel> PackEndLevels();
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -67,9 +47,23 @@ protected:
     std::string path() const;
     std::string progress() const;
     int latestLevel() const;
+    // The notice over the board while it shows ("" when none does).
+    std::string noticeShown() const;
+    // Level-complete panels open now.
+    int finishPanels() const;
+    // Coins in the wallet.
+    int coins() const;
+
+    // Puts the recording services into the app's game (again after every restart).
+    void provideFakes();
 
     std::unique_ptr<testing_support::HeadlessApp> app;
-    RecordingBoardHooks hooks;
+    game_testing::RecordingAds* ads = nullptr;
+    game_testing::RecordingSaveSync* saveSync = nullptr;
+    game_testing::RecordingShop* shop = nullptr;
+    game_testing::RecordingPanels* panels = nullptr;
+    game_testing::RecordingStrategies* strategies = nullptr;
+    game_testing::RecordingGuides* guides = nullptr;
     std::vector<FixtureLevel> levels;
     engine::Vec2 finger;
 };

@@ -31,29 +31,8 @@ namespace {
 
 using quelt::model::LevelManager;
 
-struct ScreenHooks : board_testing::RecordingBoardHooks {
-    double spent = 0;
-    std::vector<std::string> skipLog;
-    std::vector<std::pair<std::string, std::vector<int>>> meanings;
-    int balance = 0, firstSwipeGuides = 0;
-    bool failSetUp = false;
-    double SkipLevelStart() override {
-        if (failSetUp) throw std::runtime_error("skip offer unavailable");
-        return kSkipLevelSeconds - spent;
-    }
-    void SkipLevelLog(std::string_view step) override { skipLog.emplace_back(step); }
-    void OpenMeaning(const std::string& word, const std::vector<int>& empty) override {
-        meanings.emplace_back(word, empty);
-    }
-    int Coins() const override { return balance; }
-    void SpendCoins(int price) override { balance -= price; }
-    void FirstSwipeGuide() override { ++firstSwipeGuides; }
-};
-
 class BoardScreensTest : public board_testing::BoardTest {
 protected:
-    BoardScreensTest() { BoardHooks::Install(&screen); }
-
     void setLatest(int level) { LevelManager::SetLatestLevel(level); }
     // Loads the scene and runs frames until the board has set up its level.
     GameScene& loadOnly(const std::string& scene, int level = -1) {
@@ -88,8 +67,6 @@ protected:
     static engine::GameObject* badgeOf(KeyParent& key) {
         return key.NumInGameT ? key.NumInGameT->gameObject().parent() : nullptr;
     }
-
-    ScreenHooks screen;
 };
 
 TEST_F(BoardScreensTest, TheClassicKeyPanelSlidesInAndItsKeysGrowInPlace) {
@@ -137,7 +114,7 @@ TEST_F(BoardScreensTest, ThemeKeysWaitThenFlyInExceptOnTheFirstLevel) {
                                 std::abs(s.y - key->rectTransform().anchoredPosition.y) < 0.5f);
         EXPECT_TRUE(onSlot);
     }
-    EXPECT_EQ(screen.firstSwipeGuides, 0);
+    EXPECT_EQ(guides->firstSwipeGuides, 0);
 
     // The very first level: full size at once, no flight, and the first-swipe guide.
     setLatest(0);
@@ -148,10 +125,10 @@ TEST_F(BoardScreensTest, ThemeKeysWaitThenFlyInExceptOnTheFirstLevel) {
     app->runFor(1.0);
     for (size_t i = 0; i < placed.size(); ++i)
         EXPECT_FLOAT_EQ(board().keylist[i]->rectTransform().anchoredPosition.x, placed[i].x);
-    EXPECT_EQ(screen.firstSwipeGuides, 1);
+    EXPECT_EQ(guides->firstSwipeGuides, 1);
     app->engine().prefs().SetInt("huaciyd", 1);
     loadOnly("Game2", 0);
-    EXPECT_EQ(screen.firstSwipeGuides, 1) << "once the guide is done";
+    EXPECT_EQ(guides->firstSwipeGuides, 1) << "once the guide is done";
 }
 
 TEST_F(BoardScreensTest, OnlyABoardWithNoEmptyCellEndsItself) {
@@ -168,7 +145,6 @@ TEST_F(BoardScreensTest, OnlyABoardWithNoEmptyCellEndsItself) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        screen.finishPanels = 0;
         setLatest(1);
         auto& b = static_cast<Game2Control&>(openBoard("Game2", 1));
         revealAllCells();
@@ -177,7 +153,7 @@ TEST_F(BoardScreensTest, OnlyABoardWithNoEmptyCellEndsItself) {
         b.CheckAllValueBtnState();
         EXPECT_EQ(b.sucflag, row.ends || row.solvedBefore);
         app->runFor(2);
-        EXPECT_EQ(screen.finishPanels, row.ends ? 1 : 0);
+        EXPECT_EQ(finishPanels(), row.ends ? 1 : 0);
         if (row.ends) {
             EXPECT_EQ(latestLevel(), 2);
             for (KeyParent* key : b.keylist) EXPECT_FLOAT_EQ(key->rectTransform().localScale.x, 0.01f);
@@ -192,7 +168,6 @@ TEST_F(BoardScreensTest, ARestoredLevelWithEveryCellRevealedEndsAfterTheFlyIn) {
     board().jiluJINdu();
     app->step();
     restart();
-    BoardHooks::Install(&screen);
     loadOnly("Game2", 1);
     app->runFor(0.8);
     EXPECT_FALSE(board().sucflag);
@@ -200,23 +175,23 @@ TEST_F(BoardScreensTest, ARestoredLevelWithEveryCellRevealedEndsAfterTheFlyIn) {
     EXPECT_TRUE(board().sucflag);
     EXPECT_EQ(progress(), "<none>");
     app->runFor(2);
-    EXPECT_EQ(screen.finishPanels, 1);
+    EXPECT_EQ(finishPanels(), 1);
 }
 
 TEST_F(BoardScreensTest, TheSkipButtonShowsWhenTheLevelsTimeIsUpAndPaysByRevealing) {
-    screen.spent = 120;
+    strategies->spendTime = 120;
     setLatest(1);
     auto& b = static_cast<Game2Control&>(loadOnly("Game2", 1));
     auto& skip = object("SkipBtn");
     app->runFor(179.5, 0.25);
     EXPECT_FALSE(skip.activeSelf());
-    EXPECT_TRUE(screen.skipLog.empty());
+    EXPECT_TRUE(strategies->skipLog.empty());
     app->runFor(1.0, 0.25);
     EXPECT_TRUE(skip.activeSelf());
-    EXPECT_EQ(screen.skipLog, std::vector<std::string>{"show"});
+    EXPECT_EQ(strategies->skipLog, std::vector<std::string>{"show"});
 
     tapObject(skip);
-    EXPECT_EQ(screen.skipLog, (std::vector<std::string>{"show", "tap"}));
+    EXPECT_EQ(strategies->skipLog, (std::vector<std::string>{"show", "tap"}));
 
     // Paid: every word fills without praise and the level ends as usual.
     const size_t praised = guli::single->shown().size();
@@ -226,11 +201,11 @@ TEST_F(BoardScreensTest, TheSkipButtonShowsWhenTheLevelsTimeIsUpAndPaysByReveali
     EXPECT_FALSE(b.isSkip);
     EXPECT_EQ(b.vstrF.size(), b.vstr.size());
     EXPECT_EQ(guli::single->shown().size(), praised);
-    EXPECT_EQ(screen.finishPanels, 1);
-    EXPECT_EQ(screen.skipLog.back(), "buy");
+    EXPECT_EQ(finishPanels(), 1);
+    EXPECT_EQ(strategies->skipLog.back(), "buy");
 
     // The next level hides the button and starts its own clock.
-    screen.spent = 0;
+    strategies->spendTime = 0;
     b.sucClear();
     EXPECT_FALSE(skip.activeSelf());
     app->runFor(299.5, 0.25);
@@ -298,9 +273,9 @@ TEST_F(BoardScreensTest, ATappedCellOffersTheMeaningOfItsWord) {
     board().valuearr[1][2]->setValueAndRewardSpecialCoin("T", 1);
     tapObject(filled.gameObject());
     tapObject(empty.gameObject());
-    ASSERT_EQ(screen.meanings.size(), 2u);
-    EXPECT_EQ(screen.meanings[0], (std::pair<std::string, std::vector<int>>{"TEA", {}}));
-    EXPECT_EQ(screen.meanings[1], (std::pair<std::string, std::vector<int>>{"EAT", {0, 1}}));
+    ASSERT_EQ(panels->meanings.size(), 2u);
+    EXPECT_EQ(panels->meanings[0], (std::pair<std::string, std::vector<int>>{"TEA", {}}));
+    EXPECT_EQ(panels->meanings[1], (std::pair<std::string, std::vector<int>>{"EAT", {0, 1}}));
 
     // Under the definition tutorial the look-up is free and the tutorial closes; under any
     // other panel, and in any other language, a tap does nothing.
@@ -317,7 +292,7 @@ TEST_F(BoardScreensTest, ATappedCellOffersTheMeaningOfItsWord) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.panel ? row.panel : "-");
-        screen.meanings.clear();
+        panels->meanings.clear();
         ShareClass::languenow = row.language;
         if (row.panel) {
             tanchuang& p = *board().epanl;
@@ -327,9 +302,9 @@ TEST_F(BoardScreensTest, ATappedCellOffersTheMeaningOfItsWord) {
                 row.panel == std::string("Dicyd") ? SkinnedLoads::PanelName(PanelOpen::Dicyd) : row.panel;
         }
         static_cast<gameCtroP&>(board()).CiJieshi(empty);
-        EXPECT_EQ(screen.meanings.size(), row.offered ? 1u : 0u);
+        EXPECT_EQ(panels->meanings.size(), row.offered ? 1u : 0u);
         if (row.offered) {
-            EXPECT_EQ(screen.meanings[0].second, row.cells);
+            EXPECT_EQ(panels->meanings[0].second, row.cells);
         }
         app->runFor(0.5);
         tanchuang::nowList.clear();
@@ -384,10 +359,10 @@ TEST_F(BoardScreensTest, BoosterButtonLooksAndBadgesInTheShippedScenes) {
     for (const char* scene : {"Game", "Game2"}) {
         SCOPED_TRACE(scene);
         app->engine().prefs().DeleteKey("buykeynumlevel4_6");
-        screen.balance = 300;
+        app->engine().prefs().SetInt("Totalcoin", 300);
         GameScene& b = openBoard(scene, 16);
         tapObject(object("BuyKeyBtn"));
-        EXPECT_EQ(screen.balance, 50);
+        EXPECT_EQ(coins(), 50);
         auto flying = [&] {
             size_t n = 0;
             auto& button = object("BuyKeyBtn");
@@ -408,7 +383,6 @@ TEST_F(BoardScreensTest, TheBoardScenesCarryTheCoinCounterThatPaysForTheBooster)
     useLevels(std::vector<board_testing::FixtureLevel>(17, board_testing::DefaultLevels()[0]));
     for (const char* scene : {"Game", "Game2", "Game2_New"}) {
         SCOPED_TRACE(scene);
-        BoardHooks::Install(nullptr);  // the real wallet
         app->engine().prefs().DeleteKey("buykeynumlevel4_6");
         app->engine().prefs().SetInt("Totalcoin", 400);
         openBoard(scene, 16);
@@ -420,15 +394,21 @@ TEST_F(BoardScreensTest, TheBoardScenesCarryTheCoinCounterThatPaysForTheBooster)
     }
 }
 
-TEST_F(BoardScreensTest, AFailingThemeSetUpIsLoggedAndTheKeysStillComeIn) {
+TEST_F(BoardScreensTest, AFailingThemeSetUpIsLoggedAndGoesHome) {
     setLatest(1);
-    screen.failSetUp = true;
+    strategies->failSkipStart = true;
     testing_support::LogCapture log;
-    loadOnly("Game2", 1);
+    ShareClass::guan = 1;
+    app->engine().scenes().LoadScene("Game2");
+    app->step(2);
     EXPECT_TRUE(log.has(engine::LogLevel::Error, "Board", "skip offer unavailable"));
-    app->runFor(1.0);
-    for (KeyParent* key : board().keylist) EXPECT_NEAR(key->rectTransform().localScale.x, 1, 1e-3);
-    EXPECT_FALSE(board().vstr.empty());
+    // A half-built board is never left to play on.
+    EXPECT_EQ(log.count("going home to 'Start2'"), 1u);
+    for (int i = 0; i < 10 && app->engine().scenes().activeSceneName() != "Start2"; ++i) {
+        app->runFor(0.5);
+        ASSERT_TRUE(app->finishLoads());
+    }
+    EXPECT_EQ(app->engine().scenes().activeSceneName(), "Start2");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/board/xsTextP.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -17,7 +18,9 @@ namespace {
 using board_testing::BoardTest;
 using quelt::model::LevelManager;
 
-bool near(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
+bool near(engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+}
 
 bool hasSlot(const std::vector<engine::Vec2>& slots, engine::Vec2 p) {
     return std::any_of(slots.begin(), slots.end(), [&](engine::Vec2 s) { return near(s, p); });
@@ -91,18 +94,17 @@ TEST_F(BoardTest, EverySwipedWordIsClassified) {
         {"TEA", WordKind::Grid, 0, nullptr},
         {"TEA", WordKind::Found, 1, nullptr},
         {"ETA", WordKind::Bonus, 0, nullptr},
-        {"ETA", WordKind::RepeatedBonus, 1, "Duplicate Bonus  Word!"},
+        {"ETA", WordKind::RepeatedBonus, 1, "Duplicate Bonus Word!"},
         {"TE", WordKind::WrongLength, 2, "Wrong Word Length!"},
         {"AET", WordKind::Wrong, 3, nullptr},
         {"EAT", WordKind::Grid, 0, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.swipe);
-        hooks.notices.clear();
         swipeWord(row.swipe);
         EXPECT_EQ(board().lastWord, row.kind);
         EXPECT_EQ(board().wrongWords, row.wrongCount);
-        EXPECT_EQ(hooks.notices, row.notice ? std::vector<std::string>{row.notice} : std::vector<std::string>{});
+        EXPECT_EQ(noticeShown(), row.notice ? row.notice : "");
         EXPECT_EQ(path(), "");
         app->runFor(0.6);
     }
@@ -121,11 +123,13 @@ TEST_F(BoardTest, ALevelIsSolvedFromStartToEndOnce) {
     EXPECT_TRUE(board().sucflag);
     EXPECT_EQ(latestLevel(), 1);
     EXPECT_EQ(progress(), "<none>");
-    EXPECT_EQ(hooks.finishPanels, 0);
+    EXPECT_EQ(finishPanels(), 0);
     app->runFor(4);
-    EXPECT_EQ(hooks.finishPanels, 1);
-    EXPECT_EQ(hooks.syncs, 1);
-    EXPECT_EQ(hooks.interstitials, 1);
+    EXPECT_EQ(finishPanels(), 1);
+    // The level's end uploads the progress (the wallet uploads its own changes too).
+    ASSERT_FALSE(saveSync->syncs.empty());
+    EXPECT_EQ(saveSync->syncs.front(), "update");
+    EXPECT_EQ(ads->interstitials, 1);
     EXPECT_EQ(latestLevel(), 1);
     for (auto& word : board().valuearr)
         for (ValueParent* cell : word) EXPECT_EQ(cell->Vtype, 2);
@@ -134,7 +138,7 @@ TEST_F(BoardTest, ALevelIsSolvedFromStartToEndOnce) {
     EXPECT_EQ(path(), "");
     EXPECT_EQ(board().vstrF.size(), 3u);
     app->runFor(2);
-    EXPECT_EQ(hooks.finishPanels, 1);
+    EXPECT_EQ(finishPanels(), 1);
 }
 
 TEST_F(BoardTest, AHalfSolvedLevelIsRestoredAfterARestart) {
@@ -186,7 +190,8 @@ TEST_F(BoardTest, TheStarWordPaysEachCoinOnceAcrossARestart) {
     EXPECT_TRUE(b.valuearr[1][1]->isSpecialItem);
     b.valuearr[1][1]->setValueAndRewardSpecialCoin("A", 1);
     b.jiluJINdu();
-    EXPECT_EQ(hooks.coins, 1);
+    app->runFor(1);  // the coin flies into the wallet
+    EXPECT_EQ(coins(), 1);
     app->step();
     restart();
     GameScene& again = openBoard("Game2");
@@ -194,7 +199,7 @@ TEST_F(BoardTest, TheStarWordPaysEachCoinOnceAcrossARestart) {
     swipeWord("CAR");
     app->runFor(3);
     // C and R pay now; the restored A paid before the restart.
-    EXPECT_EQ(hooks.coins, 1 + 2);
+    EXPECT_EQ(coins(), 1 + 2);
     EXPECT_EQ(app->engine().prefs().GetInt(ShareClass::SPELEVEL(), -1), 1);
 }
 
@@ -203,11 +208,10 @@ TEST_F(BoardTest, ReplaysChangeNeitherTheNewestLevelNorItsProgress) {
     app->engine().prefs().SetString(ShareClass::FINISHWORD(), "CAT;,000,");
     openBoard("Game2", 0);
     EXPECT_TRUE(board().vstrF.empty());
-    hooks.packEnds = true;
     ShareClass::Pack = 3;
     for (const char* w : {"TEA", "EAT", "ATE"}) swipeWord(w);
     app->runFor(4);
-    EXPECT_EQ(hooks.finishPanels, 1);
+    EXPECT_EQ(finishPanels(), 1);
     EXPECT_EQ(latestLevel(), 1);
     EXPECT_EQ(progress(), "CAT;,000,");
     EXPECT_EQ(ShareClass::Pack, 3);
@@ -223,13 +227,16 @@ TEST_F(BoardTest, TheClassicBoardPlaysTheSameLevel) {
 }
 
 TEST_F(BoardTest, PastTheLastLevelOrWithoutLevelsTheBoardGoesHome) {
+    testing_support::LogCapture log;
     openBoard("Game2", 1);
     board().skiplevel();
     EXPECT_EQ(latestLevel(), 0);  // the skipped level 1 was not the newest
-    EXPECT_EQ(hooks.homes, 1);
+    EXPECT_EQ(log.count("going home to 'Start2'"), 1u);
     useLevels({});
-    openBoard("Game2");
-    EXPECT_EQ(hooks.homes, 2);
+    ShareClass::guan = -1;
+    app->engine().scenes().LoadScene("Game2");
+    app->step(2);
+    EXPECT_EQ(log.count("going home to 'Start2'"), 2u);
 }
 
 TEST_F(BoardTest, ALevelThatCannotBeLaidOutIsLoggedAndLeft) {
@@ -237,9 +244,10 @@ TEST_F(BoardTest, ALevelThatCannotBeLaidOutIsLoggedAndLeft) {
     broken[0].level.PuzzleItems[0].column = 2;  // TEA would run off its 3 columns
     useLevels(broken);
     testing_support::LogCapture log;
-    GameScene& b = openBoard();
-    EXPECT_EQ(hooks.homes, 1);
-    EXPECT_TRUE(b.keylist.empty());
+    app->engine().scenes().LoadScene("Game2");
+    app->step(2);
+    EXPECT_EQ(log.count("going home to 'Start2'"), 1u);
+    EXPECT_TRUE(!GameScene::single || GameScene::single->keylist.empty());
     EXPECT_TRUE(log.has(engine::LogLevel::Error, "Board", "leaves the grid"));
 }
 
@@ -247,7 +255,7 @@ TEST_F(BoardTest, AReleaseWithTheBackKeyUnderTheLoadingMaskEndsThePath) {
     openBoard();
     pressKey(keyOf("T"));
     moveToKey(keyOf("E"));
-    hooks.loading = true;
+    ads->loadingShow = true;
     app->back();
     releaseFinger();
     EXPECT_FALSE(KeyParent::press);
@@ -264,6 +272,31 @@ TEST_F(BoardTest, AnyNewNewestLevelDropsTheProgressString) {
     prefs.SetString(ShareClass::FINISHWORD(), "EAT;,,000,");
     LevelManager::SetLatestLevel(3);  // unchanged: kept
     EXPECT_EQ(progress(), "EAT;,,000,");
+}
+
+TEST_F(BoardTest, FromLevelThreeAWrongWordStillGetsItsNoticeAndShakeUnlessAHintGuideOpens) {
+    // The hint guide is due (never seen, past the second level); whether it takes over the
+    // feedback depends on whether it really opens.
+    useLevels(board_testing::PackEndLevels());
+    for (bool guideOpens : {false, true}) {
+        SCOPED_TRACE(guideOpens ? "the guide opens" : "no guide");
+        app->engine().prefs().DeleteKey("hintyd");
+        app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 3);
+        guides->hintGuideOpens = guideOpens;
+        guides->hintGuides = 0;
+        openBoard("Game2");
+        ASSERT_EQ(ShareClass::guan, 3);
+        swipeWord("TE");
+        EXPECT_EQ(board().lastWord, WordKind::WrongLength);
+        EXPECT_EQ(guides->hintGuides, 1);
+        EXPECT_EQ(noticeShown(), guideOpens ? "" : "Wrong Word Length!");
+        EXPECT_EQ(board().xText->flightsRunning(), guideOpens ? 0 : 1);  // the shake
+        app->runFor(1.5);
+        swipeWord("AET");
+        EXPECT_EQ(board().lastWord, WordKind::Wrong);
+        EXPECT_EQ(board().xText->flightsRunning(), guideOpens ? 0 : 1);
+        app->runFor(1.5);
+    }
 }
 
 }  // namespace

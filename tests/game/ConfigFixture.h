@@ -1,6 +1,7 @@
 #pragma once
-// The game fixture with the configuration facade on the built-in configuration, the platform
-// fakes, and recording hooks for what the facade asks of later subsystems.
+// The game fixture with the configuration facade on the built-in configuration, the shipped
+// texts and levels, the platform fakes, and recording services for what the facade asks of
+// later subsystems.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,11 +9,12 @@
 #include "engine/assets/Resources.h"
 #include "game/core/config/CalendarDays.h"
 #include "game/core/config/ConfigClass.h"
-#include "game/core/config/ConfigHooks.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/config/chelue.h"
 #include "game/core/config/tuisong.h"
-#include "game/core/state/Hooks.h"
+#include "game/core/content/LanguageService.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/content/MySprite.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/PlatformContext.h"
@@ -25,43 +27,16 @@
 
 namespace game_testing {
 
-struct RecordingConfigHooks : ConfigHooks {
-    int levelCount = 500;
-    int bonusWordsDeleted = 0;
-    bool testHintUser = false;
-    std::optional<float> discount;
-    int loginBoxChecks = 0;
-    int clicks = 0;
-    std::vector<int> pauseTypes;
-
-    int LevelCount() const override { return levelCount; }
-    void DeleteLatestBonusWord() override { ++bonusWordsDeleted; }
-    std::string GetStringByKey(std::string_view key) const override {
-        if (key == "tuisong1") return "Built-in: find {0}!";
-        return "text:" + std::string(key);
-    }
-    bool IsTestHintUser() const override { return testHintUser; }
-    int TestHintPrice() const override { return 77; }
-    int TestLetterHintPrice() const override { return 66; }
-    std::optional<float> HintDiscountFactor() const override { return discount; }
-    void CheckLoginBoxDue() override { ++loginBoxChecks; }
-    void PlayClickSound() override { ++clicks; }
-    void SetAdPauseType(int type) override { pauseTypes.push_back(type); }
-};
-
-struct LatestLevel : ContentHooks {
-    int latest = 0;
-    int GetLatestLevel(int) const override { return latest; }
-};
-
 class ConfigFixture : public GameFixture {
 protected:
     ConfigFixture() {
         eng->resources().addRoot(ORVANTA_ASSETS_DIR);
+        eng->resources().addRoot(std::filesystem::path(ORVANTA_ASSETS_DIR) / "generated");
+        // The shipped defaults, so the shipped level archive opens.
+        eng->settings() =
+            engine::Settings::load(std::filesystem::path(ORVANTA_ASSETS_DIR) / "settings.json", {}, {});
         services = platform::makeFakeServices();
         PlatformContext::Set(&services);
-        ConfigHooks::Install(&hooks);
-        Hooks::Install(&content);
         resetStatics();
         facade = std::make_unique<NewCelue>();
         facade->config = BuiltIn();
@@ -70,8 +45,9 @@ protected:
     ~ConfigFixture() override {
         facade.reset();
         resetStatics();
-        Hooks::Install(static_cast<ContentHooks*>(nullptr));
-        ConfigHooks::Install(nullptr);
+        Language::LanguageService::ResetInstance();
+        quelt::model::LevelManager::Reset();
+        MySprite::Reset();
         PlatformContext::Set(nullptr);
     }
 
@@ -101,9 +77,14 @@ protected:
         tuisong::tui_word.reset();
     }
 
+    // Levels completed in English.
+    static void latest(int level) { quelt::model::LevelManager::SetLatestLevel(0, level); }
+
     platform::Services services;
-    RecordingConfigHooks hooks;
-    LatestLevel content;
+    RecordingStrategies& tests = gameServices.strategies.provide(std::make_unique<RecordingStrategies>());
+    RecordingShop& shop = gameServices.shop.provide(std::make_unique<RecordingShop>());
+    RecordingRewards& rewards = gameServices.rewards.provide(std::make_unique<RecordingRewards>());
+    RecordingAds& ads = gameServices.ads.provide(std::make_unique<RecordingAds>());
     std::unique_ptr<NewCelue> facade;
 };
 

@@ -6,6 +6,7 @@
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/ThemeManager.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/finishxuanz.h"
 #include "game/puzzle/finish/suye.h"
@@ -25,29 +26,24 @@ protected:
     }
     void solveLevel0() {
         for (const char* w : {"TEA", "EAT", "ATE"}) swipeWord(w);
-        app->runFor(4);
-        ASSERT_EQ(hooks.finishPanels, 1);
+        app->runUntil([this] { return finishPanels() == 1; }, 4);
+        ASSERT_EQ(finishPanels(), 1);
     }
+    // The shipped panel the board opened.
     theme_finishpanl& openPanel() {
-        auto& eng = app->engine();
-        auto* holder = eng.createObject("Panels", &board().gameObject());
-        holder->SetActive(false);
-        auto* root = eng.createObject("finishpanl", holder);
-        auto* panel = root->AddComponent<theme_finishpanl>();
-        auto* group = eng.createObject("Next", root)->AddComponent<engine::CanvasGroup>();
-        group->alpha = 0;
-        panel->nextbtn = group;
-        holder->SetActive(true);
+        auto* panel = dynamic_cast<theme_finishpanl*>(
+            tanchuang::getfotName(ThemeManager::GetThemeString(finishparent::kTemplate)));
+        if (!panel) throw std::runtime_error("no theme_finishpanl");
         return *panel;
     }
-    int coins() { return PrefKeys::Totalcoin.GetInt(); }
 };
 
 using quelt::model::LevelManager;
 
 TEST_F(FinishPanelTest, TheNewestLevelPaysLeavesAndItsChapterBoxThenNextPlaysTheNextLevel) {
-    openBoard("Game2");
-    hooks.packEnds = true;
+    useLevels(PackEndLevels());
+    app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 4);
+    openBoard("Game2");  // level 4, the last of the first pack
     suye::num = 0;
     suye::Grownum = 1;
     solveLevel0();
@@ -55,7 +51,7 @@ TEST_F(FinishPanelTest, TheNewestLevelPaysLeavesAndItsChapterBoxThenNextPlaysThe
     EXPECT_TRUE(finishparent::pageFflag);
     engine::Handle<theme_finishpanl> panel(&openPanel());
     panel->next();  // ignored until the Next group is shown
-    EXPECT_EQ(ShareClass::guan, 0);
+    EXPECT_EQ(ShareClass::guan, 4);
     app->runFor(6);
     EXPECT_EQ(panel->suyadd, 2);
     EXPECT_EQ(suye::num, 2);
@@ -65,15 +61,14 @@ TEST_F(FinishPanelTest, TheNewestLevelPaysLeavesAndItsChapterBoxThenNextPlaysThe
     EXPECT_FALSE(panel->blockEsc);
     panel->tyback();
     app->runFor(1);
-    EXPECT_EQ(ShareClass::guan, 1);
-    EXPECT_EQ(board().vstr.size(), 2u);  // level 1: CAT and CAR
+    EXPECT_EQ(ShareClass::guan, 5);
+    EXPECT_EQ(board().vstr.size(), 2u);  // level 5: CAT and CAR
     EXPECT_FALSE(finishparent::pageFflag);
 }
 
 TEST_F(FinishPanelTest, AReplayPaysNoLeavesAndNoBoxAndNextGoesToTheLevelAfterIt) {
     app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
     openBoard("Game2", 0);
-    hooks.packEnds = true;
     suye::num = 2;
     suye::Grownum = 2;
     solveLevel0();
@@ -92,15 +87,14 @@ TEST_F(FinishPanelTest, TheLastLevelCelebratesNoChapterAndNextGoesHome) {
     app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
     openBoard("Game2");
     ASSERT_EQ(ShareClass::guan, 1);
-    hooks.packEnds = true;
     swipeWord("CAT");
     swipeWord("CAR");
-    app->runFor(4);
-    ASSERT_EQ(hooks.finishPanels, 1);
+    app->runUntil([this] { return finishPanels() == 1; }, 4);
+    ASSERT_EQ(finishPanels(), 1);
     engine::Handle<theme_finishpanl> panel(&openPanel());
     app->runFor(6);
     EXPECT_FALSE(finishparent::pageFflag);
-    EXPECT_EQ(coins(), 0);  // no chapter box
+    EXPECT_EQ(coins(), 3);  // the star word CAR's coins, and no chapter box
     testing_support::LogCapture log;
     panel->next();
     EXPECT_EQ(ShareClass::guan, 2);  // the home, once it comes, clears it again
@@ -131,6 +125,24 @@ TEST(FinishPanel, BoxCoinsByPack) {
     EXPECT_EQ(theme_finishpanl::BoxCoins(0, 0), 20);
     EXPECT_EQ(theme_finishpanl::BoxCoins(199, 19), 39);
     EXPECT_EQ(theme_finishpanl::BoxCoins(200, 0), 40);
+}
+
+TEST_F(FinishPanelTest, TheClassicPanelPaysTheBonusWordsAndTheBackKeyLeavesIt) {
+    openBoard("Game");
+    swipeWord("ETA");  // the level's bonus word
+    app->runFor(1);
+    solveLevel0();
+    auto* panel = dynamic_cast<finishpanl*>(
+        tanchuang::getfotName(ThemeManager::GetThemeString(finishparent::kTemplate)));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(dynamic_cast<theme_finishpanl*>(panel), nullptr);
+    app->runFor(2);
+    EXPECT_EQ(coins(), 1);  // one bonus word listed for the level
+    app->back();
+    app->runFor(1);
+    EXPECT_EQ(finishPanels(), 0);
+    EXPECT_EQ(ShareClass::guan, 1);
+    EXPECT_EQ(board().vstr.size(), 2u);  // level 1 on the board
 }
 
 }  // namespace board_testing

@@ -15,9 +15,9 @@
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/ThemeManager.h"
 #include "game/core/util/DateTime.h"
 #include "game/core/util/TimeConvertTool.h"
-#include "game/puzzle/finish/FinishHooks.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/finish/suye.h"
@@ -26,40 +26,66 @@
 
 namespace board_testing {
 
-struct ScriptedFinishHooks : FinishHooks {
+// What the level-complete panel asks of the ad facade, the strategies, promotion, the reward
+// panels, the hand-over panels and the shop, scripted in one place.
+struct Script {
     bool ad = true, inTest = true, watch = true, ratePending = false;
     int style = 0, moreX = 0, videos = 0, pushed = 0, pulled = 0, banner = -1;
-    int dailyType = 0, dailies = 0, specials = 0, wheels = 0, dictionaries = 0;
+    int dailyType = 0, wheels = 0, dictionaries = 0;
     std::vector<std::string> order;
-    bool HasRewardAd() const override { return ad; }
-    int VideoStyleUserType() const override { return style; }
-    bool InVideoStyleTest() const override { return inTest; }
-    int MoreXUserType() const override { return moreX; }
+};
+
+struct ScriptedAds : game_testing::RecordingAds {
+    explicit ScriptedAds(Script& s) : script(s) {}
+    Script& script;
+    bool HasRewardAd() const override { return script.ad; }
     void TryShowRewardAd(std::function<void()> watched) override {
-        ++videos;
-        if (watch) watched();
+        ++script.videos;
+        if (script.watch) watched();
     }
-    void SetBannerViewState(bool shown) override { banner = shown; }
-    int PushItems() override { return pushed; }
-    void PullItems() override { ++pulled; }
-    void OpenLuckyWheel() override { ++wheels; }
-    void OpenLevelDictionary() override { ++dictionaries; }
-    int DailyType() const override { return dailyType; }
-    bool RatePending() const override { return ratePending; }
-    void SpecialCheck() override { order.push_back("special"); }
-    void OpenDaily() override { order.push_back("daily"); }
+    void SetBannerViewState(bool shown) override { script.banner = shown; }
+};
+struct ScriptedStrategies : game_testing::RecordingStrategies {
+    explicit ScriptedStrategies(Script& s) : script(s) {}
+    Script& script;
+    int VideoStyleUserType() const override { return script.style; }
+    bool InVideoStyleTest() const override { return script.inTest; }
+    int MoreXUserType() const override { return script.moreX; }
+};
+struct ScriptedPromotion : NullPromotionService {
+    explicit ScriptedPromotion(Script& s) : script(s) {}
+    Script& script;
+    int PushItems() override { return script.pushed; }
+    void PullItems() override { ++script.pulled; }
+};
+struct ScriptedRewards : NullRewardService {
+    explicit ScriptedRewards(Script& s) : script(s) {}
+    Script& script;
+    void OpenLuckyWheel() override { ++script.wheels; }
+    int LoginBoxType() const override { return script.dailyType; }
+    void OpenLoginBox() override { script.order.push_back("daily"); }
+};
+struct ScriptedPanels : game_testing::RecordingPanels {
+    explicit ScriptedPanels(Script& s) : script(s) {}
+    Script& script;
+    void OpenLevelDictionary() override { ++script.dictionaries; }
+    bool RatePending() const override { return script.ratePending; }
+};
+struct ScriptedShop : game_testing::RecordingShop {
+    explicit ScriptedShop(Script& s) : script(s) {}
+    Script& script;
+    void SpecialCheck() override { script.order.push_back("special"); }
 };
 
 class FinishStylesTest : public BoardTest {
 protected:
     FinishStylesTest() {
-        FinishHooks::Install(&script);
+        provideScript();
         theme_finishpanl::type3_flag = false;
         suye::num = 0;
         suye::Grownum = 1;
     }
     ~FinishStylesTest() override {
-        FinishHooks::Install(nullptr);
         suye::num = -1;
         suye::Grownum = 0;
         finishparent::pageFflag = false;
@@ -67,15 +93,27 @@ protected:
         theme_finishpanl::type3_flag = false;
     }
     // Solves level 0 and opens the shipped panel for it.
-    theme_finishpanl& finishLevel0(std::vector<std::string> words = {"TEA", "EAT", "ATE"}) {
-        openBoard("Game2", 0);
+    theme_finishpanl& finishLevel0(std::vector<std::string> words = {"TEA", "EAT", "ATE"}, int level = 0) {
+        openBoard("Game2", level);
         for (const auto& w : words) swipeWord(w);
-        app->runFor(4);
-        engine::GameObject* object = finishparent::Open();
-        if (!object) throw std::runtime_error("no finish panel");
-        panel = object->GetComponent<theme_finishpanl>();
+        return untilPanelOpens();
+    }
+    // The panel the board opens at the level's end.
+    theme_finishpanl& untilPanelOpens() {
+        const std::string name = ThemeManager::GetThemeString(finishparent::kTemplate);
+        app->runUntil([&] { return tanchuang::getfotName(name) != nullptr; }, 4);
+        panel = dynamic_cast<theme_finishpanl*>(tanchuang::getfotName(name));
         if (!panel) throw std::runtime_error("no theme_finishpanl");
         return *panel;
+    }
+    void provideScript() {
+        auto& services = GameServices::current();
+        ads = &services.ads.provide(std::make_unique<ScriptedAds>(script));
+        strategies = &services.strategies.provide(std::make_unique<ScriptedStrategies>(script));
+        services.promotion.provide(std::make_unique<ScriptedPromotion>(script));
+        services.rewards.provide(std::make_unique<ScriptedRewards>(script));
+        panels = &services.panels.provide(std::make_unique<ScriptedPanels>(script));
+        shop = &services.shop.provide(std::make_unique<ScriptedShop>(script));
     }
     // Until the Next group has appeared (chapter bar, leaves, sound and the fade).
     void untilNextShown() { app->runFor(3.5); }
@@ -106,7 +144,7 @@ protected:
     static bool shown(engine::GameObject* object) { return object && object->activeInHierarchy(); }
     int coins() { return PrefKeys::Totalcoin.GetInt(); }
 
-    ScriptedFinishHooks script;
+    Script script;
     engine::Handle<theme_finishpanl> panel;
 };
 
@@ -245,8 +283,7 @@ TEST_F(FinishStylesTest, Style3PutsNextOnOppositeSidesOnTwoPanelsInARow) {
     app->runFor(1);
     ASSERT_EQ(ShareClass::guan, 1);
     for (const char* w : {"CAT", "CAR"}) swipeWord(w);
-    app->runFor(4);
-    panel = finishparent::Open()->GetComponent<theme_finishpanl>();
+    untilPanelOpens();
     untilNextShown();
     EXPECT_EQ(nextObject()->siblingIndex(), int(nextObject()->parent()->childCount()) - 1);
 }
@@ -254,8 +291,9 @@ TEST_F(FinishStylesTest, Style3PutsNextOnOppositeSidesOnTwoPanelsInARow) {
 TEST_F(FinishStylesTest, TheChapterVideoOfTheMoreCoinsGroupPaysThreeTimesTheHalvedBox) {
     script.style = 1;
     script.moreX = 2;
-    hooks.packEnds = true;
-    finishLevel0();
+    useLevels(PackEndLevels());
+    app->engine().prefs().SetInt(quelt::model::LevelManager::GetLatestLevelPrefKey(0), 4);
+    finishLevel0({"TEA", "EAT", "ATE"}, 4);  // the last level of the first pack
     ASSERT_TRUE(finishparent::pageFflag);
     app->step();
     EXPECT_FALSE(shown(entry(panel->videoButton)));
@@ -270,7 +308,7 @@ TEST_F(FinishStylesTest, TheChapterVideoOfTheMoreCoinsGroupPaysThreeTimesTheHalv
     tap(video());
     app->runFor(scjinbi::GetFlyCoinUsingTime(3 * box) + 0.6);
     EXPECT_EQ(coins(), 4 * box);
-    EXPECT_EQ(ShareClass::guan, 1);
+    EXPECT_EQ(ShareClass::guan, 5);
 }
 
 TEST_F(FinishStylesTest, PromotionTilesHideTheBannerUntilNext) {

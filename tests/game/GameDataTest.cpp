@@ -3,6 +3,8 @@
 #include "game/core/state/GameContext.h"
 #include "game/core/state/GameData.h"
 #include "game/core/state/PrefKeys.h"
+#include "game/core/util/PlatformContext.h"
+#include "platform/device/FakeDevice.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -10,6 +12,10 @@ namespace {
 using GameDataTest = game_testing::GameFixture;
 
 TEST_F(GameDataTest, VersionNumbers) {
+    // The error report names the device's network country.
+    platform::Services phone = platform::makeFakeServices();
+    static_cast<platform::FakeDevice&>(*phone.device).info.networkCountry = "de";
+    PlatformContext::Set(&phone);
     PrefKeys::Version_Orvanta2.SetFloat(3.9f);
     struct Case {
         std::string version;
@@ -28,6 +34,7 @@ TEST_F(GameDataTest, VersionNumbers) {
         if (c.reportsError) expected.push_back("VersionError Info=de_" + c.version);
         EXPECT_EQ(analytics.events, expected);
     }
+    PlatformContext::Set(nullptr);
 }
 
 TEST_F(GameDataTest, FirstRunWritesTheDefaultsOnce) {

@@ -26,8 +26,7 @@ GameFixture::GameFixture() {
     std::filesystem::create_directories(dir / "assets" / "scenes");
     std::filesystem::create_directories(dir / "data");
     startEngine();
-    Hooks::Install(&analytics);
-    Hooks::Install(&device);
+    GameServices::Set(&gameServices);
     resetSharedState();
     setNow({2025, 3, 4, 12, 0, 0});
     eng->frame();  // the first frame has no frame time; later ones do
@@ -55,8 +54,7 @@ GameFixture::~GameFixture() {
     GameContext::Set(nullptr);
     eng.reset();
     prefs = nullptr;
-    Hooks::Install(static_cast<AnalyticsHooks*>(nullptr));
-    Hooks::Install(static_cast<DeviceHooks*>(nullptr));
+    GameServices::Set(nullptr);
     resetSharedState();
     engine::Clock::reset();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine on a manual frame clock, a preference store in a fresh folder, the game
-// context pointing at both, and recording hooks. Puts the process-wide game state back after
-// each test.
+// context pointing at both, and the game's services with recording analytics. Puts the
+// process-wide game state back after each test.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,26 +12,12 @@
 #include "engine/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Clock.h"
-#include "game/core/state/Hooks.h"
+#include "game/GameServices.h"
 #include "game/core/util/DateTime.h"
+#include "tests/game/FakeServices.h"
 #include "tests/support/TempDir.h"
 
 namespace game_testing {
-
-struct RecordingAnalytics : AnalyticsHooks {
-    std::vector<std::string> events;  // "name" or "name param=value"
-    int loginDays = 0;
-    void LogEvent(std::string_view name) override { events.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override {
-        events.push_back(std::string(name) + " " + std::string(parameter) + "=" + std::string(value));
-    }
-    void LogPlayerLoginDays() override { ++loginDays; }
-};
-
-struct FakeDevice : DeviceHooks {
-    std::string country = "de";
-    std::string NetworkCountryCode() const override { return country; }
-};
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -54,8 +40,8 @@ protected:
     std::shared_ptr<engine::ManualFrameClock> clock = std::make_shared<engine::ManualFrameClock>();
     std::unique_ptr<engine::Engine> eng;
     engine::Prefs* prefs = nullptr;  // the engine's own store
-    RecordingAnalytics analytics;
-    FakeDevice device;
+    GameServices gameServices;
+    RecordingAnalytics& analytics = gameServices.analytics.provide(std::make_unique<RecordingAnalytics>());
 };
 
 }  // namespace game_testing

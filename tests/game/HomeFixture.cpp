@@ -10,13 +10,13 @@
 namespace home_testing {
 
 HomeTest::HomeTest() {
-    HomeHooks::Install(&homeHooks);
+    miniGames =
+        &GameServices::current().miniGames.provide(std::make_unique<game_testing::RecordingMiniGames>());
     suye::num = -1;
     suye::Grownum = 0;
 }
 
 HomeTest::~HomeTest() {
-    HomeHooks::Install(nullptr);
     ThemeManager::themeIndex = 0;
     suye::num = -1;
     suye::Grownum = 0;
@@ -51,6 +51,17 @@ void HomeTest::tapObject(const std::string& path) {
     app->tap(*at);
 }
 
-std::string HomeTest::scene() const { return app->engine().scenes().activeSceneName(); }
+void HomeTest::forgetCalls() {
+    shop->discountAsks = 0;
+    shop->offerDue = false;
+    panels->quits = 0;
+    panels->updateReminders = 0;
+    panels->setting.clear();
+    miniGames->choosers = 0;
+}
+
+std::string HomeTest::scene() const {
+    return app->engine().scenes().activeSceneName();
+}
 
 }  // namespace home_testing

@@ -1,26 +1,12 @@
 #pragma once
-// The home scenes on the headless app with the fixture levels of the board tests, recording home
-// hooks, and taps on the homes' buttons by their screen position.
+// The home scenes on the headless app with the fixture levels of the board tests, the recording
+// services of the board tests and the mini games', and taps on the homes' buttons by their
+// screen position.
 #include <string>
 
-#include "game/puzzle/map/HomeHooks.h"
 #include "tests/game/BoardFixture.h"
 
 namespace home_testing {
-
-struct RecordingHomeHooks : HomeHooks {
-    bool offerDue = false;  // the discount offer opens instead of letting the chain go on
-    int discountAsks = 0, chainGoesOn = 0, quits = 0, miniGames = 0;
-    std::string setting;
-    bool DiscountIsopen() override {
-        ++discountAsks;
-        return offerDue || HomeHooks::DiscountIsopen();
-    }
-    void gxts() override { ++chainGoesOn; }
-    void OpenQuit() override { ++quits; }
-    void OpenSetting(std::string_view name) override { setting = name; }
-    void OpenMiniGameSelect() override { ++miniGames; }
-};
 
 class HomeTest : public board_testing::BoardTest {
 protected:
@@ -35,7 +21,10 @@ protected:
     engine::GameObject* object(const std::string& path) const;
     std::string scene() const;
 
-    RecordingHomeHooks homeHooks;
+    // Forgets what the home's services were asked so far.
+    void forgetCalls();
+
+    game_testing::RecordingMiniGames* miniGames = nullptr;
 };
 
 }  // namespace home_testing

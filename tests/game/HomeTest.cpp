@@ -8,7 +8,6 @@
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
-#include "game/core/ui/UiHooks.h"
 #include "game/core/ui/tanchuang.h"
 #include "tests/game/HomeFixture.h"
 
@@ -83,17 +82,18 @@ TEST_F(HomeTest, PlayWithEveryLevelDoneOpensLevelOverAndKeepsTheHome) {
     app->back();
     app->runFor(0.5);
     EXPECT_FALSE(tanchuang::ishaveNowPopup());
-    EXPECT_EQ(homeHooks.quits, 0);
+    EXPECT_EQ(panels->quits, 0);
     app->back();
     app->step();
-    EXPECT_EQ(homeHooks.quits, 1);
+    EXPECT_EQ(panels->quits, 1);
 }
 
 TEST_F(HomeTest, ClassicPlayActivatesTheBoardEvenWithEveryLevelDone) {
     player(0, 0);
     LevelManager::SetLatestLevel(2);
     std::vector<std::string> loaded;
-    engine::Subscription record(app->engine().scenes().sceneLoaded, [&](const std::string& name) { loaded.push_back(name); });
+    engine::Subscription record(app->engine().scenes().sceneLoaded,
+                                [&](const std::string& name) { loaded.push_back(name); });
     openScene("Start");
     tapObject("Canvas/PlayBtn");
     app->runFor(1.0);
@@ -155,8 +155,8 @@ TEST_F(HomeTest, MiniGameAndWordListButtonsFollowLanguageProgressAndPurchases) {
 
     tapObject("Canvas/RightIcons/MiniGameBtn");
     tapObject("Canvas/SettingBtn");
-    EXPECT_EQ(homeHooks.miniGames, 1);
-    EXPECT_EQ(homeHooks.setting, "Setting");
+    EXPECT_EQ(this->miniGames->choosers, 1);
+    EXPECT_EQ(panels->setting, "Setting");
 
     // The column waits before it shows, on every home start.
     app->engine().scenes().LoadScene("Start2");
@@ -165,24 +165,21 @@ TEST_F(HomeTest, MiniGameAndWordListButtonsFollowLanguageProgressAndPurchases) {
 }
 
 TEST_F(HomeTest, BackKeyOnAHomeAsksToQuitUnlessTheLoadingMaskShows) {
-    struct LoadingMask : UiHooks {
-        bool IsPauseLoadingShow() const override { return true; }
-    } mask;
     for (const Home& home : kHomes) {
         SCOPED_TRACE(home.scene);
         player(home.mode, home.skin);
-        homeHooks.quits = 0;
+        panels->quits = 0;
         app->engine().scenes().LoadScene(home.scene);
         app->step(2);  // the classic board is still loading
         app->back();
         app->step();
-        EXPECT_EQ(homeHooks.quits, 1);
-        UiHooks::Install(&mask);
+        EXPECT_EQ(panels->quits, 1);
+        ads->loadingShow = true;
         app->back();
         app->step();
-        UiHooks::Install(nullptr);
+        ads->loadingShow = false;
         // Only the theme home waits for the loading mask.
-        EXPECT_EQ(homeHooks.quits, home.mode == 1 ? 1 : 2);
+        EXPECT_EQ(panels->quits, home.mode == 1 ? 1 : 2);
     }
 }
 
@@ -191,25 +188,25 @@ TEST_F(HomeTest, HomePopupChainBeginsWithTheDiscountOffer) {
         for (bool offerDue : {false, true}) {
             SCOPED_TRACE(std::string(home.scene) + (offerDue ? ", offer due" : ", no offer"));
             player(home.mode, home.skin);
-            homeHooks = {};
-            homeHooks.offerDue = offerDue;
+            forgetCalls();
+            shop->offerDue = offerDue;
             openScene(home.scene);
-            EXPECT_EQ(homeHooks.discountAsks, 1);
-            EXPECT_EQ(homeHooks.chainGoesOn, offerDue ? 0 : 1);
-            HomeHooks::discountBackevent.raise();  // the offer closed
-            EXPECT_EQ(homeHooks.chainGoesOn, offerDue ? 1 : 2);
+            EXPECT_EQ(shop->discountAsks, 1);
+            EXPECT_EQ(panels->updateReminders, offerDue ? 0 : 1);
+            ShopService::discountBackevent.raise();  // the offer closed
+            EXPECT_EQ(panels->updateReminders, offerDue ? 1 : 2);
 
             app->engine().setPaused(true);
             app->step();
             app->engine().setPaused(false);
             app->step();
-            EXPECT_EQ(homeHooks.discountAsks, 2);
+            EXPECT_EQ(shop->discountAsks, 2);
 
             // A home that is gone no longer listens.
             openScene(home.board);
-            const int before = homeHooks.chainGoesOn;
-            HomeHooks::discountBackevent.raise();
-            EXPECT_EQ(homeHooks.chainGoesOn, before);
+            const int before = panels->updateReminders;
+            ShopService::discountBackevent.raise();
+            EXPECT_EQ(panels->updateReminders, before);
         }
     }
 }
@@ -221,8 +218,8 @@ TEST_F(HomeTest, AHomeThatIsNotThePlayersPassesOnToThePlayersHome) {
         const char* shown;
     };
     const Row rows[] = {
-        {0, 0, "Start2", "Start"},          // the last level's panel in classic mode
-        {1, 1, "Start2", "Start2_New"},     // a load by the plain name in skin 1
+        {0, 0, "Start2", "Start"},       // the last level's panel in classic mode
+        {1, 1, "Start2", "Start2_New"},  // a load by the plain name in skin 1
         {0, 1, "Start", "Start_New"},
         {0, 1, "Start2_New", "Start_New"},  // the skin picker, opened from the classic home's settings
         {1, 0, "Start", "Start2"},
@@ -231,10 +228,10 @@ TEST_F(HomeTest, AHomeThatIsNotThePlayersPassesOnToThePlayersHome) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.loaded) + " -> " + row.shown);
         player(row.mode, row.skin);
-        homeHooks = {};
+        forgetCalls();
         openScene(row.loaded);
         EXPECT_EQ(scene(), row.shown);
-        EXPECT_EQ(homeHooks.discountAsks, 1);  // only the player's home ran its start
+        EXPECT_EQ(shop->discountAsks, 1);  // only the player's home ran its start
     }
 }
 

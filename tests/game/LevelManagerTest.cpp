@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/DataFolder.h"
-#include "game/core/content/LevelHooks.h"
 #include "game/core/content/LevelManager.h"
+#include "tests/game/FakeServices.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -11,28 +11,23 @@ namespace {
 using quelt::model::LevelManager;
 using testing_support::ContentFixture;
 
-class RecordingHooks : public LevelHooks {
-public:
-    void LogLevelPassed(int level) override { calls.push_back("analytics " + std::to_string(level)); }
-    void StrategiesLevelPassed(int level) override { calls.push_back("strategies " + std::to_string(level)); }
-    void LogLevelPassedMilestone(int level) override {
-        calls.push_back("milestone " + std::to_string(level));
-    }
-    void AttributionWinCount(int level) override { calls.push_back("attribution " + std::to_string(level)); }
-    void ClearLevelChange() override { calls.push_back("board"); }
-    std::vector<std::string> calls;
-};
-
 class LevelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture.WriteLevels({{"en", ContentFixture::Levels({"CAT", "DOG"}), {}, {}},
                              {"de", ContentFixture::Levels({"TOR"}), {}, {}}});
-        LevelHooks::Install(&hooks);
+        GameServices::Set(&services);
     }
-    void TearDown() override { LevelHooks::Install(nullptr); }
+    void TearDown() override { GameServices::Set(nullptr); }
     ContentFixture fixture;
-    RecordingHooks hooks;
+    // The subscribers of a level passed, as the game composes them.
+    GameServices services;
+    game_testing::RecordingAnalytics& analytics =
+        services.analytics.provide(std::make_unique<game_testing::RecordingAnalytics>());
+    game_testing::RecordingStrategies& strategies =
+        services.strategies.provide(std::make_unique<game_testing::RecordingStrategies>());
+    std::vector<int> passed;
+    engine::Subscription listener{LevelManager::levelPassed, [this](int level) { passed.push_back(level); }};
 };
 
 TEST_F(LevelManagerTest, LatestLevelKeysPerLanguage) {
@@ -46,14 +41,14 @@ TEST_F(LevelManagerTest, AddLatestLevelCountsUpToTheLastLevelThenRefuses) {
     EXPECT_TRUE(LevelManager::AddLatestLevel(false));
     EXPECT_TRUE(LevelManager::AddLatestLevel(false));
     EXPECT_EQ(LevelManager::GetLatestLevel(), 2);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"analytics 0", "strategies 0", "milestone 0",
-                                                     "attribution 0", "board", "analytics 1", "strategies 1",
-                                                     "milestone 1", "attribution 1", "board"}));
-    hooks.calls.clear();
+    EXPECT_EQ(passed, (std::vector<int>{0, 1}));
+    EXPECT_EQ(analytics.levels, (std::vector<std::string>{"passed 0", "win 0", "passed 1", "win 1"}));
+    EXPECT_EQ(strategies.levelsPassed, (std::vector<int>{0, 1}));
+    passed.clear();
     testing_support::LogCapture log;
     EXPECT_FALSE(LevelManager::AddLatestLevel(true));
     EXPECT_EQ(LevelManager::GetLatestLevel(), 2);
-    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(passed.empty());
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -70,7 +65,7 @@ TEST_F(LevelManagerTest, AFailedBonusSaveStillCompletesTheLevel) {
     testing_support::LogCapture log;
     EXPECT_TRUE(LevelManager::AddLatestLevel(true));
     EXPECT_EQ(LevelManager::GetLatestLevel(), 1);
-    EXPECT_EQ(hooks.calls.size(), 5u);
+    EXPECT_EQ(passed, std::vector<int>{0});
     EXPECT_TRUE(log.contains("could not be saved"));
 }
 
@@ -88,7 +83,7 @@ TEST_F(LevelManagerTest, SetLanguageReplacesTheLevelProvidersButKeepsTheMeanings
 
     LevelManager::SetLatestLevel(7);
     EXPECT_EQ(fixture.prefs().GetInt("quelt_model_manager_LevelManager_LatestLevel_de"), 7);
-    EXPECT_EQ(hooks.calls, std::vector<std::string>{"board"});
+    EXPECT_TRUE(passed.empty());  // setting the count passes no level
     EXPECT_FALSE(LevelManager::AddLatestLevel(false));
 }
 

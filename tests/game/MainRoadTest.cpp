@@ -9,11 +9,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include <nlohmann/json.hpp>
 #include "engine/Engine.h"
+#include "engine/files/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/content/ContentServices.h"
+#include "game/GameServices.h"
+#include "game/core/config/NewCelue.h"
+#include "game/core/config/tuisong.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/LevelProvider.h"
 #include "game/core/content/MeaningFile.h"
@@ -22,13 +26,13 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/Splash.h"
-#include "game/core/ui/StartupHooks.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/suye.h"
-#include "game/puzzle/map/HomeHooks.h"
+#include "platform/notifications/FileLocalNotifications.h"
 #include "tests/game/BoardFixture.h"
+#include "tests/game/NotBuiltYet.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace {
@@ -47,19 +51,16 @@ struct Road {
 class MainRoadTest : public board_testing::BoardTest {
 protected:
     MainRoadTest() {
-        BoardHooks::Install(nullptr);  // the board's own level end: the real panel and wallet
         engine::Resources builtIn({ORVANTA_ASSETS_DIR});
-        config_.routes().Get("/WordServer/newquelt.json", [body = "\xEF\xBB\xBF" + builtIn.loadText("Config/BeanConfig").value_or("")](
-                                                                 const httplib::Request&, httplib::Response& res) {
-            res.set_content(body, "application/json");
-        });
+        config_.routes().Get("/WordServer/newquelt.json",
+                             [body = "\xEF\xBB\xBF" + builtIn.loadText("Config/BeanConfig").value_or("")](
+                                 const httplib::Request&, httplib::Response& res) {
+                                 res.set_content(body, "application/json");
+                             });
         ::setenv("no_proxy", "127.0.0.1", 1);
         if (!config_.start()) throw std::runtime_error("no port for the content server");
     }
-    ~MainRoadTest() override {
-        StartupHooks::Install(nullptr);
-        ThemeManager::themeIndex = 0;
-    }
+    ~MainRoadTest() override { ThemeManager::themeIndex = 0; }
 
     // A fresh install, or a returning classic player, on this skin.
     void install(const Road& road) {
@@ -70,15 +71,16 @@ protected:
         // A new process: the leaf total is computed afresh.
         suye::num = -1;
         suye::Grownum = 0;
+        // The shipped composition: every service as the game connects it.
         app = std::make_unique<testing_support::HeadlessApp>(options);
-        ContentServices::Install();
         // Level 0 pays a coin for each cell of its star word TEA.
         auto road_levels = board_testing::DefaultLevels();
         road_levels[0].special = "tea";
         road_levels[1].special = "";
         useLevels(road_levels);
         auto& res = app->engine().resources();
-        res.addMemory(quelt::model::WordMeaningProvider::All_MEANING_PATH, quelt::model::MeaningFile::Write({}));
+        res.addMemory(quelt::model::WordMeaningProvider::All_MEANING_PATH,
+                      quelt::model::MeaningFile::Write({}));
         auto& prefs = app->engine().prefs();
         prefs.SetInt(std::string(ThemeManager::THEMEINDEX), road.skin);
         if (road.mode == 0) {
@@ -87,6 +89,16 @@ protected:
             PrefKeys::Themetype.SetInt(0);
             PrefKeys::language.SetInt(0);
         }
+    }
+
+    // A fresh install of the shipped game: its own levels, meanings and texts.
+    void installShipped() {
+        testing_support::HeadlessOptions options;
+        options.settings = {"server.contentHost=http://127.0.0.1:" + std::to_string(config_.port())};
+        app.reset();
+        suye::num = -1;
+        suye::Grownum = 0;
+        app = std::make_unique<testing_support::HeadlessApp>(options);
     }
 
     std::string scene() const { return app->engine().scenes().activeSceneName(); }
@@ -99,7 +111,8 @@ protected:
         if (eng.resources().PendingLoads() > 0) return true;
         Splash* splash = eng.FindObjectOfType<Splash>();
         if (!splash) return false;
-        return !LevelManager::GetLevelProvider()->IsLoaded() || !LevelManager::GetWordMeaningProvider()->IsLoaded() ||
+        return !LevelManager::GetLevelProvider()->IsLoaded() ||
+               !LevelManager::GetWordMeaningProvider()->IsLoaded() ||
                (splash->async && !splash->isUpdateOver);
     }
 
@@ -132,7 +145,8 @@ protected:
     engine::GameObject* nextButton() const {
         finishparent* p = panel();
         if (!p || !p->nextbtn) return nullptr;
-        std::function<engine::GameObject*(engine::GameObject&)> search = [&](engine::GameObject& o) -> engine::GameObject* {
+        std::function<engine::GameObject*(engine::GameObject&)> search =
+            [&](engine::GameObject& o) -> engine::GameObject* {
             if (!o.activeInHierarchy()) return nullptr;
             if (o.name() == "Next" && o.GetComponent<engine::Button>()) return &o;
             for (size_t i = 0; i < o.childCount(); ++i)
@@ -173,13 +187,15 @@ TEST_F(MainRoadTest, FromStartUpThroughTwoLevelsAndHomeAgain) {
         app->runFor(1.0);
 
         tap(app->find("Canvas/PlayBtn"));
-        ASSERT_TRUE(runUntil([&] { return scene() == road.board && GameScene::single; }, 4)) << "on " << scene();
+        ASSERT_TRUE(runUntil([&] { return scene() == road.board && GameScene::single; }, 4))
+            << "on " << scene();
         app->runFor(1.5);
         EXPECT_EQ(ShareClass::Theme, road.mode);
         solve({"TEA", "EAT", "ATE"});
 
         // Level 2 on the board, the star word's coins and the newest level stored.
-        ASSERT_TRUE(runUntil([&] { return !panel() && GameScene::single && GameScene::single->LevelWord().size() == 2; }, 5));
+        ASSERT_TRUE(runUntil(
+            [&] { return !panel() && GameScene::single && GameScene::single->LevelWord().size() == 2; }, 5));
         app->runFor(1.5);
         EXPECT_EQ(scene(), road.board);
         EXPECT_EQ(ShareClass::guan, 1);
@@ -196,8 +212,43 @@ TEST_F(MainRoadTest, FromStartUpThroughTwoLevelsAndHomeAgain) {
         EXPECT_EQ(PrefKeys::Themetype.GetInt(), road.mode);
         app->runFor(0.5);
         EXPECT_EQ(suye::num, suye::TotalFor(2));
-        EXPECT_EQ(app->find("Canvas/Leaves/Count")->GetComponent<engine::Text>()->text, std::to_string(suye::TotalFor(2)));
+        EXPECT_EQ(app->find("Canvas/Leaves/Count")->GetComponent<engine::Text>()->text,
+                  std::to_string(suye::TotalFor(2)));
+        // Nothing on the road ran into a stand-in, but for the features not built yet.
+        EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+                  std::vector<std::string>{});
         app.reset();
+    }
+}
+
+TEST_F(MainRoadTest, StartUpAndQuitLeaveTheScheduledNotificationsInTheirFile) {
+    installShipped();
+    // The desktop notifications, as the shipped program has them.
+    app->services().notifications = std::make_unique<platform::FileLocalNotifications>(app->dataDir());
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    app->runFor(1.0);
+    if (!app->engine().FindObjectOfType<tuisong>())
+        GTEST_SKIP() << "no notification scheduler on the home yet";
+
+    // The configuration decides the skip-level offer, now that the levels are counted.
+    ASSERT_GT(NewCelue::LevelCount(), 10);
+    ShareClass::guan = 10;
+    const auto& skip = *NewCelue::single->config->Strategies->SkipLevel;
+    EXPECT_EQ(NewCelue::single->SkipLevelActive(9),
+              PrefKeys::usertype4_0.GetInt() < skip.SkipLevelsEnable.value_or(0));
+
+    app->engine().quit();
+    auto text = engine::readFile(app->dataDir() / "notifications.json");
+    ASSERT_TRUE(text.has_value());
+    auto document = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(document.contains("notifications"));
+    const auto& items = document["notifications"];
+    ASSERT_FALSE(items.empty());
+    for (const auto& item : items) {
+        const std::string body = item.value("text", "");
+        EXPECT_FALSE(body.empty());
+        EXPECT_EQ(body.find("tuisong"), std::string::npos) << body;  // a text, not its key
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(NewCelueTest, ProfileFollowsPurchasesLevelInstallDaysAndCountry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PrefKeys::hsales.SetInt(c.hsales);
-        content.latest = c.latest;
+        latest(c.latest);
         installedDaysAgo(c.installDays);
         PrefKeys::Tosc.SetInt(c.tosc);
         country(c.country);
@@ -84,7 +84,7 @@ TEST_F(NewCelueTest, SwitchesCompareWithTheUserTypeLevel) {
          [&] { return facade->SkipLevelActive(5); }, true},
         {"no skip offer for 4", [] { ShareClass::guan = 10; }, [&] { return facade->SkipLevelActive(4); },
          false},
-        {"no skip offer on the last level", [] { ShareClass::guan = 499; },
+        {"no skip offer on the last level", [] { ShareClass::guan = NewCelue::LevelCount() - 1; },
          [&] { return facade->SkipLevelActive(9); }, false},
         {"no skip offer for user type 1",
          [] {
@@ -144,6 +144,22 @@ TEST_F(NewCelueTest, CountryIsDetectedOnceAndDrawsTheTestGroups) {
     EXPECT_EQ(facade->contry, "us");
 }
 
+TEST_F(NewCelueTest, AnUnknownCountryIsAskedForAgainUntilItIsKnown) {
+    fakeDevice().info.phonePlatform = true;
+    PrefKeys::Contry.Delete();
+    fakeDevice().info.networkCountry = "";  // no network yet
+    facade->isContryA();
+    EXPECT_EQ(facade->contry, "");
+    EXPECT_TRUE(PrefKeys::Contry.Exists());
+    fakeDevice().info.networkCountry = "in";
+    facade->isContryA();
+    EXPECT_EQ(facade->contry, "in");
+    EXPECT_TRUE(PrefKeys::indiatest4_7.Exists());  // the country's test groups are drawn once it is known
+    fakeDevice().info.networkCountry = "gb";
+    facade->isContryA();
+    EXPECT_EQ(facade->contry, "in");
+}
+
 TEST_F(NewCelueTest, TestGroupDrawsFollowTheFacadesSeed) {
     auto drawFor = [&](unsigned seed) {
         PrefKeys::Contry.Delete();
@@ -171,13 +187,16 @@ TEST_F(NewCelueTest, CleaningTheWordTestForgetsItsProgress) {
     strategies().Test_Level_TestCountry_V4_8 = "fr";
     PrefKeys::wordtest4_8.SetInt(2);
     GameContext::prefs().SetString("FinishWord", "progress");
+    auto bonus = quelt::model::LevelManager::GetBonusWordProvider();
+    bonus->AddBonusWord("ETA");
     facade->CleanTestContry();
     EXPECT_TRUE(PrefKeys::wordtest4_8.Exists());  // still in the test
     strategies().Test_Level_TestCountry_V4_8 = "";
     facade->CleanTestContry();
     EXPECT_FALSE(PrefKeys::wordtest4_8.Exists());
     EXPECT_FALSE(GameContext::prefs().HasKey("FinishWord"));
-    EXPECT_EQ(hooks.bonusWordsDeleted, 1);
+    EXPECT_TRUE(bonus->ReadLatestBonusWordsFound().empty());
+    EXPECT_FALSE(GameContext::prefs().HasKey(bonus->GetLatestBonusKey()));
 }
 
 TEST_F(NewCelueTest, PricesOfTheProfile) {
@@ -189,9 +208,9 @@ TEST_F(NewCelueTest, PricesOfTheProfile) {
     for (auto [length, price] : definition) EXPECT_EQ(facade->GetDefinition(length), price) << length;
     EXPECT_EQ(facade->GethintPrice(), 100);
     EXPECT_EQ(facade->GetInitCoins(), 200);
-    hooks.discount = 0.75f;
+    shop.discount = 0.75f;
     EXPECT_EQ(facade->GethintPrice(), 75);
-    hooks.testHintUser = true;
+    tests.testHintUser = true;
     EXPECT_EQ(facade->GethintPrice(), 57);  // 77 x 0.75, cut to an int
     EXPECT_EQ(facade->GetLetterHintsCoins(3), 66);
 
@@ -275,8 +294,9 @@ TEST_F(NewCelueTest, RatingRequestsByLevel) {
     ShareClass::languenow = 0;
     EXPECT_EQ(facade->getRcontent(1), "You are doing great! Would you rate us in the store?");
     EXPECT_EQ(facade->getRcontent(7), "");
-    ShareClass::languenow = 2;
-    EXPECT_EQ(facade->getRcontent(1), "text:Ratetext1");
+    // Other languages take the shipped interface text.
+    ShareClass::languageNow(1);
+    EXPECT_EQ(facade->getRcontent(1), "Bewerte Orvanta jetzt und erhalte 200 Münzen!");
 }
 
 TEST_F(NewCelueTest, RemoveAdsOfferByLevelAndByDay) {

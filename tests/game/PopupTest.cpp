@@ -159,7 +159,8 @@ TEST_F(PopupTest, APanelMadeOfTheSharedPiecesClosesFromItsCloseButton) {
     runFor(0.7);
     engine::GameObject* close = panel->gameObject().find("PanelFrame/CloseButton");
     ASSERT_NE(close, nullptr);
-    engine::Subscription closes(close->GetComponent<engine::Button>()->onClick, [panel] { panel->backAction(); });
+    engine::Subscription closes(close->GetComponent<engine::Button>()->onClick,
+                                [panel] { panel->backAction(); });
     tap(*close);
     closes.reset();
     runFor(0.4);
@@ -217,11 +218,11 @@ TEST_F(PopupTest, BackKeyGoesToTheTopPanelOrTheScreenUnlessAGuardHoldsIt) {
             TransitionCtrl::instance->Gather();
             eng->eventSystem().setEnabled(true);
         }
-        ui.loadingShow = row.loadingMask;
+        ads.loadingShow = row.loadingMask;
         pressBack();
         EXPECT_EQ(journal, row.expected);
         // Clean up for the next row.
-        ui.loadingShow = false;
+        ads.loadingShow = false;
         if (panel) {
             ShareClass::zhepanlset(false);
         }
@@ -256,13 +257,14 @@ TEST_F(PopupTest, BannerFitKeepsFittedPanelsAboveTheBanner) {
         {"not a fitted panel", "Pause(Clone)", true, 0, 300, 1400, 0, 1, 0},
         {"no banner yet", "Theme_Setting(Clone)", false, 0, 300, 1400, 0, 1, 0},
         {"ads removed", "Theme_Setting_New(Clone)", true, 3, 300, 1400, 0, 1, 0},
-        {"a banner taller than the panel: clamped", "Theme_Setting(Clone)", true, 0, 5000, 1400, 0, 0.1f, 2380},
+        {"a banner taller than the panel: clamped", "Theme_Setting(Clone)", true, 0, 5000, 1400, 0, 0.1f,
+         2380},
         {"a panel without height", "Theme_Setting(Clone)", true, 0, 300, 0, 0, 1, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        ui.bannerLoaded = row.bannerLoaded;
-        ui.bannerHeight = row.banner;
+        ads.bannerLoaded = row.bannerLoaded;
+        ads.bannerHeight = row.banner;
         PrefKeys::hsales.SetInt(row.hsales);
         engine::GameObject* panel = eng->createObject(row.instance, overlay);
         panel->rectTransform().sizeDelta = {1000, row.panelHeight};

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/core/content/LanguageService.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/content/MySprite.h"
 #include "game/core/state/LevelLanguage.h"
 #include "game/core/state/ShareClass.h"
 #include "tests/game/GameFixture.h"
@@ -12,21 +15,15 @@
 namespace {
 
 using quelt::model::Extensions;
-
-struct RecordingContent : ContentHooks {
-    std::vector<std::string> calls;
-    int latestLevel = 0;
-    void SetTextLanguage(std::string_view name) override { calls.push_back("text " + std::string(name)); }
-    void ReloadLanguageSprites() override { calls.emplace_back("sprites"); }
-    void ClearSceneSprites() override { calls.emplace_back("clear scene sprites"); }
-    int GetLatestLevel(int) const override { return latestLevel; }
-};
+using quelt::model::LevelManager;
 
 class ShareClassTest : public game_testing::GameFixture {
 protected:
-    ShareClassTest() { Hooks::Install(&content); }
-    ~ShareClassTest() override { Hooks::Install(static_cast<ContentHooks*>(nullptr)); }
-    RecordingContent content;
+    ~ShareClassTest() override {
+        Language::LanguageService::ResetInstance();
+        LevelManager::Reset();
+        MySprite::Reset();
+    }
 };
 
 TEST_F(ShareClassTest, LanguageTableGivesNamesCodesAndPacks) {
@@ -65,7 +62,7 @@ TEST_F(ShareClassTest, SettingTheLanguageSwitchesTextsAndSpritesAndRaisesChangeO
     ShareClass::languageNow(3);
     EXPECT_EQ(ShareClass::languageNow(), 3);
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(content.calls, (std::vector<std::string>{"text Italy", "sprites"}));
+    EXPECT_EQ(Language::LanguageService::Instance().Language().Name, "Italy");
     EXPECT_EQ(ShareClass::SPELEVEL(), "Italyspelevel");
     EXPECT_EQ(ShareClass::FINISHWORD(), "ItalyFinishWord");
     EXPECT_EQ(ShareClass::DailyLevelIndex(), "DailyLevelIndexItaly");
@@ -91,16 +88,17 @@ TEST_F(ShareClassTest, OverlayFollowsZhepanlsetAndTellsItsListeners) {
 }
 
 TEST_F(ShareClassTest, DailyButtonShowsAboveLevelTwenty) {
-    content.latestLevel = 20;
+    LevelManager::SetLatestLevel(0, 20);
     EXPECT_FALSE(ShareClass::IsDailyBtnShow());
-    content.latestLevel = 21;
+    LevelManager::SetLatestLevel(0, 21);
     EXPECT_TRUE(ShareClass::IsDailyBtnShow());
 }
 
 TEST_F(ShareClassTest, ScreenLabelClearsTheSceneSprites) {
+    MySprite::ScenSpritedir["left over"] = nullptr;
     ShareClass::scen("Start2");
     EXPECT_EQ(ShareClass::scen(), "Start2");
-    EXPECT_EQ(content.calls, (std::vector<std::string>{"clear scene sprites"}));
+    EXPECT_TRUE(MySprite::ScenSpritedir.empty());
 }
 
 TEST_F(ShareClassTest, HandlerMayUnsubscribeItselfWhileTheEventIsRaised) {

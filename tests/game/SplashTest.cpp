@@ -12,18 +12,21 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "game/GameServices.h"
+#include "game/ads/NullAdService.h"
+#include "game/ads/NullStrategyService.h"
+#include "game/analytics/NullAnalyticsService.h"
+#include "game/core/content/LevelArchiveWriter.h"
 #include "game/core/content/LevelManager.h"
+#include "game/core/content/MeaningFile.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/Splash.h"
-#include "game/core/ui/StartupHooks.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/layout/GameCanvasMatch.h"
 #include "game/core/util/CultureInfo.h"
 #include "platform/device/FakeDevice.h"
-#include "game/core/content/LevelArchiveWriter.h"
-#include "game/core/content/MeaningFile.h"
 #include "tests/support/ContentFixture.h"
 #include "tests/support/HeadlessApp.h"
 
@@ -44,17 +47,18 @@ public:
         ::setenv("no_proxy", "127.0.0.1", 1);
         engine::Resources builtIn({ORVANTA_ASSETS_DIR});
         body_ = "\xEF\xBB\xBF" + builtIn.loadText("Config/BeanConfig").value_or("");
-        server_.Get("/WordServer/newquelt.json", [this, mode](const httplib::Request&, httplib::Response& res) {
-            if (mode == Mode::Fails) {
-                res.status = 500;
-                return;
-            }
-            if (mode == Mode::TimesOut) {
-                std::unique_lock lock(mutex_);
-                released_.wait_for(lock, 20s, [this] { return release_; });
-            }
-            res.set_content(body_, "application/json");
-        });
+        server_.Get("/WordServer/newquelt.json",
+                    [this, mode](const httplib::Request&, httplib::Response& res) {
+                        if (mode == Mode::Fails) {
+                            res.status = 500;
+                            return;
+                        }
+                        if (mode == Mode::TimesOut) {
+                            std::unique_lock lock(mutex_);
+                            released_.wait_for(lock, 20s, [this] { return release_; });
+                        }
+                        res.set_content(body_, "application/json");
+                    });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
@@ -81,28 +85,12 @@ private:
 
 // The later subsystems as start-up sees them; the app-open ad loads after a scripted delay from
 // its request (never when there is none).
-struct ScriptedStartup : StartupHooks {
+struct ScriptedStartup {
     std::optional<double> adDelay;
     double now = 0;
     std::optional<double> adRequestedAt, adLoadedAt, configAppliedAt;
     int adShows = 0;
     std::vector<std::string> calls;
-
-    void LoadOpenAd() override {
-        calls.push_back("LoadOpenAd");
-        adRequestedAt = now;
-        tick(now);
-    }
-    void ShowOpenAd() override { ++adShows; }
-    void IsLoadNativeAd() override { calls.push_back("IsLoadNativeAd"); }
-    void InitStrategies(bool) override {
-        calls.push_back("InitStrategies");
-        configAppliedAt = now;
-    }
-    void InitAttribution(bool) override { calls.push_back("InitAttribution"); }
-    void NetworkConnect() override { calls.push_back("NetworkConnect"); }
-    void PingGoogle() override { calls.push_back("PingGoogle"); }
-    void LogPurchaseCount(int) override { calls.push_back("LogPurchaseCount"); }
 
     // Raises the load on the main thread once its time has come.
     void tick(double time) {
@@ -113,6 +101,42 @@ struct ScriptedStartup : StartupHooks {
         }
     }
 };
+
+struct StartupAds : NullAdService {
+    explicit StartupAds(ScriptedStartup& s) : script(s) {}
+    ScriptedStartup& script;
+    void LoadOpenAd() override {
+        script.calls.push_back("LoadOpenAd");
+        script.adRequestedAt = script.now;
+        script.tick(script.now);
+    }
+    void ShowOpenAd() override { ++script.adShows; }
+    void IsLoadNativeAd() override { script.calls.push_back("IsLoadNativeAd"); }
+};
+struct StartupStrategies : NullStrategyService {
+    explicit StartupStrategies(ScriptedStartup& s) : script(s) {}
+    ScriptedStartup& script;
+    void InitStrategies(bool) override {
+        script.calls.push_back("InitStrategies");
+        script.configAppliedAt = script.now;
+    }
+};
+struct StartupAnalytics : NullAnalyticsService {
+    explicit StartupAnalytics(ScriptedStartup& s) : script(s) {}
+    ScriptedStartup& script;
+    void InitAttribution(bool) override { script.calls.push_back("InitAttribution"); }
+    void NetworkConnect() override { script.calls.push_back("NetworkConnect"); }
+    void PingGoogle() override { script.calls.push_back("PingGoogle"); }
+    void LogPurchaseCount(int) override { script.calls.push_back("LogPurchaseCount"); }
+};
+
+// Puts the scripted services into the app's game.
+void provide(ScriptedStartup& script) {
+    auto& services = GameServices::current();
+    services.ads.provide(std::make_unique<StartupAds>(script));
+    services.strategies.provide(std::make_unique<StartupStrategies>(script));
+    services.analytics.provide(std::make_unique<StartupAnalytics>(script));
+}
 
 struct Player {
     bool returning = false;
@@ -128,7 +152,7 @@ protected:
         server_.emplace(config);
         makeApp();
         hooks_.adDelay = adDelay;
-        StartupHooks::Install(&hooks_);
+        provide(hooks_);
         configWaits_ = config != ConfigServer::Mode::TimesOut;
         auto& prefs = engine().prefs();
         if (p.returning) {
@@ -155,7 +179,6 @@ protected:
         loaded_ = {};
         app_.reset();
         server_.reset();
-        StartupHooks::Install(nullptr);
         ShareClass::Theme = 1;
         ThemeManager::themeIndex = 0;
         CultureInfo::SetCurrentCulture(CultureInfo::InvariantCulture());
@@ -172,8 +195,10 @@ protected:
         for (std::string code : {"en", "de"}) {
             entries.push_back({quelt::model::LevelArchiveWriter::EntryName(code),
                                ContentFixture::Levels({"CAT", "DOG", "SUN"}).ToJson()});
-            resources.addMemory("quelt/level/" + code + "/bonus_words", ContentFixture::WordList({"0-", "1-", "2-"}));
-            resources.addMemory("quelt/level/" + code + "/special_words", ContentFixture::WordList({"0-", "1-", "2-"}));
+            resources.addMemory("quelt/level/" + code + "/bonus_words",
+                                ContentFixture::WordList({"0-", "1-", "2-"}));
+            resources.addMemory("quelt/level/" + code + "/special_words",
+                                ContentFixture::WordList({"0-", "1-", "2-"}));
         }
         resources.addMemory(std::string(quelt::model::LevelArchiveWriter::kResourceName),
                             ContentFixture::Archive(entries));
@@ -245,20 +270,63 @@ TEST_F(SplashTest, HandsOverOnceToTheStartSceneInItsTimeWindow) {
         {"first start", {}, kNever, Arrives, "Start2", false, false},
         {"first start, skin 1", {.skin = 1}, kNever, Arrives, "Start2_New", false, false},
         {"returning, classic", {.returning = true, .mode = 0}, kNever, Arrives, "Start", false, false},
-        {"returning, classic, skin 1", {.returning = true, .skin = 1, .mode = 0}, kNever, Fails, "Start_New", false,
+        {"returning, classic, skin 1",
+         {.returning = true, .skin = 1, .mode = 0},
+         kNever,
+         Fails,
+         "Start_New",
+         false,
          false},
         {"ad at once", {.returning = true, .interstitialEarlier = true}, 0.0, Arrives, "Start2", true, true},
-        {"ad after 1 s", {.returning = true, .interstitialEarlier = true}, 1.0, Arrives, "Start2", true, true},
-        {"ad after 1 s, configuration times out", {.returning = true, .interstitialEarlier = true}, 1.0, TimesOut,
-         "Start2", true, true},
-        {"ad after 6 s", {.returning = true, .interstitialEarlier = true}, 6.0, Arrives, "Start2", true, false},
-        {"ad after 6 s, configuration times out", {.returning = true, .interstitialEarlier = true}, 6.0, TimesOut,
-         "Start2", true, false},
-        {"ad never, configuration fails", {.returning = true, .interstitialEarlier = true, .mode = 0}, kNever, Fails,
-         "Start", true, false},
-        {"ads removed", {.returning = true, .interstitialEarlier = true, .adsRemoved = true}, 0.0, Arrives, "Start2",
-         false, false},
-        {"no interstitial yet, configuration times out", {.returning = true}, 0.0, TimesOut, "Start2", false, false},
+        {"ad after 1 s",
+         {.returning = true, .interstitialEarlier = true},
+         1.0,
+         Arrives,
+         "Start2",
+         true,
+         true},
+        {"ad after 1 s, configuration times out",
+         {.returning = true, .interstitialEarlier = true},
+         1.0,
+         TimesOut,
+         "Start2",
+         true,
+         true},
+        {"ad after 6 s",
+         {.returning = true, .interstitialEarlier = true},
+         6.0,
+         Arrives,
+         "Start2",
+         true,
+         false},
+        {"ad after 6 s, configuration times out",
+         {.returning = true, .interstitialEarlier = true},
+         6.0,
+         TimesOut,
+         "Start2",
+         true,
+         false},
+        {"ad never, configuration fails",
+         {.returning = true, .interstitialEarlier = true, .mode = 0},
+         kNever,
+         Fails,
+         "Start",
+         true,
+         false},
+        {"ads removed",
+         {.returning = true, .interstitialEarlier = true, .adsRemoved = true},
+         0.0,
+         Arrives,
+         "Start2",
+         false,
+         false},
+        {"no interstitial yet, configuration times out",
+         {.returning = true},
+         0.0,
+         TimesOut,
+         "Start2",
+         false,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -275,7 +343,8 @@ TEST_F(SplashTest, HandsOverOnceToTheStartSceneInItsTimeWindow) {
         // limit by more than the bar's last strokes.
         ASSERT_TRUE(hooks_.configAppliedAt.has_value());
         double earliest = std::max(0.6 / Splash::kBarSpeed, *hooks_.configAppliedAt);
-        if (row.adAsked) earliest = std::max(earliest, row.adShown ? *hooks_.adLoadedAt : Splash::kOpenAdMaxWait);
+        if (row.adAsked)
+            earliest = std::max(earliest, row.adShown ? *hooks_.adLoadedAt : Splash::kOpenAdMaxWait);
         EXPECT_GE(activatedAt_, earliest - kFrame);
         EXPECT_LE(activatedAt_, earliest + 0.15);
         EXPECT_TRUE(levelsAtActivation_);
@@ -295,7 +364,7 @@ TEST_F(SplashTest, FirstStartSetsUpThePlayerAndKeepsOnlyThePersistentObjects) {
     makeApp();
     auto& device = static_cast<platform::FakeDevice&>(*app_->services().device);
     device.info.language = platform::SystemLanguage::German;
-    StartupHooks::Install(&hooks_);
+    provide(hooks_);
     loaded_ = engine::Subscription(engine().scenes().sceneLoaded, [this](const std::string& name) {
         if (name != "Splash") activations_.push_back(name);
     });
@@ -315,14 +384,16 @@ TEST_F(SplashTest, FirstStartSetsUpThePlayerAndKeepsOnlyThePersistentObjects) {
     EXPECT_EQ(PrefKeys::Themetype.GetInt(), 1);
     EXPECT_EQ(engine().prefs().GetInt("CommonDataManager_GameOpenCount"), 1);
     EXPECT_TRUE(std::filesystem::exists(app_->dataDir() / "space_config"));
-    EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"NetworkConnect", "PingGoogle", "LogPurchaseCount",
-                                                      "InitStrategies", "IsLoadNativeAd", "InitAttribution"}));
+    EXPECT_EQ(hooks_.calls,
+              (std::vector<std::string>{"NetworkConnect", "PingGoogle", "LogPurchaseCount", "InitStrategies",
+                                        "IsLoadNativeAd", "InitAttribution"}));
 
     step();
     EXPECT_EQ(splash(), nullptr);
     EXPECT_EQ(app_->find("ThemeTitle"), nullptr);
     EXPECT_NE(app_->find("Canvas/PlayBtn"), nullptr);  // the home's own objects
-    for (const char* persistent : {"Curtain", "PlaySound", "BGM"}) EXPECT_NE(app_->find(persistent), nullptr) << persistent;
+    for (const char* persistent : {"Curtain", "PlaySound", "BGM"})
+        EXPECT_NE(app_->find(persistent), nullptr) << persistent;
     EXPECT_NE(TransitionCtrl::instance.get(), nullptr);
 }
 
@@ -330,7 +401,7 @@ TEST_F(SplashTest, ReturningPlayerOfAnOlderVersionKeepsTheDeviceCulture) {
     server_.emplace(Fails);
     makeApp();
     static_cast<platform::FakeDevice&>(*app_->services().device).info.cultureName = "de-DE";
-    StartupHooks::Install(&hooks_);
+    provide(hooks_);
     engine().prefs().SetInt("CommonDataManager_GameOpenCount", 7);
     engine().scenes().LoadScene("Splash");
     runFor(0.1);
@@ -341,12 +412,16 @@ TEST_F(SplashTest, ReturningPlayerOfAnOlderVersionKeepsTheDeviceCulture) {
 TEST(SplashLanguage, DeviceLanguagesMapToGameLanguages) {
     using L = platform::SystemLanguage;
     const std::pair<L, int> rows[] = {
-        {L::Afrikaans, 0}, {L::Chinese, 0}, {L::Czech, 11},   {L::Danish, 6},     {L::Dutch, 5},
-        {L::English, 0},   {L::Estonian, 0}, {L::Finnish, 13}, {L::French, 2},    {L::German, 1},
-        {L::Greek, 0},     {L::Hungarian, 10}, {L::Italian, 3}, {L::Japanese, 16}, {L::Korean, 0},
-        {L::Norwegian, 12}, {L::Polish, 8},  {L::Portuguese, 7}, {L::Romanian, 0}, {L::Russian, 14},
-        {L::SerboCroatian, 0}, {L::Slovenian, 0}, {L::Spanish, 4}, {L::Swedish, 9}, {L::Thai, 15},
-        {L::Turkish, 0},   {L::ChineseSimplified, 0}, {L::Unknown, 0},
+        {L::Afrikaans, 0},  {L::Chinese, 0},   {L::Czech, 11},
+        {L::Danish, 6},     {L::Dutch, 5},     {L::English, 0},
+        {L::Estonian, 0},   {L::Finnish, 13},  {L::French, 2},
+        {L::German, 1},     {L::Greek, 0},     {L::Hungarian, 10},
+        {L::Italian, 3},    {L::Japanese, 16}, {L::Korean, 0},
+        {L::Norwegian, 12}, {L::Polish, 8},    {L::Portuguese, 7},
+        {L::Romanian, 0},   {L::Russian, 14},  {L::SerboCroatian, 0},
+        {L::Slovenian, 0},  {L::Spanish, 4},   {L::Swedish, 9},
+        {L::Thai, 15},      {L::Turkish, 0},   {L::ChineseSimplified, 0},
+        {L::Unknown, 0},
     };
     for (auto [language, game] : rows) EXPECT_EQ(Splash::GameLanguageFor(language), game) << int(language);
 }

@@ -200,19 +200,12 @@ TEST_F(TimeConvertToolTest, CalendarDatesAreConvertedOnce) {
     EXPECT_TRUE(TimeConvertTool::HasConvertCalendar());
 }
 
-struct CountingStrategies : StrategyHooks {
-    int spent = 0;
-    void AddSpendTime(int seconds) override { spent += seconds; }
-    int SpendTime() const override { return spent; }
-};
-
 TEST_F(TimeConvertToolTest, PlayTimeCountsOnlyInEnglish) {
-    CountingStrategies strategies;
-    Hooks::Install(&strategies);
+    auto& strategies = gameServices.strategies.provide(std::make_unique<game_testing::RecordingStrategies>());
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         ShareClass::languenow = language;
-        strategies.spent = 0;
+        strategies.spendTime = 0;
         prefs->SetInt("activetime", 10);
         engine::GameObject* counter = eng->createObject("jilu");
         counter->AddComponent<jiluActivetime>();
@@ -228,7 +221,6 @@ TEST_F(TimeConvertToolTest, PlayTimeCountsOnlyInEnglish) {
         engine::Destroy(counter);
         frame(0.1);
     }
-    Hooks::Install(static_cast<StrategyHooks*>(nullptr));
 }
 
 }  // namespace

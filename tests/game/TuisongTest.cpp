@@ -62,19 +62,21 @@ TEST_F(TuisongTest, TextsByDayWithTheWordPutInLiterally) {
     (*notification().Content)[2].Days = "7";
     tuisong::tui_word = "{0}{1:00}%s";
     tuisong::sentNotice();
-    EXPECT_EQ(texts(), (std::vector<std::string>{"text:tuisong0",
-                                                 "Can you find the word {0}{1:00}%s? Your puzzle is waiting!",
-                                                 "Your free gift is ready. Come and collect it!"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Your next puzzle is waiting. Come back and train your brain!",
+                                        "Can you find the word {0}{1:00}%s? Your puzzle is waiting!",
+                                        "Your free gift is ready. Come and collect it!"}));
 
     // A built-in sentence of the word kind, in German.
-    ShareClass::languenow = 1;
+    ShareClass::languageNow(1);
     (*notification().Content)[1].Sentence->DE = "X";
     tuisong::tui_word = "HAUS";
-    EXPECT_EQ(facade->getNoticeContent(4), "Built-in: find HAUS!");
+    EXPECT_EQ(facade->getNoticeContent(4), "Findest du das Wort HAUS? Komm zurück und versuch es!");
     EXPECT_EQ(facade->sendtype, 1);
     // No word to name: the first sentence instead, here the built-in one.
     tuisong::tui_word.reset();
-    EXPECT_EQ(facade->getNoticeContent(4), "text:tuisong0");
+    EXPECT_EQ(facade->getNoticeContent(4),
+              "Dein nächstes Rätsel wartet. Komm zurück und trainiere dein Gehirn!");
     (*notification().Content)[0].Sentence->DE = "Komm zurück!";
     EXPECT_EQ(facade->getNoticeContent(4), "Komm zurück!");
     EXPECT_EQ(facade->getNoticeContent(2), "Komm zurück!");
@@ -90,21 +92,23 @@ TEST_F(TuisongTest, TextsByDayWithTheWordPutInLiterally) {
 
 TEST_F(TuisongTest, NoNotificationsNearTheLastLevelOrWhenSwitchedOff) {
     setNow({2025, 3, 4, 10, 0, 0});
-    hooks.levelCount = 500;
+    const int count = NewCelue::LevelCount();  // the shipped English levels
+    ASSERT_GT(count, 20);
     struct Case {
         int latest, allowed;
         bool scheduled;
     };
-    for (const auto& c : {Case{494, 1, true}, Case{495, 1, false}, Case{499, 1, false}, Case{10, 0, false}}) {
+    for (const auto& c : {Case{count - 6, 1, true}, Case{count - 5, 1, false}, Case{count - 1, 1, false},
+                          Case{10, 0, false}}) {
         fakeNotifications().cancelAll();
-        content.latest = c.latest;
+        latest(c.latest);
         PrefKeys::IsAllowNoti.SetInt(c.allowed);
         tuisong::sentNotice();
         EXPECT_EQ(!fakeNotifications().scheduled().empty(), c.scheduled) << c.latest << " " << c.allowed;
     }
     // Before the configuration is applied there is nothing to schedule.
     PrefKeys::IsAllowNoti.SetInt(1);
-    content.latest = 0;
+    latest(0);
     facade->config.reset();
     tuisong::sentNotice();
     EXPECT_TRUE(fakeNotifications().scheduled().empty());
@@ -158,15 +162,15 @@ TEST_F(TuisongTest, RefreshesTheDailyStrategyEveryTenMinutesWhileOnScreen) {
         for (int i = 0; i < n * 240; ++i) frame(0.25);
     };
     minutes(9);
-    EXPECT_EQ(hooks.loginBoxChecks, 0);
+    EXPECT_EQ(rewards.loginBoxChecks, 0);
     minutes(2);
-    EXPECT_EQ(hooks.loginBoxChecks, 1);
+    EXPECT_EQ(rewards.loginBoxChecks, 1);
     EXPECT_TRUE(PrefKeys::TodayspecialId.Exists());
     minutes(10);
-    EXPECT_EQ(hooks.loginBoxChecks, 2);
+    EXPECT_EQ(rewards.loginBoxChecks, 2);
     engine::Destroy(object);
     minutes(11);
-    EXPECT_EQ(hooks.loginBoxChecks, 2);
+    EXPECT_EQ(rewards.loginBoxChecks, 2);
 }
 
 }  // namespace

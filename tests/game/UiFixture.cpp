@@ -48,7 +48,6 @@ UiFixture::UiFixture() {
     game::registerComponents(*eng);
     // The game's own assets after the test's, for the shared panel pieces.
     eng->resources().addRoot(ORVANTA_ASSETS_DIR);
-    UiHooks::Install(&ui);
     Language::LanguageService::ResetInstance();  // its texts come from this engine's resources
     resetUiState();
     canvas = eng->createObject("Canvas");
@@ -63,7 +62,6 @@ UiFixture::UiFixture() {
 }
 
 UiFixture::~UiFixture() {
-    UiHooks::Install(nullptr);
     Language::LanguageService::ResetInstance();
     resetUiState();
 }
@@ -114,6 +112,8 @@ void UiFixture::pressBack() {
     frame();
 }
 
-engine::NullAudio& UiFixture::audio() { return dynamic_cast<engine::NullAudio&>(eng->audio()); }
+engine::NullAudio& UiFixture::audio() {
+    return dynamic_cast<engine::NullAudio&>(eng->audio());
+}
 
 }  // namespace game_testing

@@ -1,6 +1,6 @@
 #pragma once
 // A game fixture for the UI framework: the game's components registered, a screen with a canvas
-// and its modal overlay, fake ad and text hooks, templates written into the asset folder, touches
+// and its modal overlay, a scriptable ad facade, templates written into the asset folder, touches
 // on objects, and the framework's process-wide state put back after each test.
 #include <functional>
 #include <string>
@@ -9,26 +9,9 @@
 
 #include "engine/audio/null/NullAudio.h"
 #include "engine/core/GameObject.h"
-#include "game/core/ui/UiHooks.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_testing {
-
-struct FakeUi : UiHooks {
-    bool adExists = true;
-    bool bannerLoaded = false;
-    float bannerHeight = 0;
-    bool loadingShow = false;
-    float treeScale = -1;
-    engine::Vec2 panV{-1, -1};
-
-    bool AdExists() const override { return adExists; }
-    bool IsBannerLoaded() const override { return bannerLoaded; }
-    float UIBannerAdHeight() const override { return bannerHeight; }
-    bool IsPauseLoadingShow() const override { return loadingShow; }
-    void SetTreeScale(float scale) override { treeScale = scale; }
-    void SetPanV(engine::Vec2 size) override { panV = size; }
-};
 
 class UiFixture : public GameFixture {
 protected:
@@ -52,7 +35,7 @@ protected:
 
     engine::NullAudio& audio();
 
-    FakeUi ui;
+    RecordingAds& ads = gameServices.ads.provide(std::make_unique<RecordingAds>());
     engine::GameObject* canvas = nullptr;
     engine::GameObject* overlay = nullptr;
 };

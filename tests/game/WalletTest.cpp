@@ -14,15 +14,15 @@
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
+#include "game/meta/cloud/NullSaveSyncService.h"
 #include "game/puzzle/finish/ArcMove.h"
-#include "game/puzzle/finish/WalletHooks.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "tests/game/UiFixture.h"
 
 namespace {
 
 // Reads the balance from a second store on the same file: it sees only what was saved.
-struct RecordingSync : WalletHooks {
+struct RecordingSync : NullSaveSyncService {
     std::function<int()> committedBalance;
     std::vector<int> uploads;
     void SynchronizeData(std::string_view) override { uploads.push_back(committedBalance()); }
@@ -30,6 +30,7 @@ struct RecordingSync : WalletHooks {
 
 class WalletTest : public game_testing::UiFixture {
 protected:
+    RecordingSync& sync = gameServices.saveSync.provide(std::make_unique<RecordingSync>());
     WalletTest() {
         std::filesystem::create_directories(dir / "assets" / "sounds");
         std::ofstream(dir / "assets" / "sounds" / "2.wav") << "x";
@@ -37,9 +38,7 @@ protected:
         sound->soundtype = {"sounds/0", "sounds/1", "sounds/2"};
         PrefKeys::Sound.SetInt(1);
         sync.committedBalance = [this] { return reopenPrefs()->GetInt("Totalcoin", -1); };
-        WalletHooks::Install(&sync);
     }
-    ~WalletTest() override { WalletHooks::Install(nullptr); }
 
     scjinbi& makeWallet(int stored) {
         PrefKeys::Totalcoin.SetInt(stored);
@@ -70,7 +69,9 @@ protected:
     int coinSounds() const {
         int n = 0;
         for (auto& c : const_cast<WalletTest*>(this)->audio().calls())
-            if (c.kind == engine::AudioCallKind::PlayEffect && std::filesystem::path(c.file).filename() == "2.wav") ++n;
+            if (c.kind == engine::AudioCallKind::PlayEffect &&
+                std::filesystem::path(c.file).filename() == "2.wav")
+                ++n;
         return n;
     }
     std::string shown() const { return wallet->jinbitext->text; }
@@ -85,7 +86,6 @@ protected:
         return seen;
     }
 
-    RecordingSync sync;
     engine::Handle<scjinbi> wallet;
 };
 

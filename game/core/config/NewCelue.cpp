@@ -7,13 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/text/CaseMap.h"
 #include "engine/text/Format.h"
+#include "game/GameServices.h"
 #include "game/core/config/CalendarDays.h"
 #include "game/core/config/CommaList.h"
-#include "game/core/config/ConfigHooks.h"
 #include "game/core/config/chelue.h"
 #include "game/core/config/tuisong.h"
+#include "game/core/content/BonusWordProvider.h"
+#include "game/core/content/LanguageService.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/content/LevelProvider.h"
 #include "game/core/state/GameContext.h"
-#include "game/core/state/Hooks.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/CultureInfo.h"
@@ -25,6 +28,11 @@ namespace {
 constexpr std::string_view kTag = "NewCelue";
 constexpr std::string_view kNoTest = "x";
 constexpr long long kSecondsAt20 = 20 * 3600;
+
+// The interface text of a key in the current language; the key itself when there is none.
+std::string UiText(const std::string& key) {
+    return Language::LanguageService::Instance().GetStringByKey(key, key);
+}
 
 std::string lower(std::string_view text) {
     return platform::asciiLower(text);
@@ -44,7 +52,7 @@ T valueAt(const Opt<std::vector<T>>& list, int i, T fallback = T{}) {
 }
 
 int latestLevel() {
-    return Hooks::content().GetLatestLevel(ShareClass::languenow);
+    return quelt::model::LevelManager::GetLatestLevel(ShareClass::languenow);
 }
 
 // A draw in [min, max) of a coin range.
@@ -111,11 +119,17 @@ void NewCelue::init() {
 // --- Country and tests ---
 
 void NewCelue::isContryA() {
-    if (!PrefKeys::Contry.Exists()) GetConuntry();
+    // An unknown country is stored empty and asked for again at each start until it is known.
+    if (PrefKeys::Contry.GetString().empty()) GetConuntry();
     contry = PrefKeys::Contry.GetString();
     const auto& s = strategies();
     ContryA = mentions(orEmpty(s.Video).PayCountry, contry);
     RateA = mentions(valueAt(orEmpty(s.Review).TypeArr, 0).Country, contry);
+}
+
+int NewCelue::LevelCount() {
+    auto provider = quelt::model::LevelManager::GetLevelProvider();
+    return provider ? provider->GetTotalLevelCount() : 0;
 }
 
 void NewCelue::GetConuntry() {
@@ -147,7 +161,7 @@ void NewCelue::CleanTestContry() {
     if (IsTestWordContry()) return;
     if (PrefKeys::wordtest4_8.GetInt() > 0) {
         GameContext::prefs().DeleteKey(ShareClass::FinishWarr[0]);
-        ConfigHooks::current().DeleteLatestBonusWord();
+        quelt::model::LevelManager::GetBonusWordProvider()->DeleteLatestBonusWord();
     }
     PrefKeys::wordtest4_8.Delete();
 }
@@ -207,15 +221,16 @@ int NewCelue::GetInitCoins() const {
 }
 
 int NewCelue::GethintPrice() const {
-    auto& hooks = ConfigHooks::current();
-    int price = hooks.IsTestHintUser() ? hooks.TestHintPrice() : Usertype.Hint_Price.value_or(0);
-    if (auto factor = hooks.HintDiscountFactor()) price = int(float(price) * *factor);
+    auto& services = GameServices::current();
+    auto& tests = *services.strategies;
+    int price = tests.IsTestHintUser() ? tests.TestHintPrice() : Usertype.Hint_Price.value_or(0);
+    if (auto factor = services.shop->HintDiscountFactor()) price = int(float(price) * *factor);
     return price;
 }
 
 int NewCelue::GetLetterHintsCoins(int n) const {
-    auto& hooks = ConfigHooks::current();
-    if (hooks.IsTestHintUser()) return hooks.TestLetterHintPrice();
+    auto& tests = *GameServices::current().strategies;
+    if (tests.IsTestHintUser()) return tests.TestLetterHintPrice();
     if (n == 3) return 150;
     return valueAt(Usertype.LetterHints_Coins4_7, std::clamp(n, 4, 7) - 4);
 }
@@ -267,7 +282,7 @@ bool NewCelue::MulActive() const {
 
 bool NewCelue::SkipLevelActive(int n) const {
     if (n <= 4 || PrefKeys::usertype4_0.GetInt() >= skip().SkipLevelsEnable.value_or(0)) return false;
-    return ShareClass::guan < ConfigHooks::current().LevelCount() - 1;
+    return ShareClass::guan < LevelCount() - 1;
 }
 
 const SkiplevelBean& NewCelue::skip() const {
@@ -338,7 +353,7 @@ int NewCelue::getRtype() const {
 
 std::string NewCelue::getRcontent(int n) const {
     if (ShareClass::languenow == 0) return valueAt(orEmpty(strategies().Review).Content, n);
-    return ConfigHooks::current().GetStringByKey("Ratetext" + std::to_string(n));
+    return UiText("Ratetext" + std::to_string(n));
 }
 
 // --- Offers ---
@@ -463,8 +478,7 @@ std::string NewCelue::getNoticeContent(int day) {
             builtIn = 0;
         }
     }
-    if (lower(text) == kNoTest)
-        text = ConfigHooks::current().GetStringByKey("tuisong" + std::to_string(builtIn));
+    if (lower(text) == kNoTest) text = UiText("tuisong" + std::to_string(builtIn));
     // The word goes in literally: the sentence is never read as a format pattern.
     if (builtIn == 1) replaceAll(text, "{0}", *tuisong::tui_word);
     return text;

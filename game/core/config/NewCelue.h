@@ -49,6 +49,8 @@ public:
     void isContryA();
     // Detects and stores the country once; draws the test groups of that country.
     static void GetConuntry();
+    // Levels of the current level language (0 before the level list is read).
+    static int LevelCount();
     bool IsTestWordContry() const;
     void CleanTestContry();
     void puanduanUsertype();

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
+#include "game/GameServices.h"
 #include "game/core/config/CalendarDays.h"
-#include "game/core/config/ConfigHooks.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/config/chelue.h"
-#include "game/core/state/Hooks.h"
+#include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/DelayManager.h"
@@ -26,7 +26,7 @@ void tuisong::Start() {
 
 void tuisong::gengxcelue() {
     chelue::teCelue();
-    ConfigHooks::current().CheckLoginBoxDue();
+    GameServices::current().rewards->CheckLoginBoxDue();
 }
 
 void tuisong::OnApplicationPause(bool paused) {
@@ -40,9 +40,9 @@ void tuisong::OnApplicationQuit() {
 }
 
 void tuisong::sentNotice() {
-    int latest = Hooks::content().GetLatestLevel(ShareClass::languenow);
+    int latest = quelt::model::LevelManager::GetLatestLevel(ShareClass::languenow);
     // Players who are about to run out of levels get no reminders.
-    if (latest >= ConfigHooks::current().LevelCount() - 5 || PrefKeys::IsAllowNoti.GetInt() == 0) return;
+    if (latest >= NewCelue::LevelCount() - 5 || PrefKeys::IsAllowNoti.GetInt() == 0) return;
     if (auto* notifications = PlatformContext::notifications()) notifications->cancelAll();
     nextId = 0;
     if (NewCelue::single) NewCelue::single->sentNotice();

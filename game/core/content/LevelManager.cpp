@@ -1,7 +1,6 @@
 #include "game/core/content/LevelManager.h"
 
 #include "engine/core/Log.h"
-#include "game/core/content/LevelHooks.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/LevelLanguage.h"
 #include "game/core/state/PrefKeys.h"
@@ -50,12 +49,7 @@ bool LevelManager::AddLatestLevel(bool saveBonusWords) {
     if (level >= GetLevelProvider()->GetTotalLevelCount()) return false;
     StoreLatestLevel(lang_, level + 1);
     if (saveBonusWords) GetBonusWordProvider()->SaveAndClearLatestBonusWord();
-    auto& hooks = LevelHooks::Get();
-    hooks.LogLevelPassed(level);
-    hooks.StrategiesLevelPassed(level);
-    hooks.LogLevelPassedMilestone(level);
-    hooks.AttributionWinCount(level);
-    hooks.ClearLevelChange();
+    levelPassed.raise(level);
     return true;
 }
 
@@ -69,7 +63,6 @@ void LevelManager::StoreLatestLevel(int language, int value) {
 
 void LevelManager::SetLatestLevel(int language, int value) {
     StoreLatestLevel(language, value);
-    LevelHooks::Get().ClearLevelChange();
 }
 
 void LevelManager::Reset() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "game/core/content/BonusWordProvider.h"
 #include "game/core/content/LevelProvider.h"
 #include "game/core/content/WordMeaningProvider.h"
@@ -32,6 +33,10 @@ public:
     static bool AddLatestLevel(bool saveBonusWords);
     static void SetLatestLevel(int value) { SetLatestLevel(lang_, value); }
     static void SetLatestLevel(int language, int value);
+
+    // Raised by AddLatestLevel with the level just passed (analytics, strategies, attribution
+    // and the board listen).
+    static inline engine::Event<int> levelPassed;
 
     // Forgets every provider and goes back to English (a new engine, a test).
     static void Reset();

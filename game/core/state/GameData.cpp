@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/GameServices.h"
 #include "game/core/state/GameContext.h"
-#include "game/core/state/Hooks.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/util/PlatformContext.h"
 #include "game/core/util/TimeConvertTool.h"
 
 namespace {
@@ -48,15 +49,15 @@ void GameData::Start() const {
     for (auto [key, value] : kFirstRunInts) key->SetInt(value);
     GameContext::prefs().SetInt(ShareClass::RateLArr[0], 0);
     PrefKeys::anzhuandate.SetString(TimeConvertTool::TodayShortDate());
-    Hooks::analytics().LogEvent("PageLoading");
+    GameServices::current().analytics->LogEvent("PageLoading");
     PrefKeys::IsNewUser.SetInt(1);
 }
 
 float GameData::GetVersionNum() const {
     if (auto value = parseInvariantFloat(version_)) return *value;
 
-    Hooks::analytics().LogEvent("VersionError", "Info",
-                                Hooks::device().NetworkCountryCode() + "_" + version_);
+    GameServices::current().analytics->LogEvent("VersionError", "Info",
+                                                PlatformContext::NetworkCountry() + "_" + version_);
     std::vector<int> digits;
     size_t leading = 0;
     bool inLeadingRun = true;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/core/content/LanguageService.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/content/MySprite.h"
 #include "game/core/state/GameContext.h"
-#include "game/core/state/Hooks.h"
 
 using quelt::model::kLanguageCount;
 using quelt::model::kLanguages;
@@ -69,8 +71,8 @@ void ShareClass::languageNow(int index) {
         return;
     }
     languenow = index;
-    Hooks::content().SetTextLanguage(languestr[index]);
-    Hooks::content().ReloadLanguageSprites();
+    Language::LanguageService::Instance().SetLanguage(Language::LanguageInfo{std::string(languestr[index])});
+    MySprite::initLangue();
     changeEvent.raise();
 }
 
@@ -84,7 +86,7 @@ int ShareClass::Packnum() {
 
 void ShareClass::scen(std::string label) {
     scen_ = std::move(label);
-    Hooks::content().ClearSceneSprites();
+    MySprite::ClearScenSprite();
 }
 
 std::string ShareClass::DailyFinishWord() {
@@ -118,7 +120,7 @@ void ShareClass::zhepanlset(bool active) {
 }
 
 bool ShareClass::IsDailyBtnShow() {
-    return Hooks::content().GetLatestLevel(languenow) > 20;
+    return quelt::model::LevelManager::GetLatestLevel(languenow) > 20;
 }
 
 bool ShareClass::IsMiniGameShow() {

@@ -2,14 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "game/GameServices.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/ui/TransitionCtrl.h"
-#include "game/core/ui/UiHooks.h"
 #include "game/core/ui/tanchuang.h"
 
 bool BackKey::Allowed(const BackKeyGuards& guards) {
     if (guards.curtain && TransitionCtrl::IsClosed()) return false;
-    if (guards.loadingMask && UiHooks::current().IsPauseLoadingShow()) return false;
+    if (guards.loadingMask && GameServices::current().ads->IsLoadingShow()) return false;
     if (guards.singleTouch && GameContext::engine().input().touchCount() >= 2) return false;
     return true;
 }

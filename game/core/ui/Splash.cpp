@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/core/config/ConfigHooks.h"
+#include "game/GameServices.h"
 #include "game/core/config/ConfigUpdater.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/content/BoxSprite.h"
@@ -17,7 +17,6 @@
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
-#include "game/core/ui/StartupHooks.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/layout/GameCanvasMatch.h"
 #include "game/core/util/CommonDataManager.h"
@@ -26,9 +25,9 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/TimeConvertTool.h"
 
+using platform::SystemLanguage;
 using quelt::model::CommonDataManager;
 using quelt::model::LevelManager;
-using platform::SystemLanguage;
 
 namespace {
 
@@ -108,21 +107,23 @@ std::string Splash::StartSceneName() {
     return ThemeManager::GetThemeString(ShareClass::Theme != 0 ? "Start2" : "Start");
 }
 
-NewCelue* Splash::Facade() { return facadeSlot().get(); }
+NewCelue* Splash::Facade() {
+    return facadeSlot().get();
+}
 
 void Splash::Start() {
     CommonDataManager::AddGameOpenCount();
     StartCoroutine(LoadWordMeaning());
     StartCoroutine(Init());
-    StartupHooks::current().NetworkConnect();
-    StartupHooks::current().PingGoogle();
+    GameServices::current().analytics->NetworkConnect();
+    GameServices::current().analytics->PingGoogle();
     StartCoroutine(GetCanvasSize(kCanvasSizeDelay));
 
     showOpenAd = ShareClass::HaveShowInterstitial() && PrefKeys::hsales.GetInt() == 0;
     if (!showOpenAd) return;
     adLoaded_ = engine::Subscription(ShareClass::onOpenAdLoaded, [this] { OnOpenAdLoaded(); });
     DelayManager::DelayCallBack(kOpenAdMaxWait, [this] { OpenAdMaxWait(); }, {this});
-    StartupHooks::current().LoadOpenAd();
+    GameServices::current().ads->LoadOpenAd();
 }
 
 void Splash::Update() {
@@ -130,7 +131,9 @@ void Splash::Update() {
         b->fillAmount += kBarSpeed * float(engine().time().deltaTime);
 }
 
-void Splash::OnDestroy() { adLoaded_ = {}; }
+void Splash::OnDestroy() {
+    adLoaded_ = {};
+}
 
 engine::Image* Splash::bar() const {
     const size_t skin = size_t(std::max(ThemeManager::themeIndex, 0));
@@ -189,13 +192,13 @@ engine::Task Splash::Init() {
     co_await BoxSprite::LoadBoxSprite();
 
     // Step 3: templates, defaults, the held start scene and the configuration.
-    StartupHooks::current().LogPurchaseCount(CommonDataManager::GetPurchasedCount());
+    GameServices::current().analytics->LogPurchaseCount(CommonDataManager::GetPurchasedCount());
     PreLoading::instance().init();
     GameData().Start();
     ShareClass::Theme = PrefKeys::Themetype.GetInt();
     if (ShareClass::Theme == 0) useClassicLook();
     const std::string startScene = StartSceneName();
-    ConfigHooks::current().CheckLoginBoxDue();
+    GameServices::current().rewards->CheckLoginBoxDue();
     async = engine().scenes().LoadSceneAsync(startScene);
     async->allowSceneActivation = false;
     facadeSlot().reset();  // the old facade clears its static before the new one sets it
@@ -206,9 +209,9 @@ engine::Task Splash::Init() {
     isUpdateOver = true;
 
     // Step 4: strategies, attribution, the new day; then the meanings.
-    StartupHooks::current().InitStrategies(isNewUser);
-    StartupHooks::current().IsLoadNativeAd();
-    StartupHooks::current().InitAttribution(isNewUser);
+    GameServices::current().strategies->InitStrategies(isNewUser);
+    GameServices::current().ads->IsLoadNativeAd();
+    GameServices::current().analytics->InitAttribution(isNewUser);
     TimeConvertTool::UpdateLoginTime();
     co_await engine::WaitUntil{[this] { return isMeaningDataLoaded; }};
 
@@ -228,14 +231,16 @@ engine::Task Splash::Init() {
 }
 
 void Splash::OpenAdMaxWait() {
-    if (StartupHooks::current().IsShowingAd()) return;
+    if (GameServices::current().ads->IsShowingAd()) return;
     adLimitPassed_ = true;
     if (sceneReady) QuickAd(false);
 }
 
 void Splash::OnOpenAdLoaded() {
-    if (sceneReady) QuickAd(true);
-    else openAdLoaded = true;
+    if (sceneReady)
+        QuickAd(true);
+    else
+        openAdLoaded = true;
 }
 
 void Splash::QuickAd(bool ad) {
@@ -251,7 +256,9 @@ engine::Task Splash::handOff(bool ad) {
         setProgress(Progress() + kHandOffStep);
     }
     setProgress(1);
-    if (async) async->allowSceneActivation = true;
-    else engine::Log::error(kTag, "no start scene is loading");
-    if (ad) StartupHooks::current().ShowOpenAd();
+    if (async)
+        async->allowSceneActivation = true;
+    else
+        engine::Log::error(kTag, "no start scene is loading");
+    if (ad) GameServices::current().ads->ShowOpenAd();
 }

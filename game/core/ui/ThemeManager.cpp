@@ -1,6 +1,6 @@
 #include "game/core/ui/ThemeManager.h"
 
-#include "game/core/state/Hooks.h"
+#include "game/GameServices.h"
 #include "game/core/state/PrefKeys.h"
 
 void ThemeManager::Init() {
@@ -28,7 +28,9 @@ void ThemeManager::ChangeItemStates(const std::vector<engine::Handle<engine::Gam
 void ThemeManager::OnThemeChange(int changeType) {
     themeIndex = changeType;
     PrefKeys::ThemeIndex_Orvanta2.SetInt(changeType);
-    Hooks::analytics().LogEvent("ChangeTheme", "theme", std::to_string(changeType));
+    GameServices::current().analytics->LogEvent("ChangeTheme", "theme", std::to_string(changeType));
 }
 
-void ThemeManager::LogTapThemeButton() { Hooks::analytics().LogEvent("TapThemeButton"); }
+void ThemeManager::LogTapThemeButton() {
+    GameServices::current().analytics->LogEvent("TapThemeButton");
+}

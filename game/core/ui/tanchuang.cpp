@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/ThemeManager.h"
-#include "game/core/ui/UiHooks.h"
 #include "game/core/ui/layout/BannerLift.h"
 #include "game/core/ui/layout/GameCanvasMatch.h"
 
@@ -23,8 +23,8 @@ constexpr float kBannerGap = 20;
 std::optional<std::string> creating;
 }  // namespace
 
-const std::vector<std::string_view> tanchuang::specialDialogList{"Theme_Setting(Clone)", "Theme_Setting_New(Clone)",
-                                                                  "Theme_Shangc(Clone)"};
+const std::vector<std::string_view> tanchuang::specialDialogList{
+    "Theme_Setting(Clone)", "Theme_Setting_New(Clone)", "Theme_Shangc(Clone)"};
 
 void tanchuang::fields(engine::Fields& f) {
     f("oldThemeObjs", oldThemeObjs)("newThemeObjs", newThemeObjs)("clearflag", clearflag);
@@ -77,7 +77,9 @@ tanchuang* tanchuang::getfotName(std::string_view name) {
     return nullptr;
 }
 
-bool tanchuang::ishaveNowPopup() { return GetCurrentDialogCount() > 0; }
+bool tanchuang::ishaveNowPopup() {
+    return GetCurrentDialogCount() > 0;
+}
 
 int tanchuang::GetCurrentDialogCount() {
     prune();
@@ -123,7 +125,7 @@ void tanchuang::appearAction(engine::RectTransform& tran, float delay) {
 }
 
 float tanchuang::GetDialogRatio(engine::RectTransform& tran) {
-    const auto& ads = UiHooks::current();
+    const auto& ads = *GameServices::current().ads;
     if (std::ranges::find(specialDialogList, tran.gameObject().name()) == specialDialogList.end() ||
         !ads.AdExists() || !ads.IsBannerLoaded() || PrefKeys::hsales.GetInt() != 0)
         return 1;

@@ -1,20 +1,12 @@
 #include "game/core/util/PlatformContext.h"
 
-#include "game/core/state/Hooks.h"
-
-namespace {
-struct DeviceCountry : DeviceHooks {
-    std::string NetworkCountryCode() const override {
-        auto* device = PlatformContext::device();
-        return device ? device->networkCountry() : std::string();
-    }
-};
-DeviceCountry deviceCountry;
-}  // namespace
-
 void PlatformContext::Set(platform::Services* services) {
     services_ = services;
-    Hooks::Install(services ? &deviceCountry : static_cast<DeviceHooks*>(nullptr));
+}
+
+std::string PlatformContext::NetworkCountry() {
+    auto* d = device();
+    return d ? d->networkCountry() : std::string();
 }
 
 platform::Device* PlatformContext::device() {

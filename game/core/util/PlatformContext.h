@@ -1,7 +1,6 @@
 #pragma once
 // The phone's services (platform/) as the game's static helpers reach them: set once at
-// start-up, and by each test around its own fakes. It owns nothing. While set, the device also
-// answers the shared state's device hook (the network country).
+// start-up, and by each test around its own fakes. It owns nothing.
 #include "platform/Services.h"
 
 class PlatformContext {
@@ -13,6 +12,8 @@ public:
     static platform::LinkOpener* links();
     static platform::LocalNotifications* notifications();
     static platform::Mailer* mail();
+    // The device's network country code; empty while unknown or not set.
+    static std::string NetworkCountry();
 
 private:
     static inline platform::Services* services_ = nullptr;

@@ -3,11 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "game/core/config/ConfigHooks.h"
+#include "game/GameServices.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/sound/PlaySound.h"
 #include "game/core/util/AndroidUtils.h"
 #include "game/core/util/PlatformContext.h"
 
@@ -47,15 +48,15 @@ void ShareClass::InitAppsInstalledState() {
 }
 
 void ShareClass::rate() {
-    ConfigHooks::current().PlayClickSound();
+    PlaySound::Play(SoundEffect::Click);
     PrefKeys::rted.SetInt(1);
-    ConfigHooks::current().SetAdPauseType(1);
+    GameServices::current().ads->SetPauseType(1);
     if (IfNotAndroid()) return;
     std::string appId = NewCelue::single ? NewCelue::single->GetAppid() : std::string(NewCelue::kAppId);
     quelt::utils::AndroidUtils::OpenStorePage(appId);
 }
 
 void ShareClass::JumpToGoolge(std::string_view package) {
-    ConfigHooks::current().SetAdPauseType(1);
+    GameServices::current().ads->SetPauseType(1);
     if (!IfNotAndroid()) quelt::utils::AndroidUtils::OpenStorePage(package);
 }

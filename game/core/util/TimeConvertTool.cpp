@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "game/GameServices.h"
 #include "game/core/state/GameContext.h"
-#include "game/core/state/Hooks.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 
@@ -123,7 +123,7 @@ void TimeConvertTool::UpdateLoginTime() {
     if (t > last) {
         PrefKeys::LastLoginTime.SetString(today);
         ShareClass::ClearDailyPlayerPers();
-        Hooks::analytics().LogPlayerLoginDays();
+        GameServices::current().analytics->LogPlayerLoginDays();
     } else if (t < last) {
         // The clock was set back: today's puzzles count as done, and the later date stays.
         markTodaysDailyDone();

@@ -1,8 +1,8 @@
 #include "game/core/util/jiluActivetime.h"
 
 #include "engine/Engine.h"
+#include "game/GameServices.h"
 #include "game/core/state/GameContext.h"
-#include "game/core/state/Hooks.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 
@@ -17,7 +17,7 @@ void jiluActivetime::Update() {
     while (sinceTick_ >= 1) {
         sinceTick_ -= 1;
         ++totaltime;
-        Hooks::strategies().AddSpendTime(1);
+        GameServices::current().strategies->AddSpendTime(1);
     }
 }
 
@@ -33,5 +33,5 @@ void jiluActivetime::save() const {
     PrefKeys::activetime.SetInt(totaltime);
     GameContext::prefs().SetInt(
         PrefKeys::LanguageSuffixed(PrefKeys::SpendTimeOnLevelPrefix, ShareClass::languenow),
-        Hooks::strategies().SpendTime());
+        GameServices::current().strategies->SpendTime());
 }

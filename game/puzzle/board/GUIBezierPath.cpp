@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/GameServices.h"
 #include "game/core/state/ShareClass.h"
-#include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/KeyParent.h"
 
 namespace {
@@ -50,7 +50,8 @@ void GUIBezierPath::Update() {
 
 void GUIBezierPath::followFinger() {
     auto& input = engine().input();
-    if (BoardHooks::Get().IsLoadingShow() || !input.GetMouseButton(0) || input.touchCount() >= 2) return;
+    if (GameServices::current().ads->IsLoadingShow() || !input.GetMouseButton(0) || input.touchCount() >= 2)
+        return;
     engine::RectTransform& space = targetRect ? targetRect->rectTransform() : rectTransform();
     auto local = engine::RectTransformUtility::screenPointToLocal(space, input.mousePosition());
     if (!local) return;

@@ -8,14 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/devtools/testEvent.h"
-#include "game/core/state/Hooks.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/util/TimeConvertTool.h"
-#include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/ValueParent.h"
@@ -24,6 +23,8 @@ using quelt::model::LevelManager;
 
 namespace {
 constexpr const char* kTag = "Board";
+// The skip button shows after this long on a level (less the time already spent on it).
+constexpr double kSkipLevelSeconds = 300;
 constexpr float kShrunk = 0.01f;
 constexpr double kShrinkSeconds = 0.1;
 constexpr double kAfterShrink = 0.6;
@@ -37,15 +38,15 @@ void Game2Control::fields(engine::Fields& f) {
 }
 
 void Game2Control::Start() {
-    auto& hooks = BoardHooks::Get();
-    if (frequencyBtnText) frequencyBtnText->text = std::to_string(hooks.BoosterPrice());
+    if (frequencyBtnText)
+        frequencyBtnText->text = std::to_string(GameServices::current().strategies->BoosterPrice());
     if (skipBtnTrans)
         if (auto* button = skipBtnTrans->GetComponent<engine::Button>())
             skipClick_ = button->onClick.add([this] { OnSkipLevelBtnClick(); });
     TimeConvertTool::UpdateLoginTime();
     GameScene::Start();
     if (PrefKeys::IsNewUser.GetInt() == 2) {
-        Hooks::analytics().LogEvent("PageGame");
+        GameServices::current().analytics->LogEvent("PageGame");
         PrefKeys::IsNewUser.SetInt(0);
     }
 }
@@ -62,10 +63,11 @@ void Game2Control::initGame() {
     try {
         setUpLevel();
     } catch (const std::exception& e) {
-        // The board stays usable with what was set up; the keys still come in.
-        engine::Log::error(kTag, std::string("level set-up failed: ") + e.what());
+        // A half-built board cannot be played: the player goes home instead.
+        engine::Log::error(kTag,
+                           std::string("level set-up failed: ") + e.what() + "; back to the home screen");
         testEvent::Gaevent(e.what());
-        startKeyAnimation();
+        GoHome();
     }
 }
 
@@ -76,9 +78,9 @@ void Game2Control::setUpLevel() {
     InitSkipLevel();
     GameReady();
     initkeySyNum();
-    auto& hooks = BoardHooks::Get();
-    hooks.HintTokenSize(Vsize, false);
-    if (LevelManager::GetLatestLevel() <= 0 && !engine().prefs().HasKey("huaciyd")) hooks.FirstSwipeGuide();
+    auto& guides = *GameServices::current().guides;
+    guides.HintTokenSize(Vsize, false);
+    if (LevelManager::GetLatestLevel() <= 0 && !engine().prefs().HasKey("huaciyd")) guides.FirstSwipeGuide();
 }
 
 void Game2Control::startKeyAnimation() {
@@ -141,7 +143,9 @@ void Game2Control::buykeySet(bool disabled) {
 void Game2Control::InitSkipLevel() {
     isSkip = false;
     if (skipBtnTrans) skipBtnTrans->SetActive(false);
-    double after = BoardHooks::Get().SkipLevelStart();
+    auto& strategies = *GameServices::current().strategies;
+    strategies.StartSkipLevel();
+    double after = kSkipLevelSeconds - strategies.SpendTime();
     skipBtnRoutine.stop();
     skipBtnRoutine = StartCoroutine(ShowSkipBtn(after));
 }
@@ -149,19 +153,19 @@ void Game2Control::InitSkipLevel() {
 engine::Task Game2Control::ShowSkipBtn(double after) {
     co_await engine::WaitSeconds{std::max(after, 0.0)};
     if (skipBtnTrans) skipBtnTrans->SetActive(true);
-    BoardHooks::Get().SkipLevelLog("show");
+    GameServices::current().strategies->SkipLevelLog("show");
 }
 
 void Game2Control::OnSkipLevelBtnClick() {
     PlaySound::Play(SoundEffect::Click);
-    auto& hooks = BoardHooks::Get();
-    hooks.SkipLevelLog("tap");
-    hooks.OpenSkipLevelOffer();
+    auto& services = GameServices::current();
+    services.strategies->SkipLevelLog("tap");
+    services.panels->OpenSkipLevelOffer();
 }
 
 void Game2Control::OnSkipLevelPlay() {
     isSkip = true;
-    BoardHooks::Get().SkipLevelLog("buy");
+    GameServices::current().strategies->SkipLevelLog("buy");
     if (zhepanl) zhepanl->color = {0, 0, 0, 0};
     StartCoroutine(revealAll());
 }

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/state/ShareClass.h"
-#include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/valueKeyarry.h"
 
@@ -21,7 +21,7 @@ void GameControl::initGame() {
         engine().tweens().play(engine::tweenScale(key->rectTransform(), 1.f, kKeyGrowSeconds));
     GameReady();
     initkeySyNum();
-    BoardHooks::Get().HintTokenSize(Vsize, true);
+    GameServices::current().guides->HintTokenSize(Vsize, true);
 }
 
 void GameControl::slideKeyPanel() {

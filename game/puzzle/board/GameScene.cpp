@@ -9,30 +9,36 @@
 #include "engine/input/Input.h"
 #include "engine/text/CaseMap.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/config/NewCelue.h"
-#include "game/core/ui/BackKey.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/LanguageService.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/BackKey.h"
+#include "game/core/ui/PreLoading.h"
 #include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/ui/tanchuang.h"
-#include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/FinishWord.h"
-#include "game/puzzle/finish/ArcMove.h"
 #include "game/puzzle/board/GUIBezierPath.h"
-#include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/Letters.h"
 #include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/board/guli.h"
+#include "game/puzzle/board/tishi.h"
 #include "game/puzzle/board/valueKeyarry.h"
 #include "game/puzzle/board/xsTextP.h"
+#include "game/puzzle/finish/ArcMove.h"
+#include "game/puzzle/finish/ReadChapter.h"
+#include "game/puzzle/finish/finishparent.h"
+#include "game/puzzle/finish/scjinbi.h"
 
 using quelt::model::LevelManager;
 
@@ -43,11 +49,24 @@ constexpr engine::Color kInvisibleBlock{0, 0, 0, 0.0001f};
 bool contains(const std::vector<std::string>& list, const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
+
+int coins() {
+    return PrefKeys::Totalcoin.GetInt();
+}
+
+// Through the wallet, so the balance is saved (and uploaded) like every other coin change.
+void spendCoins(int price) {
+    scjinbi::bucAddcoin(-price);
+}
+
+void notice(int type) {
+    if (tishi::single) tishi::single->setText(type);
+}
 }  // namespace
 
 void GameScene::fields(engine::Fields& f) {
-    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl)("hintBtn", hintBtn)(
-        "buykprb", buykprb)("buykeyBtn", buykeyBtn);
+    f("vkarry", vkarry)("xText", xText)("title", title)("zhepanlObj", zhepanlObj)("epanl", epanl)(
+        "hintBtn", hintBtn)("buykprb", buykprb)("buykeyBtn", buykeyBtn);
 }
 
 void GameScene::Awake() {
@@ -56,6 +75,9 @@ void GameScene::Awake() {
         zhepanl = zhepanlObj->GetComponent<engine::Image>();
     }
     KeyParent::ResetStatics();
+    finishClosed_ = engine::Subscription(finishparent::closed, [this] {
+        if (single.get() == this) sucClear();
+    });
     wakeinit();
     if (TransitionCtrl::instance) TransitionCtrl::instance->Separat();
 }
@@ -84,7 +106,9 @@ void GameScene::Update() {
             keylist.front()->clear();
     }
     if (!input.backKeyDown() || input.touchCount() >= 2) return;
-    if (BoardHooks::Get().IsLoadingShow() || (TransitionCtrl::instance && TransitionCtrl::instance->State() != 0)) return;
+    if (GameServices::current().ads->IsLoadingShow() ||
+        (TransitionCtrl::instance && TransitionCtrl::instance->State() != 0))
+        return;
     // Through the shared routing, so a panel that has begun closing takes no second back key.
     BackKey::Route([this] {
         if (!isSkip && !sucflag) Pausebtn();
@@ -93,12 +117,12 @@ void GameScene::Update() {
 
 void GameScene::Pausebtn() {
     PlaySound::Play(SoundEffect::Click);
-    BoardHooks::Get().OpenPause(ThemeManager::GetThemeString("Pause"));
+    GameServices::current().panels->OpenPause(ThemeManager::GetThemeString("Pause"));
 }
 
 void GameScene::DailyPauseBtn() {
     PlaySound::Play(SoundEffect::Click);
-    BoardHooks::Get().OpenPause(ThemeManager::GetThemeString("PauseDailyGame"));
+    GameServices::current().panels->OpenPause(ThemeManager::GetThemeString("PauseDailyGame"));
 }
 
 void GameScene::OnBnousbtnClick() {
@@ -151,14 +175,14 @@ void GameScene::keybuySet(bool on, bool animate) {
 void GameScene::buykeybtn() {
     PlaySound::Play(SoundEffect::Click);
     if (boosterDisabled) return;
-    auto& hooks = BoardHooks::Get();
-    const int price = hooks.BoosterPrice();
-    if (hooks.Coins() < price) {
-        hooks.OpenShop();
+    auto& services = GameServices::current();
+    const int price = services.strategies->BoosterPrice();
+    if (coins() < price) {
+        services.shop->OpenShop();
         return;
     }
     buykeySet(true);
-    hooks.SpendCoins(price);
+    spendCoins(price);
     buykeyAction();
     buykeySuccess();
 }
@@ -171,13 +195,16 @@ void GameScene::buykeyAction() {
             badge->SetActive(true);
             badge->rectTransform().anchoredPosition = {0, 0};
             badge->rectTransform().localScale = {1, 1};
-            if (auto* arc = badge->GetComponent<ArcMove>()) arc->end = key->NumInGameT->rectTransform().position();
+            if (auto* arc = badge->GetComponent<ArcMove>())
+                arc->end = key->NumInGameT->rectTransform().position();
         }
     StartCoroutine(afterbuyKey());
 }
 
 // A restart of the same level switches the booster on again without a charge.
-void GameScene::buykeySuccess() { engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan); }
+void GameScene::buykeySuccess() {
+    engine().prefs().SetInt("buykeynumlevel4_6", ShareClass::guan);
+}
 
 engine::Task GameScene::afterbuyKey() {
     co_await engine::WaitSeconds{0.5};
@@ -188,15 +215,15 @@ void GameScene::hintbtn() {
     auto& input = engine().input();
     if (input.touchCount() >= 2) return;
     PlaySound::Play(SoundEffect::Click);
-    auto& hooks = BoardHooks::Get();
+    auto& services = GameServices::current();
     auto& prefs = engine().prefs();
     int price = NewCelue::single ? NewCelue::single->GethintPrice() : 0;
     int freeHints = prefs.GetInt(PrefKeys::luckhint4_4.name, 0);
     tanchuang* top = tanchuang::nowPopup();
     // Only the hint guide makes the hint free; under any other panel it is paid as usual.
     bool underGuide = top && !tanchuang::nowList.empty() && tanchuang::nowList.back().name == "hintyd";
-    if (!underGuide && freeHints <= 0 && hooks.Coins() < price) {
-        if (!top) hooks.OpenShop();
+    if (!underGuide && freeHints <= 0 && coins() < price) {
+        if (!top) services.shop->OpenShop();
         return;
     }
     prefs.SetInt("hintyd", 1);
@@ -209,9 +236,9 @@ void GameScene::hintbtn() {
         hintreport(cell->x, cell->y, wordLength[size_t(cell->y)]);
         if (freeHints > 0) {
             prefs.SetInt(PrefKeys::luckhint4_4.name, freeHints - 1);
-            hooks.RefreshHintLabel();
+            services.guides->RefreshHintLabel();
         } else {
-            hooks.SpendCoins(price);
+            spendCoins(price);
         }
     }
     revealCell(*cell);
@@ -219,12 +246,15 @@ void GameScene::hintbtn() {
 
 std::optional<point> GameScene::nextHintCell() const {
     for (int i = hintPosition.x; i < KeyParent::keynum; ++i)
-        for (size_t j = i == hintPosition.x ? size_t(std::max(hintPosition.y, 0)) : 0; j < valuearr.size(); ++j)
+        for (size_t j = i == hintPosition.x ? size_t(std::max(hintPosition.y, 0)) : 0; j < valuearr.size();
+             ++j)
             if (int(valuearr[j].size()) > i && valuearr[j][size_t(i)]->Vtype == 0) return point{i, int(j)};
     return std::nullopt;
 }
 
-void GameScene::revealCell(point cell) { StartCoroutine(reveal(cell)); }
+void GameScene::revealCell(point cell) {
+    StartCoroutine(reveal(cell));
+}
 
 engine::Task GameScene::reveal(point cell) {
     ValueParent* target = valuearr[size_t(cell.y)][size_t(cell.x)];
@@ -235,7 +265,9 @@ engine::Task GameScene::reveal(point cell) {
     if (size_t(cell.x) < letters.size()) target->setValueAndRewardSpecialCoin(letters[size_t(cell.x)], 1);
     for (size_t i = 0; i < vstr.size(); ++i) {
         if (contains(vstrF, vstr[i])) continue;
-        if (!std::all_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype != 0; })) continue;
+        if (!std::all_of(valuearr[i].begin(), valuearr[i].end(),
+                         [](ValueParent* c) { return c->Vtype != 0; }))
+            continue;
         vstrF.push_back(vstr[i]);
         setValue(int(i), true);
         if (vstrF.size() >= vstr.size()) solved();
@@ -251,12 +283,12 @@ void GameScene::check(bool askSkipOffer) {
         lastWord = WordKind::None;
         return;
     }
-    auto& hooks = BoardHooks::Get();
     auto& prefs = engine().prefs();
     size_t length = board::LetterCount(word);
     bool guideDue = !prefs.HasKey("hintyd") && length >= 2 && LevelManager::GetLatestLevel() > 1;
     bool handled = false, wrong = true;
-    bool lengthKnown = std::any_of(wordLength.begin(), wordLength.end(), [&](int l) { return size_t(l) == length; });
+    bool lengthKnown =
+        std::any_of(wordLength.begin(), wordLength.end(), [&](int l) { return size_t(l) == length; });
     lastWord = WordKind::Wrong;
     if (lengthKnown) {
         if (contains(vstrF, word)) {
@@ -278,13 +310,13 @@ void GameScene::check(bool askSkipOffer) {
                 switch (containtype(word)) {
                     case 1:
                         if (xText) xText->Eword();
-                        hooks.BonusPraise();
+                        if (guli::single) guli::single->bonusguli();
                         handled = true;
                         wrong = false;
                         lastWord = WordKind::Bonus;
                         break;
                     case 2:
-                        hooks.Notice(2, "Duplicate Bonus  Word!");
+                        notice(2);  // "Duplicate Bonus  Word!"
                         handled = true;
                         lastWord = WordKind::RepeatedBonus;
                         break;
@@ -295,20 +327,19 @@ void GameScene::check(bool askSkipOffer) {
         }
     } else {
         lastWord = WordKind::WrongLength;
-        if (!guideDue) hooks.Notice(0, "Wrong Word Length!");
     }
+    // The hint guide takes the place of the notice and the shake only when it really opens.
+    const bool guided = !handled && guideDue && GameServices::current().guides->OpenHintGuide();
+    if (lastWord == WordKind::WrongLength && !guided) notice(0);  // "Wrong Word Length!"
     if (wrong) {
         ++wrongWords;
-        hooks.WrongWord();
+        ++HintshakeP::cuowunum;
     } else {
         wrongWords = 0;
-        hooks.RightWord();
+        HintshakeP::cuowunum = 0;
     }
     if (!xText) return;
-    if (handled) {
-        xText->hideAndClear();
-    } else if (guideDue) {
-        hooks.HintGuide();
+    if (handled || guided) {
         xText->hideAndClear();
     } else {
         xText->cuowu();
@@ -357,14 +388,17 @@ void GameScene::zhengque(int n) {
 void GameScene::valueArrf() {
     for (size_t i = 0; i < vstr.size(); ++i) {
         if (contains(vstrF, vstr[i])) continue;
-        bool full = std::all_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype != 0; });
+        bool full =
+            std::all_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype != 0; });
         if (!full) continue;
         vstrF.push_back(vstr[i]);
         setValue(int(i), false);
     }
 }
 
-void GameScene::setValue(int n, bool isHint) { StartCoroutine(fill(n, isHint)); }
+void GameScene::setValue(int n, bool isHint) {
+    StartCoroutine(fill(n, isHint));
+}
 
 engine::Task GameScene::fill(int n, bool isHint) {
     ++fills_;
@@ -378,13 +412,12 @@ engine::Task GameScene::fill(int n, bool isHint) {
         cells[k]->KeyRightAnimPlay();
     }
     PlaySound::Play(SoundEffect::WordPlaced);
-    auto& hooks = BoardHooks::Get();
     if (n == spWnum) {
         engine().prefs().SetInt(ShareClass::SPELEVEL(), ShareClass::guan);
         int stars = speNum(vstr[size_t(n)]);
         co_await engine::WaitSeconds{stars < 10 ? stars * 0.1 + 0.5 : 1.5};
     }
-    if (!isSkip) hooks.Praise();
+    if (!isSkip && guli::single) guli::single->guliAction();
     co_await engine::WaitSeconds{1.3};
     co_await engine::WaitSeconds{0.2};
     --fills_;
@@ -400,7 +433,9 @@ void GameScene::initSetvalue(int n, const std::string& word) {
     }
 }
 
-void GameScene::startSuccesstor() { StartCoroutine(nextFrameFinish()); }
+void GameScene::startSuccesstor() {
+    StartCoroutine(nextFrameFinish());
+}
 
 engine::Task GameScene::nextFrameFinish() {
     co_await engine::NextFrame{};
@@ -409,7 +444,8 @@ engine::Task GameScene::nextFrameFinish() {
 
 void GameScene::testbtn() {
     for (size_t i = 0; i < vstr.size(); ++i) {
-        bool open = std::any_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype <= 1; });
+        bool open =
+            std::any_of(valuearr[i].begin(), valuearr[i].end(), [](ValueParent* c) { return c->Vtype <= 1; });
         if (!open) continue;
         if (xText) xText->Texttest(vstr[i]);
         vstrF.push_back(vstr[i]);
@@ -430,12 +466,17 @@ void GameScene::arrangeKeys(bool sound) {
     if (sound) PlaySound::Play(SoundEffect::Click);
     auto& layout = Generalfunction::instance();
     layout.suiji();
-    for (size_t i = 0; i < keylist.size() && i < layout.position.size(); ++i) keylist[i]->rectposition(layout.position[i]);
+    for (size_t i = 0; i < keylist.size() && i < layout.position.size(); ++i)
+        keylist[i]->rectposition(layout.position[i]);
 }
 
-void GameScene::shuffle() { arrangeKeys(true); }
+void GameScene::shuffle() {
+    arrangeKeys(true);
+}
 
-void GameScene::KeyLoadAnimation() { arrangeKeys(false); }
+void GameScene::KeyLoadAnimation() {
+    arrangeKeys(false);
+}
 
 void GameScene::returnToPools() {
     if (!vkarry) return;
@@ -468,7 +509,8 @@ bool GameScene::usableLevel() {
     level_ = ShareClass::guan >= 0 ? provider->GetLevel(ShareClass::guan) : nullptr;
     std::string why;
     if (!level_) {
-        why = "no level " + std::to_string(ShareClass::guan) + " of " + std::to_string(provider->GetTotalLevelCount());
+        why = "no level " + std::to_string(ShareClass::guan) + " of " +
+              std::to_string(provider->GetTotalLevelCount());
     } else {
         const auto& bean = level_->levelBean;
         if (bean.PuzzleItems.empty() || bean.words.empty() || bean.rowLength <= 0 || bean.columnLength <= 0)
@@ -477,15 +519,23 @@ bool GameScene::usableLevel() {
             int n = int(board::LetterCount(item.puzzle));
             int endRow = item.row + (item.IsVertical() ? n - 1 : 0);
             int endColumn = item.column + (item.IsVertical() ? 0 : n - 1);
-            if (n == 0 || item.row < 0 || item.column < 0 || endRow >= bean.rowLength || endColumn >= bean.columnLength)
-                why = "word \"" + item.puzzle + "\" of level " + std::to_string(ShareClass::guan) + " leaves the grid";
+            if (n == 0 || item.row < 0 || item.column < 0 || endRow >= bean.rowLength ||
+                endColumn >= bean.columnLength)
+                why = "word \"" + item.puzzle + "\" of level " + std::to_string(ShareClass::guan) +
+                      " leaves the grid";
         }
     }
     if (why.empty()) return true;
     engine::Log::error(kTag, why + "; back to the home screen");
     level_ = nullptr;
-    BoardHooks::Get().GoHome();
+    GoHome();
     return false;
+}
+
+void GameScene::GoHome() {
+    const std::string home = ThemeManager::GetThemeString(ShareClass::Theme != 0 ? "Start2" : "Start");
+    engine::Log::info(kTag, "no level to play here; going home to '" + home + "'");
+    PreLoading::instance().loadScene(home);
 }
 
 // ---- gameCtroP
@@ -495,11 +545,13 @@ void gameCtroP::wakeinit() {
     if (ShareClass::guan == -1) {
         int count = LevelManager::GetLevelProvider()->GetTotalLevelCount();
         ShareClass::guan = std::min(LevelManager::GetLatestLevel(), std::max(count - 1, 0));
-        BoardHooks::Get().PackNow(ShareClass::guan);
+        ReadChapter::packNow(ShareClass::guan);
     }
 }
 
-bool gameCtroP::isNewestLevel() const { return ShareClass::guan == LevelManager::GetLatestLevel(); }
+bool gameCtroP::isNewestLevel() const {
+    return ShareClass::guan == LevelManager::GetLatestLevel();
+}
 
 bool gameCtroP::initguanword() {
     if (!usableLevel() || !vkarry) return false;
@@ -534,8 +586,7 @@ void gameCtroP::keyReady(int radius) {
 }
 
 void gameCtroP::GameReady() {
-    auto& hooks = BoardHooks::Get();
-    hooks.ClearHintShake();
+    HintshakeP::clear();
     wrongWords = 0;
     sucflag = false;
     replayBonus_.clear();
@@ -543,7 +594,7 @@ void gameCtroP::GameReady() {
     spWnum = -1;
     initSpecal();
     initvf();
-    hooks.LevelStartChain();
+    GameServices::current().levelStartChain.run();
     GenxingTuisWord();
     usehint = 0;
     hintPosition = {0, 0};
@@ -601,7 +652,8 @@ void gameCtroP::initvf() {
     vfnum = 0;
     vstrF.clear();
     auto& prefs = engine().prefs();
-    if (isNewestLevel() && prefs.HasKey(ShareClass::FINISHWORD())) finishw(prefs.GetString(ShareClass::FINISHWORD()));
+    if (isNewestLevel() && prefs.HasKey(ShareClass::FINISHWORD()))
+        finishw(prefs.GetString(ShareClass::FINISHWORD()));
 }
 
 void gameCtroP::finishw(const std::string& saved) {
@@ -648,7 +700,7 @@ void gameCtroP::jiluJINdu() {
 }
 
 void gameCtroP::success(bool skip) {
-    auto& hooks = BoardHooks::Get();
+    auto& services = GameServices::current();
     auto& prefs = engine().prefs();
     // A replay of an earlier level moves neither the newest level nor the current pack.
     const bool newest = std::exchange(passedNewest_, false) || isNewestLevel();
@@ -657,16 +709,20 @@ void gameCtroP::success(bool skip) {
         LevelManager::AddLatestLevel(true);
     }
     prefs.DeleteKey(PrefKeys::skiplevelnum4_4.name);
-    hooks.SynchronizeData();
+    services.saveSync->SynchronizeData("update");
     finishparent::passedNewest = newest;
-    finishparent::pageFflag = newest && hooks.PackFinish(ShareClass::guan);
+    const auto [done, packSize] = ReadChapter::PackProgress(ShareClass::guan);
+    finishparent::pageFflag = newest && done == packSize;
     if (finishparent::pageFflag) ++ShareClass::Pack;
     if (skip) return;
-    hooks.RequestInterstitial();
+    services.ads->RequestInterstitial();
     startSuccesstor();
 }
 
-void gameCtroP::ADfinish() { BoardHooks::Get().OpenFinishPanel(); }
+void gameCtroP::ADfinish() {
+    finishparent::bonusWords = {Epanl::Ewnum, Etextps::total};
+    finishparent::Open();
+}
 
 void gameCtroP::skiplevel() {
     success(true);
@@ -681,31 +737,31 @@ void gameCtroP::nextbtn() {
 }
 
 void gameCtroP::buykeybtn() {
-    auto& hooks = BoardHooks::Get();
-    if (!hooks.BoosterGuideRunning()) {
+    auto& guides = *GameServices::current().guides;
+    if (!guides.BoosterGuideRunning()) {
         GameScene::buykeybtn();
         return;
     }
     PlaySound::Play(SoundEffect::Click);
-    hooks.BoosterGuideBuy();
+    guides.BoosterGuideBuy();
 }
 
 void gameCtroP::CiJieshi(ValueParent& cell) {
     if (ShareClass::languenow != 0) return;
     const size_t n = size_t(cell.RandomGetBelongWord());
     if (n >= vstr.size() || n >= valuearr.size()) return;
-    auto& hooks = BoardHooks::Get();
+    auto& panels = *GameServices::current().panels;
     if (tanchuang* top = tanchuang::nowPopup()) {
         // Only the definition tutorial gives way to the look-up, which it makes free.
         bool tutorial = !tanchuang::nowList.empty() &&
                         tanchuang::nowList.back().name == SkinnedLoads::PanelName(PanelOpen::Dicyd);
         if (!tutorial) return;
         top->tyback();
-        hooks.OpenMeaning(vstr[n], {});
+        panels.OpenMeaning(vstr[n], {});
         return;
     }
     std::vector<int> empty;
     for (size_t k = 0; k < valuearr[n].size(); ++k)
         if (valuearr[n][k]->Vtype == 0) empty.push_back(int(k));
-    hooks.OpenMeaning(vstr[n], empty);
+    panels.OpenMeaning(vstr[n], empty);
 }

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/serial/Fields.h"
-#include "engine/ui/Button.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/board/point.h"
@@ -57,6 +58,8 @@ public:
 
     static inline engine::Handle<GameScene> single;
     static inline bool isLevelChange = false;
+    // No level to play (past the last one, none at all, or a level that cannot be laid out).
+    static void GoHome();
 
     // The last word check's verdict and the wrong words since the last right one.
     WordKind lastWord = WordKind::None;
@@ -150,6 +153,7 @@ private:
     engine::Task reveal(point cell);
     engine::Task afterbuyKey();
     int fills_ = 0;
+    engine::Subscription finishClosed_;
 };
 
 class gameCtroP : public GameScene {

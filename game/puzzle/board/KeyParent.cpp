@@ -5,14 +5,15 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
-#include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/GameScene.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/lines.h"
+#include "game/puzzle/board/tishi.h"
 #include "game/puzzle/board/xsTextP.h"
 
 namespace {
@@ -24,7 +25,9 @@ engine::Vec2 bezier(engine::Vec2 a, engine::Vec2 c, engine::Vec2 b, float e) {
 }
 
 // The control point that bends a flight from the centre to `t` (or from `t` to the centre).
-engine::Vec2 bend(engine::Vec2 t) { return {0.5f * t.x + t.y, 0.5f * t.y - t.x}; }
+engine::Vec2 bend(engine::Vec2 t) {
+    return {0.5f * t.x + t.y, 0.5f * t.y - t.x};
+}
 
 void respell() {
     if (GameScene* board = GameScene::single.get(); board && board->xText) board->xText->gengxingtext();
@@ -74,7 +77,7 @@ void KeyParent::OnPointerEnter(engine::PointerEventData& data) {
 }
 
 void KeyParent::panduan() {
-    if (BoardHooks::Get().IsLoadingShow()) return;
+    if (GameServices::current().ads->IsLoadingShow()) return;
     bool overlay = ShareClass::zhepanl && ShareClass::zhepanl->activeSelf();
     if (!huacflag && (overlay || ShareClass::Epanlf)) {
         clear();
@@ -92,7 +95,7 @@ void KeyParent::panduan() {
         return;
     }
     if (std::any_of(keys.begin(), keys.end(), [&](const auto& h) { return h.get() == this; })) return;
-    if (keys.empty()) BoardHooks::Get().NoticeCut();
+    if (keys.empty() && tishi::single) tishi::single->oncomplete();
     keys.emplace_back(this);
     gaibianzt(1);
 }
@@ -200,7 +203,9 @@ void keyBtn::settvalue(const std::string& letter) {
     if (text) text->text = letter;
 }
 
-std::string keyBtn::tvalue() const { return text ? text->text : KeyParent::tvalue(); }
+std::string keyBtn::tvalue() const {
+    return text ? text->text : KeyParent::tvalue();
+}
 
 void keyBtn::keySetForbuy(bool usedUp) {
     if (!look_)
@@ -264,7 +269,9 @@ void Kthemes::settvalue(const std::string& letter) {
 }
 
 void Kthemes::keySetForbuy(bool usedUp) {
-    if (btn) btn->color = usedUp ? engine::Color{200 / 255.f, 200 / 255.f, 200 / 255.f, 200 / 255.f} : engine::Color::white();
+    if (btn)
+        btn->color = usedUp ? engine::Color{200 / 255.f, 200 / 255.f, 200 / 255.f, 200 / 255.f}
+                            : engine::Color::white();
 }
 
 void Kthemes::gaibianzt(int type) {

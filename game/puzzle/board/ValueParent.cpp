@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/content/MySprite.h"
-#include "game/puzzle/board/BoardHooks.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/finish/scjinbi.h"
 
 void ValueParent::fields(engine::Fields& f) {
     f("xingpanl", xingpanl)("xingying", xingying)("liziobj", liziobj)("fade", fade)("vsize", vsize)(
@@ -34,7 +34,10 @@ void ValueParent::Init() {
 void ValueParent::setValueAndRewardSpecialCoin(const std::string& letter, int state) {
     if (state == Vtype) return;
     if (isSpecialItem && !starAlreadyReward && state > 0) {
-        BoardHooks::Get().AddCoin(1, &gameObject());
+        if (scjinbi::single)
+            scjinbi::single->addcoin(1, &gameObject(), 0.2f, false, true);
+        else
+            scjinbi::bucAddcoin(1);
         starAlreadyReward = true;
     }
     setValue(letter, state);
@@ -54,7 +57,9 @@ void ValueParent::setSize(float size) {
     kuanforyd(false);
 }
 
-void ValueParent::setPosition(float x, float y) { rectTransform().anchoredPosition = {x, y}; }
+void ValueParent::setPosition(float x, float y) {
+    rectTransform().anchoredPosition = {x, y};
+}
 
 void ValueParent::AddBelongWord(int n) {
     if (std::find(belongWord.begin(), belongWord.end(), n) == belongWord.end()) belongWord.push_back(n);
@@ -75,7 +80,9 @@ void ValueParent::lizi() {
     if (liziobj) liziobj->Play();
 }
 
-void ValueParent::StopXingAnim() { glow_.stop(); }
+void ValueParent::StopXingAnim() {
+    glow_.stop();
+}
 
 engine::Task ValueParent::glow() {
     while (value.empty()) {
@@ -128,7 +135,7 @@ void Vthemes::setValue(const std::string& letter, int state) {
     }
     if (state != 3) {
         if (valueim)
-            valueim->color = state == 2 ? engine::Color{1, 1, 1, 1}
+            valueim->color = state == 2   ? engine::Color{1, 1, 1, 1}
                              : state == 1 ? engine::Color{1, 1, 1, 0.5f}
                                           : engine::Color{0, 0, 0, 0};
         value = letter;

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/config/chelue.h"
+#include "game/GameServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/LevelProvider.h"
 #include "game/core/content/MySprite.h"
@@ -15,8 +15,6 @@
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/sound/PlaySound.h"
-#include "game/puzzle/board/GameScene.h"
-#include "game/puzzle/finish/FinishHooks.h"
 #include "game/puzzle/finish/jindu.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/finish/suye.h"
@@ -61,6 +59,14 @@ void finishparent::grant(int coins, engine::GameObject* from, float delay) {
         scjinbi::bucAddcoin(coins);
 }
 
+void finishparent::payBonusWords(float delay) {
+    if (bonusWords.found <= 0) return;
+    const int coins = bonusWords.listed;
+    setActive(BonusP, true);
+    if (BonusNumtext) BonusNumtext->text = "+" + std::to_string(coins);
+    grant(coins, BonusaddP.get(), delay);
+}
+
 int finishparent::newestLevel() {
     return LevelManager::GetLatestLevel();
 }
@@ -91,13 +97,13 @@ void finishparent::hideParticles() {
 }
 
 void finishparent::Start() {
-    userType = std::clamp(FinishHooks::Get().VideoStyleUserType(), 0, 6);
+    userType = std::clamp(GameServices::current().strategies->VideoStyleUserType(), 0, 6);
     bindButtons();
     sucaction();
 }
 
 void finishparent::sucaction() {
-    FinishHooks::Get().ResetPauseType();
+    GameServices::current().ads->ResetPauseType();
     const bool newest = passedNewest;
     // No chapter celebration on the last level, and none again on a replay.
     if (ShareClass::guan + 1 == levelCount() || !newest) pageFflag = false;
@@ -132,17 +138,11 @@ engine::Task finishparent::successator() {
     }
     d += suyadd * 0.1 + 0.5;
     setActive(Againobj, false);
-    auto& hooks = FinishHooks::Get();
-    if (hooks.BonusWordsFound() > 0) {
-        const int coins = hooks.BonusWordsListed();
-        setActive(BonusP, true);
-        if (BonusNumtext) BonusNumtext->text = "+" + std::to_string(coins);
-        grant(coins, BonusaddP.get(), float(d));
-    }
+    payBonusWords(float(d));
     co_await engine::WaitSeconds{0.3};
     PlaySound::Play(SoundEffect::Finish);
     co_await engine::WaitSeconds{d};
-    hooks.CheckInterstitialAdRequest();
+    GameServices::current().ads->CheckInterstitialAdRequest();
     StartCoroutine(NextBtnGroupAnim());
     if (suye::Growchange()) {
         setActive(successlizi, true);
@@ -176,8 +176,8 @@ void finishparent::next() {
     PlaySound::Play(SoundEffect::Click);
     setActive(dicBtnObj, false);
     if (isShowPushSys) {
-        FinishHooks::Get().PullItems();
-        if (PrefKeys::hsales.GetInt() == 0) FinishHooks::Get().SetBannerViewState(true);
+        GameServices::current().promotion->PullItems();
+        if (PrefKeys::hsales.GetInt() == 0) GameServices::current().ads->SetBannerViewState(true);
         isShowPushSys = false;
     }
     if (ShareClass::guan < newestLevel()) ++ShareClass::guan;
@@ -192,7 +192,7 @@ void finishparent::next() {
 void finishparent::luckopen() {
     if (!nextShown() || closing()) return;
     hideParticles();
-    FinishHooks::Get().OpenLuckyWheel();
+    GameServices::current().rewards->OpenLuckyWheel();
 }
 
 void finishparent::ShowFinishDictinary() {
@@ -201,7 +201,7 @@ void finishparent::ShowFinishDictinary() {
     if (scjinbi::single) scjinbi::single->AddCoinSkipAnim(0);
     setActive(ribbonParticleRoot, false);
     hideParticles();
-    FinishHooks::Get().OpenLevelDictionary();
+    GameServices::current().panels->OpenLevelDictionary();
 }
 
 bool finishparent::ShouldShowPushItem() {
@@ -214,16 +214,8 @@ bool finishparent::ShouldShowPushItem() {
 void finishparent::callback() {
     setActive(ribbonParticleRoot, false);
     ShareClass::zhepanlset(false);
-    if (GameScene::single) GameScene::single->sucClear();
-    auto& hooks = FinishHooks::Get();
-    if (!pageFflag && hooks.DailyType() > 0 && !tanchuang::ishaveNowPopup() && !hooks.RatePending()) {
-        if (chelue::dayanz() != 0) {
-            hooks.OpenDaily();
-        } else if (newestLevel() > 3) {
-            hooks.SpecialCheck();
-            hooks.OpenDaily();
-        }
-    }
+    closed.raise();
+    GameServices::current().afterFinishChain.run();
     pageFflag = false;
     passedNewest = false;
 }
@@ -235,6 +227,10 @@ void finishpanl::fields(engine::Fields& f) {
 
 void finishpanl::sucaction() {
     finishparent::sucaction();
+    // The classic look plays no reward sequence, yet its bonus words are paid like the theme's,
+    // and Next shows from the start, so the back key may leave at once.
+    payBonusWords(0);
+    blockEsc = false;
     if (rect) rect->rectTransform().anchoredPosition = {0, -675};
     rectTransform().setSize({915, 1280});
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/serial/Fields.h"
 #include "engine/task/Task.h"
@@ -23,6 +24,16 @@ public:
     static inline bool pageFflag = false;
     // The level just finished was the newest one (set by the board; a replay clears it).
     static inline bool passedNewest = false;
+    // The bonus words of the level just finished, set by the board before it opens the panel:
+    // found on this level, and listed by the bonus-word panel for it (the coins paid).
+    struct BonusWords {
+        int found;
+        int listed;
+    };
+    static inline BonusWords bonusWords{};
+    // Raised once the panel has closed, before the after-finish popups: the board builds its
+    // next level.
+    static inline engine::Event<> closed;
 
     int userType = 0;
     bool blockEsc = true;
@@ -73,6 +84,8 @@ protected:
     static void setActive(const engine::Handle<engine::GameObject>& object, bool active);
     // Coins through the wallet, flying from `from`; straight into the store without one.
     static void grant(int coins, engine::GameObject* from, float delay);
+    // The bonus words' coins, flying after `delay`; nothing when none was found.
+    void payBonusWords(float delay);
     // Runs `action` on a click of the object's button.
     void bindClick(const engine::Handle<engine::GameObject>& object, std::function<void()> action);
     virtual void bindButtons();
@@ -80,7 +93,8 @@ protected:
     static int newestLevel();
 };
 
-// The classic look: no reward sequence of its own; the template's starting look decides Next.
+// The classic look: no reward sequence of its own beyond the bonus coins; the template's
+// starting look decides Next.
 class finishpanl : public finishparent {
     ORVANTA_COMPONENT(finishpanl)
 public:

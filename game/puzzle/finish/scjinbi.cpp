@@ -6,13 +6,13 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/puzzle/finish/ArcMove.h"
-#include "game/puzzle/finish/WalletHooks.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void scjinbi::OnDestroy() {
 
 void scjinbi::jinbinum(int value) {
     jb = value;
-    WalletHooks::Get().SynchronizeData("update");
+    GameServices::current().saveSync->SynchronizeData("update");
 }
 
 void scjinbi::show(int value) {
@@ -71,7 +71,8 @@ void scjinbi::addcoin(int n) {
     }
     store(jb + n);
     show(jb);
-    if (NewCelue::single && jb < NewCelue::single->ToSpecialCoin()) WalletHooks::Get().LowBalance(jb);
+    if (NewCelue::single && jb < NewCelue::single->ToSpecialCoin())
+        GameServices::current().shop->LowBalance(jb);
     if (n >= 1) PlaySound::Play(SoundEffect::Coin);
 }
 
@@ -94,7 +95,8 @@ std::vector<std::optional<int>> scjinbi::FlightValues(int oldBalance, int num, b
     return values;
 }
 
-void scjinbi::addcoin(int num, engine::Vec2 fromWorldPosition, float delay, bool _Issub, bool unrealAnimation) {
+void scjinbi::addcoin(int num, engine::Vec2 fromWorldPosition, float delay, bool _Issub,
+                      bool unrealAnimation) {
     if (isSkipAnim) {
         hasBeginAnim = true;
         isSkipAnim = false;
@@ -144,9 +146,13 @@ void scjinbi::fuwei() {
     isSkipAnim = false;
 }
 
-void scjinbi::scbtn() { WalletHooks::Get().OpenShop(); }
+void scjinbi::scbtn() {
+    GameServices::current().shop->OpenShop();
+}
 
-int scjinbi::GetFlyCoinCount(int rewardCoin) { return std::min(rewardCoin, kMaxFlyingCoins); }
+int scjinbi::GetFlyCoinCount(int rewardCoin) {
+    return std::min(rewardCoin, kMaxFlyingCoins);
+}
 
 float scjinbi::GetFlyCoinUsingTime(int rewardCoin) {
     return float(std::min(rewardCoin, kMaxFlyingCoins) * kCoinGap + 0.4);
@@ -159,7 +165,8 @@ engine::Task scjinbi::flight(engine::Vec2 from, double delay, std::optional<int>
         coin->SetActive(true);
         coin->rectTransform().localScale = {1, 1};
         coin->rectTransform().setPosition(from);
-        if (auto* arc = coin->GetComponent<ArcMove>(); arc && jibitran) arc->end = jibitran->rectTransform().position();
+        if (auto* arc = coin->GetComponent<ArcMove>(); arc && jibitran)
+            arc->end = jibitran->rectTransform().position();
     }
     co_await engine::WaitSeconds{kFlightSeconds};
     if (value) show(*value);

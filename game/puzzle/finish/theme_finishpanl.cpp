@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/config/chelue.h"
 #include "game/core/content/BoxSprite.h"
 #include "game/core/content/LanguageService.h"
@@ -12,7 +13,6 @@
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/ThemeManager.h"
-#include "game/puzzle/finish/FinishHooks.h"
 #include "game/puzzle/finish/ReadChapter.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/finish/suye.h"
@@ -69,9 +69,9 @@ void theme_finishpanl::bindButtons() {
 }
 
 void theme_finishpanl::sucaction() {
-    auto& hooks = FinishHooks::Get();
-    if (PrefKeys::hsales.GetInt() == 0 && ShouldShowPushItem() && hooks.PushItems() > 0) {
-        hooks.SetBannerViewState(false);
+    auto& services = GameServices::current();
+    if (PrefKeys::hsales.GetInt() == 0 && ShouldShowPushItem() && services.promotion->PushItems() > 0) {
+        services.ads->SetBannerViewState(false);
         isShowPushSys = true;
     }
     setActive(zhang, false);
@@ -88,15 +88,15 @@ engine::GameObject* theme_finishpanl::styleObject(
 }
 
 void theme_finishpanl::SetBtnState() {
-    auto& hooks = FinishHooks::Get();
-    const bool offer = hooks.HasRewardAd();
-    if (!offer || !hooks.InVideoStyleTest() || userType == 6) userType = 0;
+    auto& services = GameServices::current();
+    const bool offer = services.ads->HasRewardAd();
+    if (!offer || !services.strategies->InVideoStyleTest() || userType == 6) userType = 0;
     for (int style = 0; style < kStyles; ++style) show(entry(btnGroupObjs, size_t(style)), style == userType);
     if (auto* coins = entry(videoCoinText, size_t(userType))) coins->text = plus(chelue::freecoin);
     show(styleObject(videoButton), offer && !pageFflag);
     engine::GameObject* chapter = styleObject(chapterVideoButton);
     show(chapter, offer && pageFflag);
-    if (hooks.MoreXUserType() != 2 || !chapter) return;
+    if (services.strategies->MoreXUserType() != 2 || !chapter) return;
     show(chapter->find("oldVideo_parent"), false);
     if (auto* more = chapter->find(ThemeManager::GetThemeString("TestMutiBtn"))) {
         more->SetActive(true);
@@ -113,11 +113,11 @@ int theme_finishpanl::GetBoxJumpRewardCoin() {
 
 int theme_finishpanl::BoxCoinsPaid() {
     const int coins = GetBoxJumpRewardCoin();
-    return FinishHooks::Get().MoreXUserType() == 2 ? coins / 2 : coins;
+    return GameServices::current().strategies->MoreXUserType() == 2 ? coins / 2 : coins;
 }
 
 int theme_finishpanl::ChapterVideoCoins() {
-    return BoxCoinsPaid() * (FinishHooks::Get().MoreXUserType() == 2 ? 3 : 1);
+    return BoxCoinsPaid() * (GameServices::current().strategies->MoreXUserType() == 2 ? 3 : 1);
 }
 
 engine::Task theme_finishpanl::PlayChapterProgressAnimation() {
@@ -280,7 +280,7 @@ void theme_finishpanl::OnVideoButtonClick(engine::GameObject* from) {
     countdown_.Complete();
     engine::Handle<theme_finishpanl> self(this);
     engine::Handle<engine::GameObject> source(from);
-    FinishHooks::Get().TryShowRewardAd([self, source] {
+    GameServices::current().ads->TryShowRewardAd([self, source] {
         if (self) self->reward(chelue::freecoin, source.get());
     });
 }
@@ -290,7 +290,7 @@ void theme_finishpanl::OnChapterVideoButtonClick(engine::GameObject* from) {
     pressVideo(from);
     engine::Handle<theme_finishpanl> self(this);
     engine::Handle<engine::GameObject> source(from);
-    FinishHooks::Get().TryShowRewardAd([self, source] {
+    GameServices::current().ads->TryShowRewardAd([self, source] {
         if (self) self->reward(self->ChapterVideoCoins(), source.get());
     });
 }

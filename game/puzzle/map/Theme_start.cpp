@@ -5,11 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UITweens.h"
+#include "game/GameServices.h"
 #include "game/core/content/LanguageService.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/LevelProvider.h"
 #include "game/core/content/MySprite.h"
-#include "game/core/state/Hooks.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/BackKey.h"
@@ -21,7 +21,7 @@
 #include "game/core/util/TimeConvertTool.h"
 #include "game/puzzle/finish/ReadChapter.h"
 #include "game/puzzle/finish/suye.h"
-#include "game/puzzle/map/HomeHooks.h"
+#include "game/puzzle/map/HomeRoute.h"
 #include "game/puzzle/map/ThemeLevelOver.h"
 
 using quelt::model::LevelManager;
@@ -38,7 +38,7 @@ void Theme_start::fields(engine::Fields& f) {
 }
 
 void Theme_start::Awake() {
-    if (HomeHooks::PassOnToPlayersHome()) {
+    if (HomeRoute::PassOnToPlayersHome()) {
         passedOn_ = true;
         return;
     }
@@ -64,11 +64,11 @@ void Theme_start::bind(engine::Handle<engine::Button>& button, void (Theme_start
 void Theme_start::Start() {
     if (passedOn_) return;
     if (PrefKeys::IsNewUser.GetInt() == 1) {
-        Hooks::analytics().LogEvent("PageHome");
+        GameServices::current().analytics->LogEvent("PageHome");
         PrefKeys::IsNewUser.SetInt(2);
     }
     changed_ = engine::Subscription(ShareClass::changeEvent, [this] { languageChange(); });
-    discountClosed_ = engine::Subscription(HomeHooks::discountBackevent, [this] { Discount_backevent(); });
+    discountClosed_ = engine::Subscription(ShopService::discountBackevent, [this] { Discount_backevent(); });
     overlay_ = engine::Subscription(ShareClass::zhepanlEvent, [this](bool shown) { zhenpset(shown); });
     bind(playBtn, &Theme_start::play);
     bind(dailyBtn, &Theme_start::OnDailyBtnClick);
@@ -80,7 +80,7 @@ void Theme_start::Start() {
     // back, so every home counts again before it draws the tree.
     if (suye::single) suye::single->Refresh();
     SunumRefresh();
-    HomeHooks::Get().DiscountIsopen();
+    HomeRoute::RunHomeChain();
 
     auto& preload = PreLoading::instance();
     preload.ScenePreAdd(SkinnedLoads::PanelName(PanelOpen::SettingTheme));
@@ -96,16 +96,17 @@ engine::Task Theme_start::popTree() {
     auto& rect = treeTrans->rectTransform();
     rect.localScale = {0, 0};
     co_await engine::WaitSeconds{0.1};
-    if (treeTrans) engine().tweens().play(engine::tweenScale(rect, treeScale, 0.5).SetEase(engine::Ease::OutBack));
+    if (treeTrans)
+        engine().tweens().play(engine::tweenScale(rect, treeScale, 0.5).SetEase(engine::Ease::OutBack));
 }
 
 void Theme_start::Update() {
     if (passedOn_) return;
-    BackKey::Check(BackKeyGuards{}, [] { HomeHooks::Get().OpenQuit(); });
+    BackKey::Check(BackKeyGuards{}, [] { GameServices::current().panels->OpenQuit(); });
 }
 
 void Theme_start::OnApplicationPause(bool paused) {
-    if (!paused && !passedOn_) HomeHooks::Get().DiscountIsopen();
+    if (!paused && !passedOn_) HomeRoute::RunHomeChain();
 }
 
 void Theme_start::OnDestroy() {
@@ -124,7 +125,9 @@ void Theme_start::zhenpset(bool shown) {
     if (lizi) lizi->SetActive(!shown);
 }
 
-void Theme_start::Discount_backevent() { HomeHooks::Get().gxts(); }
+void Theme_start::Discount_backevent() {
+    HomeRoute::ContinueHomeChain();
+}
 
 bool Theme_start::AllLevelsDone() {
     auto provider = LevelManager::GetLevelProvider();
@@ -153,8 +156,10 @@ void Theme_start::play() {
 engine::Task Theme_start::activateBoard() {
     co_await engine::WaitSeconds{TransitionCtrl::kLoadDelay};
     // A held load still under way activates once it completes.
-    if (async && !async->cancelled()) async->allowSceneActivation = true;
-    else PreLoading::instance().loadScene(SkinnedLoads::SceneName(SceneLoad::Game2Held));
+    if (async && !async->cancelled())
+        async->allowSceneActivation = true;
+    else
+        PreLoading::instance().loadScene(SkinnedLoads::SceneName(SceneLoad::Game2Held));
 }
 
 void Theme_start::OnDailyBtnClick() {
@@ -164,7 +169,8 @@ void Theme_start::OnDailyBtnClick() {
         return;
     }
     if (tipText) {
-        const std::string pattern = Language::LanguageService::Instance().GetStringByKey(kUnlockText, kUnlockText);
+        const std::string pattern =
+            Language::LanguageService::Instance().GetStringByKey(kUnlockText, kUnlockText);
         tipText->text = engine::format(pattern, kDailyUnlockLevel);
     }
     if (tipCG) {
@@ -180,14 +186,16 @@ void Theme_start::daily() {
 }
 
 void Theme_start::OnVocabularyBtnClick() {
-    Hooks::analytics().LogEvent("TapWordListButton");
+    GameServices::current().analytics->LogEvent("TapWordListButton");
     PlaySound::Play(SoundEffect::Click);
     TransitionCtrl::LoadSceneBehindCurtain(SkinnedLoads::SceneName(SceneLoad::Vocabulary));
 }
 
 void Theme_start::OnMiniGameBtnClick() {
     PlaySound::Play(SoundEffect::Click);
-    HomeHooks::Get().OpenMiniGameSelect();
+    GameServices::current().miniGames->OpenMiniGameSelect();
 }
 
-void Theme_start::setbtn() { HomeHooks::Get().OpenSetting(SkinnedLoads::PanelName(PanelOpen::SettingTheme)); }
+void Theme_start::setbtn() {
+    GameServices::current().panels->OpenSetting(SkinnedLoads::PanelName(PanelOpen::SettingTheme));
+}

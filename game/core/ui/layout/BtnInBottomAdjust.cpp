@@ -4,11 +4,12 @@
 
 #include "engine/ui/EnumJson.h"
 
+#include "game/GameServices.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/ThemeManager.h"
-#include "game/core/ui/UiHooks.h"
 #include "game/core/ui/layout/BannerLift.h"
 #include "game/core/ui/layout/GameCanvasMatch.h"
+#include "game/puzzle/map/Theme_start.h"
 
 using banner_lift::clampScale;
 
@@ -23,8 +24,12 @@ constexpr std::pair<AdjustType, const char*> kAdjustNames[] = {
 };
 }  // namespace
 
-void to_json(nlohmann::json& j, const AdjustType& v) { engine::enumToJson(j, v, kAdjustNames); }
-void from_json(const nlohmann::json& j, AdjustType& v) { engine::enumFromJson(j, v, kAdjustNames); }
+void to_json(nlohmann::json& j, const AdjustType& v) {
+    engine::enumToJson(j, v, kAdjustNames);
+}
+void from_json(const nlohmann::json& j, AdjustType& v) {
+    engine::enumFromJson(j, v, kAdjustNames);
+}
 
 void BtnInBottomAdjust::fields(engine::Fields& f) {
     f("adjustType", adjustType)("adjustRect", adjustRect)("referPosY", referPosY)("defaultPosY", defaultPosY)(
@@ -45,7 +50,9 @@ float BtnInBottomAdjust::room(float banner) {
     return GameCanvasMatch::canvasSize_y - (ThemeManager::themeIndex == 1 ? 1120.f : 1140.f) - banner;
 }
 
-float BtnInBottomAdjust::roomNeeded() { return ThemeManager::themeIndex == 1 ? 620.f : 600.f; }
+float BtnInBottomAdjust::roomNeeded() {
+    return ThemeManager::themeIndex == 1 ? 620.f : 600.f;
+}
 
 void BtnInBottomAdjust::moveUp(float banner) {
     bool capped = maxPosY != -1 && banner >= maxPosY;
@@ -53,53 +60,55 @@ void BtnInBottomAdjust::moveUp(float banner) {
 }
 
 void BtnInBottomAdjust::BtnUp() {
-    const float b = UiHooks::current().UIBannerAdHeight();
+    const float b = GameServices::current().ads->UIBannerAdHeight();
     if (hasAdjust || b <= referPosY) return;
     engine::RectTransform& r = target();
     switch (adjustType) {
-    case AdjustType::OnlyPos:
-        moveUp(b);
-        break;
-    case AdjustType::ScaleAffectPos:
-    case AdjustType::ScaleAffectPos_Tree: {
-        float e = b - referPosY - scaleStartOffsetY;
-        if (e <= 0) break;
-        float s = clampScale(1 - e / r.size().y);
-        r.anchoredPosition.y += e / 2;
-        if (adjustType == AdjustType::ScaleAffectPos) r.localScale = {s, s};
-        else UiHooks::current().SetTreeScale(s);
-        break;
-    }
-    case AdjustType::ScalePosIndependent: {
-        float space = room(b);
-        if (space >= roomNeeded()) {
+        case AdjustType::OnlyPos:
             moveUp(b);
             break;
-        }
-        float s = clampScale(space / 3 / 200);
-        float t = s * 200;
-        r.localScale = {s, s};
-        r.anchoredPosition.y = b + t * float(scalePosIndex) + s * 100;
-        break;
-    }
-    case AdjustType::OnlyScale: {
-        float space = room(b);
-        if (space >= roomNeeded()) {
-            moveUp(b);
+        case AdjustType::ScaleAffectPos:
+        case AdjustType::ScaleAffectPos_Tree: {
+            float e = b - referPosY - scaleStartOffsetY;
+            if (e <= 0) break;
+            float s = clampScale(1 - e / r.size().y);
+            r.anchoredPosition.y += e / 2;
+            if (adjustType == AdjustType::ScaleAffectPos)
+                r.localScale = {s, s};
+            else
+                Theme_start::SetTreeScale(s);
             break;
         }
-        float s = clampScale((space - 10) / 3 / 200);
-        r.localScale = {s, s};
-        break;
-    }
-    case AdjustType::ScaleAffectPosWithIndex: {
-        float d = b - referPosY;
-        float x = scaleRatio != -1 ? d * scaleRatio : d;
-        if (x <= scaleStartOffsetY) break;
-        float e = x - scaleStartOffsetY;
-        r.anchoredPosition.y += scalePosIndex != 0 ? e / 2 : d - e / 2;
-        break;
-    }
+        case AdjustType::ScalePosIndependent: {
+            float space = room(b);
+            if (space >= roomNeeded()) {
+                moveUp(b);
+                break;
+            }
+            float s = clampScale(space / 3 / 200);
+            float t = s * 200;
+            r.localScale = {s, s};
+            r.anchoredPosition.y = b + t * float(scalePosIndex) + s * 100;
+            break;
+        }
+        case AdjustType::OnlyScale: {
+            float space = room(b);
+            if (space >= roomNeeded()) {
+                moveUp(b);
+                break;
+            }
+            float s = clampScale((space - 10) / 3 / 200);
+            r.localScale = {s, s};
+            break;
+        }
+        case AdjustType::ScaleAffectPosWithIndex: {
+            float d = b - referPosY;
+            float x = scaleRatio != -1 ? d * scaleRatio : d;
+            if (x <= scaleStartOffsetY) break;
+            float e = x - scaleStartOffsetY;
+            r.anchoredPosition.y += scalePosIndex != 0 ? e / 2 : d - e / 2;
+            break;
+        }
     }
     hasAdjust = true;
 }

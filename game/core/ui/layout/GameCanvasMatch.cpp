@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/ui/UiHooks.h"
 #include "game/core/ui/layout/BannerLift.h"
+#include "game/puzzle/board/Generalfunction.h"
 
 float GameCanvasMatch::MatchFor(engine::Vec2 screenSize) {
     return screenSize.y > 0 && screenSize.x / screenSize.y <= 0.5f ? 0.25f : 1.f;
@@ -17,7 +17,9 @@ void GameCanvasMatch::Awake() {
         canvas->fit();
     }
     vpanlSize.x = std::max(canvasSize_x - kBoardMargin, 1.f);
-    UiHooks::current().SetPanV(vpanlSize);
+    Generalfunction::setPanV(vpanlSize);
 }
 
-void GameCanvasMatch::Start() { StartCoroutine(banner_lift::waitForBanner()); }
+void GameCanvasMatch::Start() {
+    StartCoroutine(banner_lift::waitForBanner());
+}

@@ -1,10 +1,10 @@
 #include "game/core/ui/layout/PanelBottomAdjust.h"
 
+#include "game/GameServices.h"
 #include "game/core/state/ShareClass.h"
-#include "game/core/ui/UiHooks.h"
 
 void PanelBottomAdjust::Awake() {
-    AdHeight = UiHooks::current().UIBannerAdHeight();
+    AdHeight = GameServices::current().ads->UIBannerAdHeight();
     up_ = engine::Subscription(ShareClass::bottomUp, [this] { BtnUp(); });
     down_ = engine::Subscription(ShareClass::bottomDown, [this] { BtnDown(); });
 }

@@ -1,31 +1,20 @@
-#include "game/puzzle/map/HomeHooks.h"
+#include "game/puzzle/map/HomeRoute.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "game/GameServices.h"
 #include "game/core/state/GameContext.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/ui/PreLoading.h"
 #include "game/core/ui/Splash.h"
 
 namespace {
 constexpr std::string_view kTag = "Home";
-HomeHooks defaults;
-HomeHooks* installed = nullptr;
+constexpr std::string_view kDiscountLink = "hint discount";
 }  // namespace
 
-bool HomeHooks::DiscountIsopen() {
-    if (ShareClass::zhepanl && ShareClass::zhepanl->activeSelf()) return false;
-    discountBackevent.raise();
-    return false;
-}
+std::string HomeRoute::PlayersHome() { return Splash::StartSceneName(); }
 
-HomeHooks& HomeHooks::Get() { return installed ? *installed : defaults; }
-
-void HomeHooks::Install(HomeHooks* hooks) { installed = hooks; }
-
-std::string HomeHooks::PlayersHome() { return Splash::StartSceneName(); }
-
-bool HomeHooks::PassOnToPlayersHome() {
+bool HomeRoute::PassOnToPlayersHome() {
     if (!GameContext::IsSet()) return false;
     auto& eng = GameContext::engine();
     const std::string here = eng.scenes().activeSceneName();
@@ -34,3 +23,7 @@ bool HomeHooks::PassOnToPlayersHome() {
     engine::Log::info(kTag, "'" + here + "' is not this player's home; going on to '" + home + "'");
     return PreLoading::instance().loadScene(home);
 }
+
+void HomeRoute::RunHomeChain() { GameServices::current().homeChain.run(); }
+
+void HomeRoute::ContinueHomeChain() { GameServices::current().homeChain.runAfter(kDiscountLink); }

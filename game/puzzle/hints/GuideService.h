@@ -1,0 +1,22 @@
+#pragma once
+// What the board asks of the hint tools and their guides: the tutorials of a new player, the
+// booster guide's free purchase, the letter-hint button's labels and the hint token's size.
+class GuideService {
+public:
+    virtual ~GuideService() = default;
+
+    // Level-start links: the letter-hint guide and the booster guide; true when one now runs.
+    virtual bool LetterHintGuide() = 0;
+    virtual bool BoosterGuide() = 0;
+    // The first-swipe guide of the very first level.
+    virtual void FirstSwipeGuide() = 0;
+    // The hint guide a new player gets instead of the wrong-word notice; true when it opened.
+    virtual bool OpenHintGuide() = 0;
+    // While the booster guide runs, its own (free) purchase replaces the board's.
+    virtual bool BoosterGuideRunning() const = 0;
+    virtual void BoosterGuideBuy() = 0;
+    // The hint button's label after a free hint was used.
+    virtual void RefreshHintLabel() = 0;
+    // The cell size the hint token (theme boards) or the hint particles (classic board) take.
+    virtual void HintTokenSize(float cellSize, bool classic) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The hint tools and guides until they are built: no guide ever runs, so none holds back the
+// board's own feedback.
+#include "game/core/util/NullService.h"
+#include "game/puzzle/hints/GuideService.h"
+
+class NullGuideService : public GuideService, public NullService {
+public:
+    NullGuideService() : NullService("Guides") {}
+    bool LetterHintGuide() override { return Called("LetterHintGuide"), false; }
+    bool BoosterGuide() override { return Called("BoosterGuide"), false; }
+    void FirstSwipeGuide() override { Called("FirstSwipeGuide"); }
+    bool OpenHintGuide() override { return Called("OpenHintGuide"), false; }
+    bool BoosterGuideRunning() const override { return Called("BoosterGuideRunning"), false; }
+    void BoosterGuideBuy() override { Called("BoosterGuideBuy"); }
+    void RefreshHintLabel() override { Called("RefreshHintLabel"); }
+    void HintTokenSize(float, bool) override { Called("HintTokenSize"); }
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The features the shipped game reaches but that are not built yet, each with the stand-in calls
+// ("Service.Method") that wait for it. The main road and the wiring of every shipped button
+// accept a stand-in call only when it is listed here; the list shrinks as the features land.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game_testing {
+
+struct NotBuiltYet {
+    std::string_view feature;
+    std::vector<std::string_view> calls;
+};
+
+inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
+    static const std::vector<NotBuiltYet> list = {
+        {"ads: app-open, native, banner, interstitial and rewarded ads",
+         {"Ads.Cache", "Ads.CheckInterstitialAdRequest", "Ads.HasRewardAd", "Ads.IsLoadNativeAd",
+          "Ads.IsLoadingShow", "Ads.RequestInterstitial", "Ads.ResetPauseType", "Ads.SetPauseType",
+          "Ads.LoadOpenAd", "Ads.ShowOpenAd", "Ads.IsShowingAd", "Ads.AdExists", "Ads.IsBannerLoaded",
+          "Ads.UIBannerAdHeight", "Ads.SetBannerViewState", "Ads.TryShowRewardAd"}},
+        {"analytics and attribution",
+         {"Analytics.AttributionWinCount", "Analytics.InitAttribution", "Analytics.LogEvent",
+          "Analytics.LogLevelPassed", "Analytics.LogPurchaseCount", "Analytics.NetworkConnect",
+          "Analytics.PingGoogle", "Analytics.LogPlayerLoginDays"}},
+        {"A/B strategies",
+         {"Strategies.BoosterPrice", "Strategies.InitStrategies", "Strategies.IsTestHintUser",
+          "Strategies.LevelPassed", "Strategies.MoreXUserType", "Strategies.SpendTime",
+          "Strategies.AddSpendTime", "Strategies.StartSkipLevel", "Strategies.VideoStyleUserType",
+          "Strategies.InVideoStyleTest", "Strategies.SkipLevelLog", "Strategies.TestHintPrice",
+          "Strategies.TestLetterHintPrice"}},
+        {"board tutorials and guides, letter-hint booster",
+         {"Guides.BoosterGuide", "Guides.FirstSwipeGuide", "Guides.HintTokenSize", "Guides.LetterHintGuide",
+          "Guides.OpenHintGuide", "Guides.BoosterGuideRunning", "Guides.BoosterGuideBuy",
+          "Guides.RefreshHintLabel"}},
+        {"hint discount, remove-ads and special offers",
+         {"Shop.HintDiscountFactor", "Shop.OpenDiscountBadge", "Shop.OpenHintDiscount",
+          "Shop.OpenRemoveAdsOffer", "Shop.SpecialCheck", "Shop.LowBalance"}},
+        {"coin shop", {"Shop.OpenShop"}},
+        {"rating, quit and update panels",
+         {"Panels.OpenRate", "Panels.RatePending", "Panels.gxts", "Panels.OpenQuit"}},
+        {"pause and settings panels", {"Panels.OpenPause", "Panels.OpenSetting"}},
+        {"dictionary of meanings", {"Panels.OpenLevelDictionary", "Panels.OpenMeaning"}},
+        {"skip-level offer", {"Panels.OpenSkipLevelOffer"}},
+        {"seven-day login box and lucky wheel",
+         {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",
+          "Rewards.OpenLuckyWheel"}},
+        {"save-server sync", {"SaveSync.SynchronizeData"}},
+        {"promotion tiles", {"Promotion.PushItems", "Promotion.PullItems"}},
+        {"daily-challenge invitation", {"Daily.OpenInvitation"}},
+        {"mini games", {"MiniGames.OpenMiniGameSelect"}},
+    };
+    return list;
+}
+
+// The stand-in calls among `calls` that no listed feature accounts for.
+inline std::vector<std::string> CallsOutsideNotBuiltYet(const std::map<std::string, int>& calls) {
+    std::vector<std::string> outside;
+    for (const auto& [call, count] : calls) {
+        bool listed = false;
+        for (const auto& entry : NotBuiltYetList())
+            for (std::string_view waiting : entry.calls) listed = listed || waiting == call;
+        if (!listed) outside.push_back(call);
+    }
+    return outside;
+}
+
+}  // namespace game_testing
