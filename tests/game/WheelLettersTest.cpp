@@ -59,11 +59,16 @@ protected:
 };
 
 TEST_F(WheelLettersTest, ClassicKeysShowTheirLettersAfterNextForTenLevels) {
-    openBoard("Game", 0);
+    // Opened with long frames: every frame is drawn in full.
+    ShareClass::guan = 0;
+    ShareClass::Theme = 0;
+    app->engine().scenes().LoadScene("Game");
+    app->step(2);
+    app->runFor(1.0, 0.25);
     for (int level = 0; level <= 10; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         ASSERT_EQ(ShareClass::guan, level);
-        app->runFor(1.0, 0.1);  // long frames: each one is drawn in full
+        app->runFor(1.0, 0.25);  // long frames: each one is drawn in full
         auto shot = app->engine().renderer().readBack();
         ASSERT_TRUE(shot);
         // For review: the board as drawn, in the build folder.
