@@ -5,14 +5,17 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/GameServices.h"
+#include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/devtools/RegisterDevComponents.h"
 #include "game/core/state/GameContext.h"
+#include "game/core/state/RegisterStateResets.h"
 #include "game/core/ui/RegisterUiComponents.h"
 #include "game/core/ui/Splash.h"
 #include "game/core/util/DelayManager.h"
 #include "game/core/util/PlatformContext.h"
+#include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
@@ -47,12 +50,22 @@ void attach(engine::Engine& eng, platform::Services& services) {
     ContentServices::Install();
 }
 
+void resetStatics() {
+    registerStateResets();
+    registerConfigResets();
+    ContentServices::RegisterResets();
+    registerUiResets();
+    registerBoardResets();
+    registerFinishResets();
+    StaticResets::ResetAll();
+}
+
 void detach() {
-    ContentServices::Uninstall();
     GameServices::Set(nullptr);
     services_.reset();
     PlatformContext::Set(nullptr);
     GameContext::Set(nullptr);
+    resetStatics();
 }
 
 void setUp(engine::Engine& eng, platform::Services& services) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "engine/ui/Canvas.h"
 
+#include "game/GameSetup.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/PrefKeys.h"
@@ -46,17 +47,8 @@ std::vector<FixtureLevel> PackEndLevels() {
 
 namespace {
 void resetStatics() {
-    ShareClass::guan = -1;
-    ShareClass::Theme = 1;
-    ShareClass::Pack = 0;
-    ShareClass::zhepanl.reset();
-    ShareClass::Epanlf = false;
-    tanchuang::nowList.clear();
-    KeyParent::ResetStatics();
-    HintshakeP::clear();
-    LevelManager::Reset();
-    MySprite::Reset();
-    Generalfunction::Seed(7);
+    game::resetStatics();
+    Generalfunction::Seed(7);  // the wheel's shuffles come out the same in every run
 }
 }  // namespace
 

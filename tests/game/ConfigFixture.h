@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "game/GameSetup.h"
 #include "game/core/config/CalendarDays.h"
 #include "game/core/config/ConfigClass.h"
 #include "game/core/config/NewCelue.h"
@@ -45,9 +46,6 @@ protected:
     ~ConfigFixture() override {
         facade.reset();
         resetStatics();
-        Language::LanguageService::ResetInstance();
-        quelt::model::LevelManager::Reset();
-        MySprite::Reset();
         PlatformContext::Set(nullptr);
     }
 
@@ -70,12 +68,7 @@ protected:
             TimeConvertTool::ToShortDateString(CalendarDays::AddDays(DateTime::Now(), -days).Date()));
     }
 
-    static void resetStatics() {
-        chelue::Reset();
-        NewCelue::IndiaTest = false;
-        NewCelue::giftday = 7;
-        tuisong::tui_word.reset();
-    }
+    static void resetStatics() { game::resetStatics(); }
 
     // Levels completed in English.
     static void latest(int level) { quelt::model::LevelManager::SetLatestLevel(0, level); }

@@ -18,12 +18,6 @@ namespace board_testing {
 
 class FinishPanelTest : public BoardTest {
 protected:
-    ~FinishPanelTest() override {
-        suye::num = -1;
-        suye::Grownum = 0;
-        finishparent::pageFflag = false;
-        finishparent::passedNewest = false;
-    }
     void solveLevel0() {
         for (const char* w : {"TEA", "EAT", "ATE"}) swipeWord(w);
         app->runUntil([this] { return finishPanels() == 1; }, 4);

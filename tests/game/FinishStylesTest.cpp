@@ -85,13 +85,6 @@ protected:
         suye::num = 0;
         suye::Grownum = 1;
     }
-    ~FinishStylesTest() override {
-        suye::num = -1;
-        suye::Grownum = 0;
-        finishparent::pageFflag = false;
-        finishparent::passedNewest = false;
-        theme_finishpanl::type3_flag = false;
-    }
     // Solves level 0 and opens the shipped panel for it.
     theme_finishpanl& finishLevel0(std::vector<std::string> words = {"TEA", "EAT", "ATE"}, int level = 0) {
         openBoard("Game2", level);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/GameSetup.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/CultureInfo.h"
@@ -10,14 +11,7 @@ namespace game_testing {
 namespace {
 
 void resetSharedState() {
-    ShareClass::languenow = 0;
-    ShareClass::guan = -1;
-    ShareClass::Pack = 0;
-    ShareClass::Theme = 1;
-    ShareClass::zhepanl.reset();
-    ShareClass::IsNewDaily.fill(false);
-    ShareClass::IsFirstIn.fill(true);
-    CultureInfo::SetCurrentCulture(CultureInfo::InvariantCulture());
+    game::resetStatics();
 }
 
 }  // namespace

@@ -16,11 +16,7 @@ HomeTest::HomeTest() {
     suye::Grownum = 0;
 }
 
-HomeTest::~HomeTest() {
-    ThemeManager::themeIndex = 0;
-    suye::num = -1;
-    suye::Grownum = 0;
-}
+HomeTest::~HomeTest() = default;
 
 void HomeTest::player(int mode, int skin) {
     ShareClass::Theme = mode;

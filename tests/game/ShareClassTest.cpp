@@ -17,14 +17,7 @@ namespace {
 using quelt::model::Extensions;
 using quelt::model::LevelManager;
 
-class ShareClassTest : public game_testing::GameFixture {
-protected:
-    ~ShareClassTest() override {
-        Language::LanguageService::ResetInstance();
-        LevelManager::Reset();
-        MySprite::Reset();
-    }
-};
+using ShareClassTest = game_testing::GameFixture;
 
 TEST_F(ShareClassTest, LanguageTableGivesNamesCodesAndPacks) {
     struct Row {

@@ -32,14 +32,7 @@ public:
 };
 
 void resetUiState() {
-    tanchuang::nowList.clear();
-    ThemeManager::themeIndex = 0;
-    GameCanvasMatch::canvasSize_x = 1080;
-    GameCanvasMatch::canvasSize_y = 1920;
-    quelt::utils::CanvasFitter::CanvasWidthOrHeightValue = 1;
-    ShareClass::bottomUp.clear();
-    ShareClass::bottomDown.clear();
-    ShareClass::zhepanlEvent.clear();
+    game::resetStatics();
 }
 
 }  // namespace
@@ -48,8 +41,7 @@ UiFixture::UiFixture() {
     game::registerComponents(*eng);
     // The game's own assets after the test's, for the shared panel pieces.
     eng->resources().addRoot(ORVANTA_ASSETS_DIR);
-    Language::LanguageService::ResetInstance();  // its texts come from this engine's resources
-    resetUiState();
+    resetUiState();  // the texts, among the rest, come from this engine's resources
     canvas = eng->createObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     overlay = eng->createObject("zhepanl", canvas);
@@ -62,7 +54,6 @@ UiFixture::UiFixture() {
 }
 
 UiFixture::~UiFixture() {
-    Language::LanguageService::ResetInstance();
     resetUiState();
 }
 

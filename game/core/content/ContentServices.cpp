@@ -8,6 +8,7 @@
 #include "game/core/content/MySprite.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/util/SafetyUtils.h"
+#include "game/core/util/StaticResets.h"
 
 void ContentServices::Install() {
     if (GameContext::IsSet()) quelt::utils::SafetyUtils::Configure(GameContext::engine().settings());
@@ -22,4 +23,8 @@ void ContentServices::Uninstall() {
     Language::LanguageService::ResetInstance();
     quelt::model::LevelManager::Reset();
     MySprite::Reset();
+}
+
+void ContentServices::RegisterResets() {
+    StaticResets::Add("core/content", [] { Uninstall(); });
 }

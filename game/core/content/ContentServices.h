@@ -13,4 +13,6 @@ public:
     static void RegisterComponents(engine::ComponentRegistry& registry);
     // Forgets every content service (a new engine, a test).
     static void Uninstall();
+    // Adds the content services' forgetting to the static resets.
+    static void RegisterResets();
 };

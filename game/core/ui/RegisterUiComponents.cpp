@@ -1,4 +1,9 @@
 #include "game/core/ui/RegisterUiComponents.h"
+#include "game/core/ui/ThemeManager.h"
+#include "game/core/ui/layout/CanvasFitter.h"
+#include "game/core/ui/layout/GameCanvasMatch.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/core/util/StaticResets.h"
 
 #include "engine/serial/ComponentRegistry.h"
 #include "game/core/ui/PreLoading.h"
@@ -18,26 +23,26 @@
 #include "game/core/ui/sound/BGM.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/ui/tanchuang.h"
-#include "game/core/ui/widgets/buttonevent.h"
+#include "game/core/ui/widgets/AskFrends.h"
+#include "game/core/ui/widgets/BottomImage.h"
+#include "game/core/ui/widgets/Buttonclick.h"
+#include "game/core/ui/widgets/Destroyobj.h"
+#include "game/core/ui/widgets/FingerAnim.h"
+#include "game/core/ui/widgets/Flowlight.h"
+#include "game/core/ui/widgets/LoadingText.h"
+#include "game/core/ui/widgets/MoreXAnim.h"
+#include "game/core/ui/widgets/RotateAnimation.h"
 #include "game/core/ui/widgets/Saoguangbtn.h"
-#include "game/core/ui/widgets/scbtn.h"
 #include "game/core/ui/widgets/Theme_LeafAnim.h"
+#include "game/core/ui/widgets/UnderLine.h"
 #include "game/core/ui/widgets/WindowsAnim.h"
+#include "game/core/ui/widgets/buttonevent.h"
 #include "game/core/ui/widgets/donghua.h"
 #include "game/core/ui/widgets/maxsudongh.h"
-#include "game/core/ui/widgets/saoguang.h"
-#include "game/core/ui/widgets/FingerAnim.h"
-#include "game/core/ui/widgets/MoreXAnim.h"
-#include "game/core/ui/widgets/playbtn.h"
-#include "game/core/ui/widgets/Buttonclick.h"
 #include "game/core/ui/widgets/myScrollbar.h"
-#include "game/core/ui/widgets/Flowlight.h"
-#include "game/core/ui/widgets/UnderLine.h"
-#include "game/core/ui/widgets/LoadingText.h"
-#include "game/core/ui/widgets/RotateAnimation.h"
-#include "game/core/ui/widgets/Destroyobj.h"
-#include "game/core/ui/widgets/BottomImage.h"
-#include "game/core/ui/widgets/AskFrends.h"
+#include "game/core/ui/widgets/playbtn.h"
+#include "game/core/ui/widgets/saoguang.h"
+#include "game/core/ui/widgets/scbtn.h"
 
 void registerUiComponents(engine::ComponentRegistry& registry) {
     using namespace Orvanta2::Animation;
@@ -80,4 +85,14 @@ void registerUiComponents(engine::ComponentRegistry& registry) {
     registry.add<Destroyobj>();
     registry.add<BottomImage>();
     registry.add<AskFrends>();
+}
+
+void registerUiResets() {
+    StaticResets::Add("core/ui", [] {
+        tanchuang::nowList.clear();
+        ThemeManager::themeIndex = 0;
+        GameCanvasMatch::canvasSize_x = 1080;
+        GameCanvasMatch::canvasSize_y = 1920;
+        quelt::utils::CanvasFitter::CanvasWidthOrHeightValue = 1;
+    });
 }

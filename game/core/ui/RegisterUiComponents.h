@@ -6,3 +6,5 @@ class ComponentRegistry;
 }
 
 void registerUiComponents(engine::ComponentRegistry& registry);
+// Adds the UI framework's reset (the popup stack, the skin, the canvas sizes).
+void registerUiResets();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/map/ThemesQiehuan.h"
 
 namespace {
 using Handler = void (GameSlect::*)();
@@ -13,7 +14,7 @@ constexpr std::pair<std::string_view, Handler> kHandlers[] = {
     {"shuffle", &GameSlect::shuffle},   {"nextbtn", &GameSlect::nextbtn},
     {"testbtn", &GameSlect::testbtn},   {"hintbtn", &GameSlect::hintbtn},
     {"pausebtn", &GameSlect::pausebtn}, {"Buykeybtn", &GameSlect::Buykeybtn},
-    {"Bnousbtn", &GameSlect::Bnousbtn},
+    {"Bnousbtn", &GameSlect::Bnousbtn}, {"ThemesQiehuan.open", &GameSlect::modeChooser},
 };
 
 GameScene* board() {
@@ -68,4 +69,7 @@ void GameSlect::Buykeybtn() {
 }
 void GameSlect::Bnousbtn() {
     if (auto* b = board()) b->OnBnousbtnClick();
+}
+void GameSlect::modeChooser() {
+    ThemesQiehuan::open();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A board button's handler: the click goes to the active board (`GameScene::single`). `call`
 // names the handler, as a button's click list would: "shuffle", "nextbtn", "testbtn",
-// "hintbtn", "pausebtn", "Buykeybtn" or "Bnousbtn".
+// "hintbtn", "pausebtn", "Buykeybtn" or "Bnousbtn"; "ThemesQiehuan.open" opens the mode chooser,
+// which needs no board.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,7 @@ public:
     void pausebtn();
     void Buykeybtn();
     void Bnousbtn();
+    void modeChooser();
 
     // Runs the handler of that name; false when there is none.
     bool invoke(std::string_view handler);

@@ -1,20 +1,24 @@
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/core/util/StaticResets.h"
+#include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/board/HintshakeP.h"
+#include "game/puzzle/board/KeyParent.h"
 
 #include "engine/serial/ComponentRegistry.h"
+#include "game/puzzle/board/Epanl.h"
+#include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/Game2Control.h"
 #include "game/puzzle/board/GameControl.h"
 #include "game/puzzle/board/GameSlect.h"
-#include "game/puzzle/board/Theme_change.h"
-#include "game/puzzle/board/themebtn.h"
-#include "game/puzzle/board/GUIBezierPath.h"
-#include "game/puzzle/board/lines.h"
-#include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/HintshakeP.h"
-#include "game/puzzle/board/guli.h"
 #include "game/puzzle/board/KeyParent.h"
+#include "game/puzzle/board/Theme_change.h"
 #include "game/puzzle/board/ValueParent.h"
-#include "game/puzzle/board/valueKeyarry.h"
+#include "game/puzzle/board/guli.h"
+#include "game/puzzle/board/lines.h"
+#include "game/puzzle/board/themebtn.h"
 #include "game/puzzle/board/tishi.h"
+#include "game/puzzle/board/valueKeyarry.h"
 #include "game/puzzle/board/xsTextP.h"
 
 void registerBoardComponents(engine::ComponentRegistry& registry) {
@@ -43,4 +47,12 @@ void registerBoardComponents(engine::ComponentRegistry& registry) {
     registry.add<lines>();
     registry.add<sline>();
     registry.add<Xline>();
+}
+
+void registerBoardResets() {
+    StaticResets::Add("puzzle/board", [] {
+        KeyParent::ResetStatics();
+        HintshakeP::clear();
+        GameScene::isLevelChange = false;
+    });
 }

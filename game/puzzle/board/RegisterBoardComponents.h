@@ -5,3 +5,5 @@ class ComponentRegistry;
 }
 
 void registerBoardComponents(engine::ComponentRegistry& registry);
+// Adds the board's reset (the wheel path, the hint-button attention, the level-changed flag).
+void registerBoardResets();

@@ -1,4 +1,8 @@
 #include "game/puzzle/finish/RegisterFinishComponents.h"
+#include "game/core/util/StaticResets.h"
+#include "game/puzzle/finish/finishparent.h"
+#include "game/puzzle/finish/suye.h"
+#include "game/puzzle/finish/theme_finishpanl.h"
 
 #include "engine/serial/ComponentRegistry.h"
 #include "game/puzzle/finish/ArcMove.h"
@@ -20,4 +24,15 @@ void registerFinishComponents(engine::ComponentRegistry& registry) {
     registry.add<finishpanl>();
     registry.add<theme_finishpanl>();
     registry.add<finishxuanz>();
+}
+
+void registerFinishResets() {
+    StaticResets::Add("puzzle/finish", [] {
+        suye::num = -1;
+        suye::Grownum = 0;
+        finishparent::pageFflag = false;
+        finishparent::passedNewest = false;
+        finishparent::bonusWords = {};
+        theme_finishpanl::type3_flag = false;
+    });
 }
