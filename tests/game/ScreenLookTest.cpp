@@ -1,5 +1,5 @@
 // Every home, board and list in both looks and both skins, drawn headless in five languages: the
-// pictures go to screens/ in the build folder for review, and the pixels are checked: a found
+// pictures go to review/screens/ in the build folder for review, and the pixels are checked: a found
 // letter stands out from its cell (contrast at least 4.5:1), every button lies inside the window
 // and no text runs out of its box.
 #include <gtest/gtest.h>
@@ -55,12 +55,15 @@ protected:
             for (auto& level : board_testing::DefaultLevels()) many.push_back(level);
         useLevels(many);
         quelt::model::LevelManager::SetLatestLevel(12);
-        fs::create_directories("screens");
+        fs::create_directories(dir());
     }
     ~ScreenLookTest() override {
         ShareClass::languenow = 0;
         MySprite::Reset();
     }
+
+    // Where the pictures go for review, in the build folder.
+    static fs::path dir() { return fs::path(ORVANTA_REVIEW_DIR) / "screens"; }
 
     // Long frames: each one is drawn in full, and the screens only need to settle.
     void open(const std::string& scene) {
@@ -75,7 +78,7 @@ protected:
     engine::Bitmap shot(const std::string& name) {
         auto frame = app->engine().renderer().readBack();
         if (!frame) throw std::runtime_error("no frame");
-        engine::savePng(*frame, fs::path("screens") / (name + ".png"));
+        engine::savePng(*frame, dir() / (name + ".png"));
         return *frame;
     }
 

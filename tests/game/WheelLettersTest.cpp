@@ -72,7 +72,11 @@ TEST_F(WheelLettersTest, ClassicKeysShowTheirLettersAfterNextForTenLevels) {
         auto shot = app->engine().renderer().readBack();
         ASSERT_TRUE(shot);
         // For review: the board as drawn, in the build folder.
-        if (level < 2) engine::savePng(*shot, "wheel-letters-level" + std::to_string(level + 1) + ".png");
+        if (level < 2) {
+            std::filesystem::create_directories(ORVANTA_REVIEW_DIR);
+            engine::savePng(*shot, std::filesystem::path(ORVANTA_REVIEW_DIR) /
+                                       ("wheel-letters-level" + std::to_string(level + 1) + ".png"));
+        }
         ASSERT_FALSE(board().keylist.empty());
         for (KeyParent* key : board().keylist)
             EXPECT_GT(letterPixels(*shot, *key), 20) << "key " << key->tvalue() << " shows no letter";
