@@ -21,16 +21,6 @@ namespace {
 using quelt::model::LevelArchiveWriter;
 using quelt::model::WordListFile;
 
-std::optional<std::vector<SourceEntry>> readAll(const std::vector<WordSourceConfig>& sources, std::string* error) {
-    std::vector<SourceEntry> out;
-    for (const auto& source : sources) {
-        auto entries = WordSource::Read(source, kMaxWheelLetters, error);
-        if (!entries) return std::nullopt;
-        out.insert(out.end(), std::make_move_iterator(entries->begin()), std::make_move_iterator(entries->end()));
-    }
-    return out;
-}
-
 struct LanguageResult {
     GeneratedLanguage generated;
     LanguageReport report;
@@ -41,14 +31,16 @@ LanguageResult buildLanguage(const ContentConfig& config, const LanguageConfig& 
     LanguageResult result;
     result.generated.code = lang.code;
     std::string error;
-    auto grid = readAll(lang.grid, &error);
-    auto bonus = grid ? readAll(lang.bonus, &error) : std::nullopt;
-    auto names = bonus ? readAll(lang.exclude, &error) : std::nullopt;
-    if (!names) {
+    auto grid = WordLists::ReadSources(lang.grid, kMaxWheelLetters, &error);
+    auto bonus = grid ? WordLists::ReadSources(lang.bonus, kMaxWheelLetters, &error) : std::nullopt;
+    auto names = bonus ? WordLists::ReadSources(lang.exclude, kMaxWheelLetters, &error) : std::nullopt;
+    auto lists = names ? WordLists::Load(lang, &error) : std::nullopt;
+    if (!lists) {
         result.generated.error = "language " + lang.code + ": " + error;
         return result;
     }
-    WordIndex index(lang, WordIndex::Normalise(lang, *grid, *names), WordIndex::Normalise(lang, *bonus, *names));
+    WordIndex index(lang, WordIndex::Normalise(lang, *grid, *names, &*lists),
+                    WordIndex::Normalise(lang, *bonus, *names, &*lists), &*lists);
     bool english = lang.index == 0;
     int count = PackLayout::LevelCount(english, lang.packs, lang.daily.lowest, config.dailyMargin);
     result.generated = LevelGenerator(lang, index, config.seed).Generate(count);
@@ -84,8 +76,8 @@ std::vector<const LanguageConfig*> selected(const ContentConfig& config, const B
 }
 
 // Languages are independent and seeded each on their own, so threads do not change the bytes.
-std::vector<LanguageResult> buildInParallel(const ContentConfig& config, const std::vector<const LanguageConfig*>& langs,
-                                            int threads) {
+std::vector<LanguageResult> buildInParallel(const ContentConfig& config,
+                                            const std::vector<const LanguageConfig*>& langs, int threads) {
     std::vector<LanguageResult> results(langs.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
@@ -120,8 +112,12 @@ std::vector<std::string> ContentBuild::MissingSources(const ContentConfig& confi
     std::set<std::string> seen;
     for (const auto& [file, package] : config.requiredFiles()) {
         if (std::filesystem::exists(file) || !seen.insert(file).second) continue;
-        out.push_back("word source " + file + " is missing: install the Debian package " + package +
-                      " (scripts/setup-deps installs every content package)");
+        bool npm = file.starts_with((DataCacheDir() / "npm").string());
+        out.push_back(
+            "word source " + file + " is missing: " +
+            (npm ? "run scripts/setup-deps, which fetches the npm package " + package + " into the data cache"
+                 : "install the Debian package " + package +
+                       " (scripts/setup-deps installs every content package)"));
     }
     return out;
 }
@@ -141,8 +137,8 @@ std::optional<std::vector<LanguageReport>> ContentBuild::BuildLevels(const Conte
         if (error->empty()) *error = "no languages to build";
         return std::nullopt;
     }
-    int threads = options.threads > 0 ? options.threads
-                                      : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    int threads =
+        options.threads > 0 ? options.threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     auto results = buildInParallel(config, langs, std::min(threads, int(langs.size())));
 
     std::vector<quelt::model::ArchiveEntry> entries;
@@ -157,7 +153,8 @@ std::optional<std::vector<LanguageReport>> ContentBuild::BuildLevels(const Conte
         reports.push_back(r.report);
     }
     std::string why;
-    auto archive = LevelArchiveWriter::Write(entries, settings.getString(LevelArchiveWriter::kPasswordSetting), &why);
+    auto archive =
+        LevelArchiveWriter::Write(entries, settings.getString(LevelArchiveWriter::kPasswordSetting), &why);
     if (!archive) {
         *error = "cannot write the level archive: " + why;
         return std::nullopt;
@@ -175,7 +172,8 @@ std::optional<size_t> ContentBuild::BuildMeanings(const std::filesystem::path& d
     if (!levels) return std::nullopt;
     std::set<std::string> words;
     for (const auto& level : *levels) {
-        for (const auto& p : level.levelBean.PuzzleItems) words.insert(quelt::utils::WordText::ToLowerUtf8(p.puzzle));
+        for (const auto& p : level.levelBean.PuzzleItems)
+            words.insert(quelt::utils::WordText::ToLowerUtf8(p.puzzle));
         for (const auto& b : level.bonusWords)
             if (!b.empty()) words.insert(quelt::utils::WordText::ToLowerUtf8(b));
     }

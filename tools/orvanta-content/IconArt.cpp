@@ -48,9 +48,9 @@ std::string Hex(Color c) {
 std::filesystem::path IconArt::DefaultCache() {
     if (const char* set = std::getenv("ORVANTA_ART_CACHE"); set && *set) return set;
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "orvanta" / "art";
+        return std::filesystem::path(xdg) / "orvanta" / "npm";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".cache" / "orvanta" / "art";
+    return std::filesystem::path(home ? home : ".") / ".cache" / "orvanta" / "npm";
 }
 
 bool IconArt::Available(std::string* error) const {

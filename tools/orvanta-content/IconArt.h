@@ -16,11 +16,11 @@ namespace content {
 
 class IconArt {
 public:
-    // Where setup-deps keeps the sets when no folder is given.
+    // Where setup-deps keeps the npm data (scripts/npm-data.txt) when no folder is given.
     static std::filesystem::path DefaultCache();
     // The folders of the two pinned packages under `cache`.
-    static constexpr std::string_view kEmojiPackage = "twemoji/svg@15.0.0";
-    static constexpr std::string_view kLinePackage = "tabler/icons@3.57.0";
+    static constexpr std::string_view kEmojiPackage = "@twemoji/svg@15.0.0";
+    static constexpr std::string_view kLinePackage = "@tabler/icons@3.57.0";
 
     explicit IconArt(std::filesystem::path cache) : cache_(std::move(cache)) {}
 
