@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +246,13 @@ struct FontLibrary::Impl {
         return fallback != kNoFace ? fallback : preferred;
     }
 
+    bool providesAll(int face, std::string_view line, const Run& run) {
+        if (face == kNoFace) return false;
+        for (size_t at = run.begin; at < run.end;)
+            if (!provides(face, nextCodePoint(line, at))) return false;
+        return true;
+    }
+
     std::vector<Run> splitRuns(std::string_view line, bool bold) {
         std::vector<Run> runs;
         for (size_t at = 0; at < line.size();) {
@@ -261,6 +269,13 @@ struct FontLibrary::Impl {
                 }
             }
             int face = faceFor(cp, script, bold);
+            // A mark of a script placed on a neutral base (a Thai vowel on the dotted circle)
+            // is shaped with the base in the mark's font, so the font can place it.
+            if (!weak && !runs.empty() && runs.back().face != face && runs.back().script == Script::Common &&
+                u_charType(UChar32(cp)) == U_NON_SPACING_MARK && providesAll(face, line, runs.back())) {
+                runs.back() = {runs.back().begin, at, face, script};
+                continue;
+            }
             if (!runs.empty() && runs.back().face == face &&
                 (weak || runs.back().script == script || runs.back().script == Script::Common)) {
                 runs.back().end = at;

@@ -208,6 +208,23 @@ BitmapPtr loadBitmap(std::string_view bytes) {
     return loadBitmap(std::as_bytes(std::span(bytes.data(), bytes.size())));
 }
 
+BitmapPtr rasteriseSvg(std::string_view svg, int width, int height) {
+    initImageLibrary();
+    bool usable =
+        !svg.empty() && svg.size() <= size_t(std::numeric_limits<int>::max()) && width > 0 && height > 0;
+    SDL_RWops* rw = usable ? SDL_RWFromConstMem(svg.data(), int(svg.size())) : nullptr;
+    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    Bitmap bitmap = surface ? fromSurface(surface.get()) : Bitmap{};
+    if (bitmap.empty()) {
+        Log::warning(kTag, "cannot rasterise an SVG at " + std::to_string(width) + "x" +
+                               std::to_string(height) + ": " +
+                               std::string(usable ? IMG_GetError() : "no data or no size"));
+        return nullptr;
+    }
+    return std::make_shared<const Bitmap>(std::move(bitmap));
+}
+
 BitmapPtr loadBitmapFile(const std::filesystem::path& file) {
     std::optional<std::string> bytes = readFile(file);
     if (!bytes) {

@@ -52,6 +52,8 @@ using BitmapPtr = std::shared_ptr<const Bitmap>;
 // Decodes PNG, JPEG or SVG (SVG at its own size); null and a log line when the bytes are not an image.
 BitmapPtr loadBitmap(std::span<const std::byte> bytes);
 BitmapPtr loadBitmap(std::string_view bytes);
+// Rasterises an SVG document at width x height pixels; null and a log line when it is not one.
+BitmapPtr rasteriseSvg(std::string_view svg, int width, int height);
 // Reads and decodes a file; a missing or unreadable file logs one line naming it and gives null.
 BitmapPtr loadBitmapFile(const std::filesystem::path& file);
 

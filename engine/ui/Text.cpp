@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/font/FontLibrary.h"
@@ -78,9 +80,29 @@ int Text::fontSizeUsed() {
             lineSpacing};
     if (fit_ && fit_->first == key) return fit_->second;
     FontLibrary& fonts = engine().fonts();
+    // A size fits when the block fits and no word has to be broken inside to fit the width
+    // ("Settin-gs"). Long runs without spaces (Thai or Japanese sentences) may still wrap anywhere.
+    std::vector<std::string> words;
+    if (key.wrap)
+        for (size_t at = 0; at < text.size();) {
+            size_t end = std::min(text.find_first_of(" \n", at), text.size());
+            std::string word = text.substr(at, end - at);
+            const size_t codePoints = size_t(std::count_if(word.begin(), word.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            }));
+            if (!word.empty() && codePoints <= 24) words.push_back(std::move(word));
+            at = end + 1;
+        }
     auto fits = [&](int size) {
         TextBlock block = layout(fonts, shown(size, key.wrap ? key.width : 0, true));
-        return block.width <= key.width && block.height <= key.height;
+        if (block.width > key.width || block.height > key.height) return false;
+        for (const std::string& word : words) {
+            Shown one = shown(size, 0, true);
+            one.text = word;
+            // With room for the drawn size, which is rounded to whole pixels on a scaled canvas.
+            if (layout(fonts, one).width * 1.06f > float(key.width)) return false;
+        }
+        return true;
     };
     // Fitting only gets harder as the size grows: search for the last size that fits.
     int lo = key.minSize, hi = key.maxSize;

@@ -179,3 +179,42 @@ TEST_F(InputFieldTest, FieldThatIsNotInteractableTakesNoFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label that fits its text to its box shrinks a word until it fits whole on its line, so a
+// button never shows "Setting" over "s".
+TEST_F(WidgetTest, BestFitKeepsEveryWordWhole) {
+    GameObject* root = canvas();
+    struct Case {
+        const char* text;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {"Settings", {180, 100}}, {"Einstellungen", {180, 100}}, {"Tap two words", {200, 120}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* label = box(c.text, root, {0, 0}, c.size, false)->AddComponent<engine::Text>();
+        label->text = c.text;
+        label->bestFit = true;
+        label->minSize = 10;
+        label->maxSize = 60;
+        frame();
+        const int size = label->fontSizeUsed();
+        // At the size chosen, the longest word laid out alone fits the width.
+        label->bestFit = false;
+        label->fontSize = size;
+        label->horizontalOverflow = engine::Text::Overflow::Overflow;
+        std::string longest;
+        for (size_t at = 0; at <= label->text.size();) {
+            size_t end = std::min(label->text.find(' ', at), label->text.size());
+            if (end - at > longest.size()) longest = label->text.substr(at, end - at);
+            at = end + 1;
+        }
+        label->text = longest;
+        EXPECT_LE(label->preferredWidth(), c.size.x + 0.5f) << "at size " << size;
+        EXPECT_GE(size, 10);
+    }
+}
+
+}  // namespace

@@ -39,6 +39,27 @@ protected:
     }
 };
 
+// The word being spelt sits inside its dark box, on both boards.
+TEST_F(BoardFeedbackTest, ThePreviewLettersSitInTheirBox) {
+    openBoard("Game2");
+    pressKey(keyOf("T"));
+    moveToKey(keyOf("E"));
+    auto& box = app->find("Preview/Rect")->rectTransform();
+    ASSERT_TRUE(box.gameObject().activeInHierarchy());
+    engine::Rect area = box.worldRect();
+    int letters = 0;
+    for (size_t i = 0; i < box.gameObject().childCount(); ++i) {
+        engine::GameObject* letter = box.gameObject().child(i);
+        if (!letter->activeSelf()) continue;
+        ++letters;
+        auto& r = letter->rectTransform();
+        engine::Vec2 centre = r.localToWorld().apply(r.rect().center());
+        EXPECT_TRUE(area.contains(centre)) << "a letter at " << centre.x << "," << centre.y;
+    }
+    EXPECT_EQ(letters, 2);
+    releaseFinger();
+}
+
 TEST_F(BoardFeedbackTest, NoticesShowTheirTextThenFadeAway) {
     openBoard();
     swipeWord("ETA");
@@ -195,6 +216,21 @@ TEST_F(BonusPanelTest, AFoundBonusWordIsListedAgainAfterARestart) {
     EXPECT_EQ(board().lastWord, WordKind::RepeatedBonus);
     EXPECT_EQ(noticeShown(), "Duplicate Bonus Word!");
     EXPECT_EQ(listed().size(), 1u);
+}
+
+TEST_F(BonusPanelTest, AClickWithinOneFrameOpensThePanelAndLeavesItOpen) {
+    openBoard();
+    auto at = centre("BonusBtn");
+    app->press(at);
+    app->release(at);
+    app->step();
+    app->runFor(0.5);
+    EXPECT_TRUE(panel().gameObject().activeSelf());
+    EXPECT_TRUE(ShareClass::Epanlf);
+    // The next tap outside still closes it.
+    app->tap(centre("Title"));
+    app->runFor(0.5);
+    EXPECT_FALSE(panel().gameObject().activeSelf());
 }
 
 TEST_F(BonusPanelTest, AReplayedLevelHidesTheButtonAndItsBonusWordsAreWrong) {

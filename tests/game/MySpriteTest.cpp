@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/font/FontLibrary.h"
 #include "engine/render/Bitmap.h"
 #include "game/core/content/BoxSprite.h"
 #include "game/core/content/KeyLetterArt.h"
@@ -138,3 +141,42 @@ TEST(BoxSprite, LoadsTheFiftyFramesInOrder) {
 }
 
 }  // namespace
+
+// A Thai vowel mark alone sits where the font puts it on its dotted circle, and the circle is in
+// the middle of the key (not the circle and mark together, which pushed the circle aside).
+TEST(KeyLetterArt, ALoneMarksDottedCircleIsCentred) {
+    engine::FontLibrary fonts;
+    const int cell = quelt::model::KeyLetterArt::kCell;
+    struct Ink {
+        int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    };
+    auto inkOf = [](const engine::Bitmap& b) {
+        Ink ink;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (b.pixel(x, y).a > 0.3f) {
+                    ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                    ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+                }
+        return ink;
+    };
+    auto circle =
+        fonts.renderText("\u25CC", quelt::model::KeyLetterArt::kPixelSize, engine::Color::white(), true);
+    ASSERT_TRUE(circle);
+    const Ink c = inkOf(*circle);
+    const int w = c.right - c.left + 1, h = c.bottom - c.top + 1;
+    struct Case {
+        const char* mark;
+        bool above;
+    };
+    for (const Case& m :
+         {Case{"\u0E35", true}, Case{"\u0E34", true}, Case{"\u0E48", true}, Case{"\u0E38", false}}) {
+        SCOPED_TRACE(m.mark);
+        const Ink ink = inkOf(quelt::model::KeyLetterArt::Draw(fonts, m.mark));
+        ASSERT_GE(ink.right, 0);
+        // The circle is the lowest ink under a mark above it, the highest over one below.
+        const float circleTop = m.above ? float(ink.bottom - h + 1) : float(ink.top);
+        EXPECT_NEAR(circleTop + h / 2.f, cell / 2.f, 3.f);
+        EXPECT_NEAR(ink.left + w / 2.f, cell / 2.f, 3.f);
+    }
+}

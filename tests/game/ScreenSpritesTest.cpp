@@ -7,7 +7,9 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/content/ContentServices.h"
+#include "game/core/content/LanguageService.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/LevelLanguage.h"
@@ -138,6 +140,48 @@ TEST_F(ScreenSpritesTest, EveryLanguagesPlayButtonShowsItsOwnPicture) {
             EXPECT_EQ(picture->size(), (engine::Vec2{560, 200}));  // the button's own size
             EXPECT_FALSE(logs.contains("no language sprite"));
         }
+        ShareClass::languageNow(0);
+    }
+}
+
+// The home buttons' words are UI texts: each language shows its own.
+TEST_F(ScreenSpritesTest, TheHomeButtonsSpeakEveryLanguage) {
+    struct Home {
+        int mode;
+        const char* scene;
+        std::vector<std::pair<const char*, const char*>> labels;  // object, text key
+    };
+    const Home homes[] = {
+        {1, "Start2",
+         {{"Canvas/DailyBtn/Label", "Daily"},
+          {"Canvas/VocabularyBtn/Label", "Words"},
+          {"Canvas/RightIcons/MiniGameBtn/Label", "Games"},
+          {"Canvas/SettingBtn/Label", "Settings"}}},
+        {0, "Start", {{"Canvas/SettingBtn/Label", "Settings"}}},
+    };
+    for (const Home& home : homes) {
+        SCOPED_TRACE(home.scene);
+        player(home.mode, 0);
+        openScene(home.scene);
+        for (int lang = 0; lang < quelt::model::kLanguageCount; ++lang) {
+            SCOPED_TRACE(lang);
+            testing_support::LogCapture logs;
+            ShareClass::languageNow(lang);
+            app->step();
+            for (const auto& [path, key] : home.labels) {
+                engine::GameObject* label = object(path);
+                ASSERT_NE(label, nullptr) << path;
+                const std::string expected =
+                    Language::LanguageService::Instance().GetFromFile("Language", key, "(missing)");
+                EXPECT_EQ(label->GetComponent<engine::Text>()->text, expected) << path;
+                EXPECT_NE(expected, "(missing)");
+            }
+            EXPECT_FALSE(logs.contains("Localization Key Not Found"));
+        }
+        // Spot checks that they are translated, not copied.
+        ShareClass::languageNow(1);  // German
+        app->step();
+        EXPECT_EQ(object("Canvas/SettingBtn/Label")->GetComponent<engine::Text>()->text, "Einstellungen");
         ShareClass::languageNow(0);
     }
 }

@@ -162,6 +162,32 @@ TEST_F(SwipeLineTest, TheThemeLineRunsThroughTheKeysToTheFingerAndGoesWithTheSwi
     releaseFinger();
 }
 
+// A quick finger: the press on the first key and the first move, straight onto the second key,
+// come in one frame.
+TEST_F(SwipeLineTest, AFirstMoveStraightOntoTheSecondKeyDrawsTheFirstSpan) {
+    for (const char* scene : {"Game2", "Game"}) {
+        SCOPED_TRACE(scene);
+        openBoard(scene);
+        KeyParent &t = keyOf("T"), &e = keyOf("E");
+        app->press(*testing_support::HeadlessApp::screenCenterOf(t.gameObject()));
+        moveTo(*testing_support::HeadlessApp::screenCenterOf(e.gameObject()));
+        EXPECT_EQ(path(), "TE");
+        if (std::string(scene) == "Game2") {
+            ASSERT_EQ(curve().anchorPointsList.size(), 3u);
+            EXPECT_TRUE(near(curve().anchorPointsList[0], at(t)));
+            EXPECT_TRUE(near(curve().anchorPointsList[1], at(e)));
+        } else {
+            ASSERT_TRUE(keyBtn::line);
+            auto& classic = *keyBtn::line;
+            ASSERT_EQ(classic.Nsl.size(), 1u);
+            EXPECT_TRUE(classic.Nsl[0]->gameObject().activeSelf());
+            EXPECT_TRUE(
+                near(classic.Nsl[0]->rectTransform().anchoredPosition, t.rectTransform().anchoredPosition));
+        }
+        releaseFinger();
+    }
+}
+
 TEST_F(SwipeLineTest, EachLevelTakesTheNextLineLook) {
     openBoard("Game2");
     auto& path = curve();

@@ -16,6 +16,7 @@
 #include "game/core/util/WordText.h"
 #include "tools/orvanta-content/ContentBuild.h"
 #include "tools/orvanta-content/ContentReader.h"
+#include "tools/orvanta-content/IconArt.h"
 #include "tools/orvanta-content/PasswordZipReader.h"
 #include "tools/orvanta-content/PictureWords.h"
 #include "tools/orvanta-content/SpriteBuild.h"
@@ -154,10 +155,11 @@ int buildSprites(const Invocation& inv, std::ostream& out, std::ostream& err) {
     std::string why;
     std::string dir = generatedDir(inv, "--out");
     auto report = SpriteBuild::Build(dir, inv.option("--texts", ORVANTA_LANGUAGE_SPRITES), &why,
-                                     inv.option("--ui-texts", ORVANTA_UI_TEXTS));
+                                     inv.option("--ui-texts", ORVANTA_UI_TEXTS),
+                                     inv.option("--art", IconArt::DefaultCache().string()));
     if (!report) return fail(err, why);
-    out << report->keyLetters << " key letters, " << report->languageSets << " language sets and "
-        << report->boxFrames << " box frames written to " << dir << "\n";
+    out << report->keyLetters << " key letters, " << report->languageSets << " language sets, "
+        << report->boxFrames << " box frames and " << report->icons << " icons written to " << dir << "\n";
     return 0;
 }
 
@@ -327,7 +329,7 @@ const std::vector<CommandInfo>& commands() {
         {"decrypt-line", "BASE64", 1, decryptLine},
         {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
-        {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR]", 0, buildSprites},
+        {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR] [--art DIR]", 0, buildSprites},
         {"build-minigames", "[--config FILE] [--out DIR] [--wordnet DIR] [--emoji FONT]", 0, buildMiniGames},
         {"word-report", "[--config FILE] [--in DIR] [--lang CODE]...", 0, wordReport},
         {"pack-levels", "LANG LEVELS.json BONUS.txt SPECIAL.txt [--out DIR]", 4, packLevels},

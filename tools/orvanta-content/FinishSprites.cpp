@@ -16,7 +16,8 @@ constexpr float kPi = 3.14159265f;
 constexpr int kTree = 400;
 
 void Circle(Bitmap& image, float cx, float cy, float r, Color colour) {
-    Paint(image, Disc(cx, cy, r), colour, {int(cx - r - 1), int(cy - r - 1), int(cx + r + 2), int(cy + r + 2)});
+    Paint(image, Disc(cx, cy, r), colour,
+          {int(cx - r - 1), int(cy - r - 1), int(cx + r + 2), int(cy + r + 2)});
 }
 
 void Box(Bitmap& image, float left, float top, float width, float height, float radius, Color colour) {
@@ -59,12 +60,11 @@ Bitmap LeafIcon() {
 Bitmap VideoIcon() {
     Bitmap image(110, 80);
     Box(image, 4, 10, 72, 60, 12, Color::white());
-    Paint(
-        image,
-        [](float x, float y) {
-            return std::max({70 - x, x - 106, std::abs(y - 40) - (x - 70) * 0.6f - 10});
-        },
-        Color::white(), {66, 0, 110, 80});
+    Paint(image,
+          [](float x, float y) {
+              return std::max({70 - x, x - 106, std::abs(y - 40) - (x - 70) * 0.6f - 10});
+          },
+          Color::white(), {66, 0, 110, 80});
     Play(image, 40, 40, 30, Color::rgba8(0x3b, 0xb2, 0x73));
     return image;
 }
@@ -177,15 +177,20 @@ std::vector<SpriteBuild::Frame> FinishSprites::TreeFrames() {
     return frames;
 }
 
-std::vector<SpriteBuild::Frame> FinishSprites::PanelFrames() {
+std::vector<SpriteBuild::Frame> FinishSprites::PanelFrames(const std::vector<SpriteBuild::Frame>& icons) {
+    auto art = [&](const char* name, Bitmap drawn) {
+        for (const auto& [icon, bitmap] : icons)
+            if (icon == name) return bitmap;
+        return drawn;
+    };
     std::vector<SpriteBuild::Frame> frames;
-    frames.emplace_back("coin", CoinIcon());
-    frames.emplace_back("leaf", LeafIcon());
+    frames.emplace_back("coin", art("coin", CoinIcon()));
+    frames.emplace_back("leaf", art("leaf", LeafIcon()));
     frames.emplace_back("video", VideoIcon());
     frames.emplace_back("rays", Rays());
     frames.emplace_back("next", NextIcon());
     frames.emplace_back("wheel", WheelIcon());
-    frames.emplace_back("book", BookIcon());
+    frames.emplace_back("book", art("book", BookIcon()));
     frames.emplace_back("titlebj0", Bar(760, 150, Color::rgba8(0x2e, 0xa4, 0x9c)));
     frames.emplace_back("titlebj1", Bar(760, 150, Color::rgba8(0xd6, 0x28, 0x39)));
     frames.emplace_back("bar0", Bar(600, 48, Color::rgba8(0x4e, 0xe6, 0x30)));
@@ -194,9 +199,10 @@ std::vector<SpriteBuild::Frame> FinishSprites::PanelFrames() {
     return frames;
 }
 
-bool FinishSprites::Write(const std::filesystem::path& spriteDir, std::string* error) {
+bool FinishSprites::Write(const std::filesystem::path& spriteDir,
+                          const std::vector<SpriteBuild::Frame>& icons, std::string* error) {
     return SpriteBuild::WriteSet(spriteDir / "shu", TreeFrames(), error) &&
-           SpriteBuild::WriteSet(spriteDir / "finish", PanelFrames(), error);
+           SpriteBuild::WriteSet(spriteDir / "finish", PanelFrames(icons), error);
 }
 
 }  // namespace content

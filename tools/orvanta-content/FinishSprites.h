@@ -17,9 +17,11 @@ public:
     // Stage 1 is a sprout; each stage adds height, crown and, from stage 10, fruit.
     static engine::Bitmap TreeStage(int stage);
     static std::vector<SpriteBuild::Frame> TreeFrames();
-    static std::vector<SpriteBuild::Frame> PanelFrames();
+    // The coin, leaf and book come from `icons` (the icon art's frames) when it has them.
+    static std::vector<SpriteBuild::Frame> PanelFrames(const std::vector<SpriteBuild::Frame>& icons);
     // Writes both sets under `spriteDir`.
-    static bool Write(const std::filesystem::path& spriteDir, std::string* error);
+    static bool Write(const std::filesystem::path& spriteDir, const std::vector<SpriteBuild::Frame>& icons,
+                      std::string* error);
 };
 
 }  // namespace content

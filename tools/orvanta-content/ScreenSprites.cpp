@@ -28,7 +28,8 @@ Bitmap PlayButton(engine::FontLibrary& fonts, const std::string& text) {
     Paint(image, RoundRect(0, 0, width, height - 14, (height - 14) / 2.f), Color::rgba8(0x3b, 0xb2, 0x73));
     Paint(image, RoundRect(28, 12, width - 56, 50, 25), Color::white().withAlpha(0.18f));
     int size = 84;
-    if (int wide = fonts.measureText(text, size, true).width; wide > room) size = std::max(12, size * room / wide);
+    if (int wide = fonts.measureText(text, size, true).width; wide > room)
+        size = std::max(12, size * room / wide);
     while (size > 12 && fonts.measureText(text, size, true).width > room) --size;
     engine::BitmapPtr label = fonts.renderText(text, size, Color::white(), true);
     const int left = (width - (arrow + gap + label->width)) / 2, middle = (height - 14) / 2;
@@ -145,7 +146,8 @@ std::vector<SpriteBuild::Frame> PickFrames(std::vector<SpriteBuild::Frame> from,
                                            std::initializer_list<std::string_view> names) {
     std::vector<SpriteBuild::Frame> picked;
     for (auto& frame : from)
-        if (std::find(names.begin(), names.end(), frame.first) != names.end()) picked.push_back(std::move(frame));
+        if (std::find(names.begin(), names.end(), frame.first) != names.end())
+            picked.push_back(std::move(frame));
     return picked;
 }
 
@@ -171,9 +173,9 @@ bool ScreenSprites::AddLanguageFrames(std::vector<SpriteBuild::Frame>& frames, e
     return true;
 }
 
-std::vector<ScreenSprites::Set> ScreenSprites::SceneSets() {
+std::vector<ScreenSprites::Set> ScreenSprites::SceneSets(const std::vector<SpriteBuild::Frame>& icons) {
     std::vector<Set> sets;
-    sets.push_back({"theme_shou", PickFrames(FinishSprites::PanelFrames(), {"leaf", "coin"})});
+    sets.push_back({"theme_shou", PickFrames(FinishSprites::PanelFrames(icons), {"leaf", "coin"})});
 
     Set slect{"Slect", {}};
     for (int pack = 0; pack < MostPacks(); ++pack)
@@ -197,8 +199,9 @@ std::vector<ScreenSprites::Set> ScreenSprites::SceneSets() {
     return sets;
 }
 
-bool ScreenSprites::Write(const std::filesystem::path& spriteDir, std::string* error) {
-    for (const auto& set : SceneSets())
+bool ScreenSprites::Write(const std::filesystem::path& spriteDir,
+                          const std::vector<SpriteBuild::Frame>& icons, std::string* error) {
+    for (const auto& set : SceneSets(icons))
         if (!SpriteBuild::WriteSet(spriteDir / set.name, set.frames, error)) return false;
     return true;
 }

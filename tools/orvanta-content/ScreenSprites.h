@@ -32,12 +32,14 @@ public:
     // Appends the language's own pictures to its set's frames, its texts read from
     // `uiTexts`/`language`/. False with `error` set when the folder or a text is missing.
     static bool AddLanguageFrames(std::vector<SpriteBuild::Frame>& frames, engine::FontLibrary& fonts,
-                                  const std::filesystem::path& uiTexts, const std::string& language, int index,
-                                  std::string* error);
+                                  const std::filesystem::path& uiTexts, const std::string& language,
+                                  int index, std::string* error);
     // Pictures for as many packs as the language with the most packs has.
-    static std::vector<Set> SceneSets();
+    // `icons` are the icon art's frames (the coin and leaf of the homes).
+    static std::vector<Set> SceneSets(const std::vector<SpriteBuild::Frame>& icons);
     // Writes the scene sets under `spriteDir`.
-    static bool Write(const std::filesystem::path& spriteDir, std::string* error);
+    static bool Write(const std::filesystem::path& spriteDir, const std::vector<SpriteBuild::Frame>& icons,
+                      std::string* error);
 };
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "game/core/content/KeyLetterArt.h"
 #include "game/core/content/SpriteSetAsset.h"
 #include "tools/orvanta-content/FinishSprites.h"
+#include "tools/orvanta-content/IconArt.h"
 #include "tools/orvanta-content/PraiseSprites.h"
 #include "tools/orvanta-content/ScreenSprites.h"
 
@@ -158,7 +159,8 @@ bool SpriteBuild::WriteSet(const std::filesystem::path& path, const std::vector<
 
 std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outDir,
                                                const std::filesystem::path& languageSprites,
-                                               std::string* error, const std::filesystem::path& uiTexts) {
+                                               std::string* error, const std::filesystem::path& uiTexts,
+                                               const std::filesystem::path& artCache) {
     auto fail = [&](std::string why) -> std::optional<SpriteReport> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -168,9 +170,18 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
     if (!table.is_object() || !table["sprites"].is_array() || !table["languages"].is_array())
         return fail("cannot read the language sprites from " + languageSprites.string());
 
+    IconArt art(artCache);
+    auto icons = art.IconFrames(error);
+    auto credits = icons ? art.Credits(error) : std::nullopt;
+    if (!credits) return std::nullopt;
+
     engine::FontLibrary fonts;
     SpriteReport report;
     const std::filesystem::path sprites = outDir / "Sprite";
+    if (!WriteSet(sprites / "icons", *icons, error)) return std::nullopt;
+    if (!engine::writeFileAtomic(outDir / "CREDITS.txt", *credits))
+        return fail("cannot write the credits file");
+    report.icons = int(icons->size());
     auto keys = KeyLetters(fonts);
     if (!WriteSet(sprites / "key", keys, error)) return std::nullopt;
     report.keyLetters = int(keys.size());
@@ -205,8 +216,8 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
         ++report.boxFrames;
     }
 
-    if (!FinishSprites::Write(sprites, error)) return std::nullopt;
-    if (!ScreenSprites::Write(sprites, error)) return std::nullopt;
+    if (!FinishSprites::Write(sprites, *icons, error)) return std::nullopt;
+    if (!ScreenSprites::Write(sprites, *icons, error)) return std::nullopt;
     return report;
 }
 

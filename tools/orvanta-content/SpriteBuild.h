@@ -18,17 +18,19 @@ struct SpriteReport {
     int keyLetters = 0;
     int languageSets = 0;
     int boxFrames = 0;
+    int icons = 0;
 };
 
 class SpriteBuild {
 public:
     using Frame = std::pair<std::string, engine::Bitmap>;
 
-    // `uiTexts` holds the UI text folders of the languages (the praise and bonus images).
+    // `uiTexts` holds the UI text folders of the languages (the praise and bonus images);
+    // `artCache` the icon art scripts/setup-deps unpacks (see IconArt).
     static std::optional<SpriteReport> Build(const std::filesystem::path& outDir,
-                                             const std::filesystem::path& languageSprites,
-                                             std::string* error,
-                                             const std::filesystem::path& uiTexts);
+                                             const std::filesystem::path& languageSprites, std::string* error,
+                                             const std::filesystem::path& uiTexts,
+                                             const std::filesystem::path& artCache);
 
     // One image with its frame list ("<path>.png" and "<path>.json"), frames in rows.
     static bool WriteSet(const std::filesystem::path& path, const std::vector<Frame>& frames,

@@ -9,35 +9,67 @@
 namespace quelt::model {
 
 namespace {
-// A mark alone (a Thai vowel or tone mark) is shown as usual, on a dotted circle: by itself it
-// has nothing to sit on and falls outside the line.
-std::string Shown(std::string_view letter) {
+constexpr std::string_view kDottedCircle = "\u25CC";
+
+bool LoneMark(std::string_view letter) {
     std::u32string text = engine::utf8ToUtf32(letter);
-    if (text.size() == 1 && u_charType(UChar32(text[0])) == U_NON_SPACING_MARK)
-        return "\u25CC" + std::string(letter);
-    return std::string(letter);
+    return text.size() == 1 && u_charType(UChar32(text[0])) == U_NON_SPACING_MARK;
+}
+
+struct Ink {
+    int left, top, right, bottom;  // inclusive; right < 0 when there is none
+};
+
+Ink InkOf(const engine::Bitmap& glyph) {
+    Ink ink{glyph.width, glyph.height, -1, -1};
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x)
+            if (glyph.pixel(x, y).a > 0) {
+                ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
+}
+
+// The shift that puts [low, high] in the middle of the cell, then keeps [inkLow, inkHigh] in it.
+int Centre(int low, int high, int inkLow, int inkHigh, int cell) {
+    int shift = (cell - (high - low + 1)) / 2 - low;
+    if (inkHigh - inkLow + 1 <= cell) {
+        if (inkLow + shift < 0) shift = -inkLow;
+        if (inkHigh + shift >= cell) shift = cell - 1 - inkHigh;
+    }
+    return shift;
 }
 }  // namespace
 
 engine::Bitmap KeyLetterArt::Draw(engine::FontLibrary& fonts, std::string_view letter) {
     engine::Bitmap cell(kCell, kCell);
-    engine::BitmapPtr glyph = fonts.renderText(Shown(letter), kPixelSize, kColour, true);
+    // A mark alone (a Thai vowel or tone mark) has nothing to sit on: it is shown on a dotted
+    // circle, where the font places it, with the circle in the middle of the cell.
+    const bool mark = LoneMark(letter);
+    engine::BitmapPtr glyph =
+        fonts.renderText(mark ? std::string(kDottedCircle) + std::string(letter) : std::string(letter),
+                         kPixelSize, kColour, true);
     if (!glyph || glyph->empty()) return cell;
-    // Letters keep a common baseline (the line box centred); ink that would leave the cell, as a
-    // Thai mark alone does far above or below the middle, is centred itself.
-    int left = glyph->width, top = glyph->height, right = -1, bottom = -1;
-    for (int y = 0; y < glyph->height; ++y)
-        for (int x = 0; x < glyph->width; ++x)
-            if (glyph->pixel(x, y).a > 0) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right < 0) return cell;
-    int dx = (kCell - (right - left + 1)) / 2 - left;
-    int dy = (kCell - glyph->height) / 2;
-    if (top + dy < 0 || bottom + dy >= kCell) dy = (kCell - (bottom - top + 1)) / 2 - top;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
+    const Ink ink = InkOf(*glyph);
+    if (ink.right < 0) return cell;
+    int dx = 0, dy = 0;
+    engine::BitmapPtr circle =
+        mark ? fonts.renderText(std::string(kDottedCircle), kPixelSize, kColour, true) : nullptr;
+    const Ink base = circle && !circle->empty() ? InkOf(*circle) : Ink{0, 0, -1, -1};
+    if (mark && base.right >= 0 && circle->height == glyph->height) {
+        dx = Centre(base.left, base.right, ink.left, ink.right, kCell);
+        dy = Centre(base.top, base.bottom, ink.top, ink.bottom, kCell);
+    } else {
+        // Letters keep a common baseline (the line box centred); ink that would leave the cell
+        // is centred itself.
+        dx = (kCell - (ink.right - ink.left + 1)) / 2 - ink.left;
+        dy = (kCell - glyph->height) / 2;
+        if (ink.top + dy < 0 || ink.bottom + dy >= kCell)
+            dy = (kCell - (ink.bottom - ink.top + 1)) / 2 - ink.top;
+    }
+    for (int y = ink.top; y <= ink.bottom; ++y)
+        for (int x = ink.left; x <= ink.right; ++x)
             if (x + dx >= 0 && x + dx < kCell && y + dy >= 0 && y + dy < kCell)
                 cell.setPixel(x + dx, y + dy, glyph->pixel(x, y));
     return cell;

@@ -144,6 +144,11 @@ void Epanl::dianji(bool open) {
     }));
 }
 
+void Evaluepanl::OnEnable() {
+    pressed_ = false;
+    openedFrame_ = engine().time().frameCount;
+}
+
 void Evaluepanl::Update() {
     if (!e || !e->valuePanl || !e->gameObject().activeInHierarchy()) return;
     auto& input = engine().input();
@@ -152,7 +157,7 @@ void Evaluepanl::Update() {
     auto over = [&] {
         return e->valuePanl->rectTransform().worldRect().contains(canvas->screenToCanvas(input.mousePosition()));
     };
-    if (input.GetMouseButtonDown(0)) {
+    if (input.GetMouseButtonDown(0) && engine().time().frameCount != openedFrame_) {
         flag = over();
         pressed_ = true;
     }

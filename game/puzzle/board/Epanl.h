@@ -71,9 +71,12 @@ public:
     bool flag = false;
 
     void fields(engine::Fields& f) override { f("e", e); }
-    void OnEnable() override { pressed_ = false; }
+    void OnEnable() override;
     void Update() override;
 
 private:
     bool pressed_ = false;  // the touch began while the panel was open (not the tap that opened it)
+    // A click whose press and release fall in one frame opens the panel in that frame: its press
+    // is the opening tap's, not one on the open panel.
+    long long openedFrame_ = -1;
 };

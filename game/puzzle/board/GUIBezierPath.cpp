@@ -62,10 +62,16 @@ void GUIBezierPath::followFinger() {
 }
 
 void GUIBezierPath::addAnchorPoint(Vec2 p) {
-    if (anchorPointsList.empty())
+    // The last point follows the finger. A second key reached before the finger was first
+    // followed (press and move in one frame) comes with that point, starting on the key.
+    if (anchorPointsList.empty()) {
         anchorPointsList.push_back(p);
-    else
+    } else if (anchorPointsList.size() == 1) {
+        anchorPointsList.push_back(p);
+        anchorPointsList.push_back(p);
+    } else {
         anchorPointsList.insert(anchorPointsList.end() - 1, p);
+    }
     GenerateCurve();
 }
 

@@ -369,6 +369,7 @@ void GameScene::havewords(const std::string& word) {
                                    .Append(engine::tweenAnchorPosX(r, x + 8, 0.05))
                                    .Append(engine::tweenAnchorPosX(r, x - 8, 0.1))
                                    .Append(engine::tweenAnchorPosX(r, x, 0.05))
+                                   .SetTarget(this, life())
                                    .OnComplete([this] { isHaveWordsShaking = false; }));
     }
 }

@@ -92,6 +92,7 @@ void hintBtnshake::shake() {
                                           .Append(engine::tweenLocalX(r, v.x - 15, 0.15))
                                           .Append(engine::tweenLocalX(r, v.x + 15, 0.15))
                                           .SetLoops(2, engine::LoopType::Yoyo)
+                                          .SetTarget(this, life())
                                           .OnComplete([this] { rectTransform().setLocalPosition(v); }));
 }
 
@@ -127,6 +128,7 @@ void theme_hintshake::shake() {
                                           .Append(engine::tweenRotation(lamp, -10.f, 0.15))
                                           .Append(engine::tweenRotation(lamp, 10.f, 0.15))
                                           .SetLoops(2, engine::LoopType::Yoyo)
+                                          .SetTarget(this, life())
                                           .OnComplete([this] {
                                               if (deng) deng->rectTransform().localRotation = 0;
                                           }));

@@ -208,8 +208,11 @@ std::string keyBtn::tvalue() const {
 }
 
 void keyBtn::keySetForbuy(bool usedUp) {
-    if (keyimage) keyimage->color = usedUp ? c0 : engine::Color::white();
-    if (text) text->color = usedUp ? c1 : engine::Color::white();
+    if (!look_)
+        look_ = Look{keyimage ? keyimage->color : engine::Color::white(),
+                     text ? text->color : engine::Color::white()};
+    if (keyimage) keyimage->color = usedUp ? c0 : look_->image;
+    if (text) text->color = usedUp ? c1 : look_->text;
 }
 
 void keyBtn::gaibianzt(int type) {

@@ -2,6 +2,7 @@
 // A key of the letter wheel. Pressing a key starts the swipe path, entering others while pressed
 // extends it, and entering the second-to-last key again steps back one key. The skins keyBtn
 // (classic) and Kthemes (theme and daily boards) draw the selection.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,11 @@ public:
 private:
     engine::Task glow();
     engine::TaskHandle glow_;
+    // The key's own colours (the template's), restored when a pooled key is used again.
+    struct Look {
+        engine::Color image, text;
+    };
+    std::optional<Look> look_;
 };
 
 class Kthemes : public KeyParent {

@@ -111,7 +111,8 @@ void Valuebtn::setValue(const std::string& letter, int state) {
     if (text) {
         if (state != 3) text->text = letter;
         float alpha = state == 1 ? 0.5f : state == 2 ? 1.f : 0.f;
-        text->color = {1, 1, 1, alpha};
+        if (!letterColour_) letterColour_ = text->color;
+        text->color = letterColour_->withAlpha(letterColour_->a * alpha);
     }
     value = letter;
     Vtype = state;

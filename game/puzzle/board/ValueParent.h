@@ -3,6 +3,7 @@
 // on its way), its letter, the words through it and the star of the special word. The skins
 // Valuebtn (classic) and Vthemes (theme) draw the states.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
     void fields(engine::Fields& f) override;
     void kuanforyd(bool on) override;
     void setValue(const std::string& letter, int state) override;
+
+private:
+    std::optional<engine::Color> letterColour_;  // the template's, so the letter reads on its cell
 };
 
 class Vthemes : public ValueParent {

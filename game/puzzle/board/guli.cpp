@@ -61,6 +61,8 @@ guliimage* guli::take(int pool) {
     r.anchoredPosition = {0, 60};
     if (!item->self) item->self = made->GetComponent<engine::Image>();
     if (pool == kBonus && item->self && !bonspr.empty()) item->self->setSprite(bonspr);
+    // Without a picture of its own the backing would be a plain box over the grid.
+    if (item->self && !item->self->sprite()) item->self->setEnabled(false);
     return item;
 }
 

@@ -140,8 +140,9 @@ void xsTextP::cuowu() {
                                .Append(engine::tweenLocalX(r, lp.x - 10, 0.1))
                                .Append(engine::tweenLocalX(r, lp.x + 10, 0.1))
                                .SetLoops(4, engine::LoopType::Yoyo)
+                               .SetTarget(this, life())  // the board may be left before it ends
                                .OnComplete([this] {
-                                   rectTransform().anchoredPosition = {0, 0};
+                                   rectTransform().anchoredPosition = lp;
                                    hideAndClear();
                                    --flights_;
                                }));
@@ -175,7 +176,9 @@ void xsText::moveRedy() {
     for (size_t i = 0; i < letters.size(); ++i) {
         engine::GameObject* letter = get();
         if (!letter) break;
-        letter->rectTransform().anchoredPosition = {lp.x + (1 - n) * 0.5f * kClassicPitch + float(i) * kClassicPitch, lp.y};
+        // In the preview's own space: its place on the board is the preview object's.
+        letter->rectTransform().anchoredPosition = {(1 - n) * 0.5f * kClassicPitch + float(i) * kClassicPitch,
+                                                    0};
         setLetter(*letter, letters[i]);
         now.emplace_back(letter);
     }
@@ -192,7 +195,8 @@ void xtthems::spell(const std::string& word) {
         engine::GameObject* letter = get();
         if (!letter) break;
         setLetter(*letter, letters[i]);
-        letter->rectTransform().anchoredPosition = {lp.x + (1 - n) * 0.5f * kThemePitch + float(i) * kThemePitch, lp.y};
+        // Centred in the dark box that holds them.
+        letter->rectTransform().anchoredPosition = {(1 - n) * 0.5f * kThemePitch + float(i) * kThemePitch, 0};
         now.emplace_back(letter);
     }
     float lead = ThemeManager::themeIndex == 1 ? 150 : 75;

@@ -1,0 +1,195 @@
+// Every home, board and list in both looks and both skins, drawn headless in five languages: the
+// pictures go to review/screens/ in the build folder for review, and the pixels are checked: a found
+// letter stands out from its cell (contrast at least 4.5:1), every button lies inside the window
+// and no text runs out of its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "engine/Engine.h"
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/content/ContentServices.h"
+#include "game/core/content/LevelManager.h"
+#include "game/core/content/MySprite.h"
+#include "game/core/state/LevelLanguage.h"
+#include "game/core/state/ShareClass.h"
+#include "game/puzzle/board/ValueParent.h"
+#include "tests/game/HomeFixture.h"
+
+namespace home_testing {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vec2;
+
+// WCAG relative luminance of a colour in the 0..1 sRGB range.
+float luminance(engine::Color c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+float contrast(engine::Color a, engine::Color b) {
+    float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+class ScreenLookTest : public HomeTest {
+protected:
+    ScreenLookTest() {
+        app.reset();
+        testing_support::HeadlessOptions options;
+        options.pixels = true;
+        const fs::path assets = ORVANTA_ASSETS_DIR;
+        options.assetRoots = {assets, assets / "generated"};
+        app = std::make_unique<testing_support::HeadlessApp>(options);
+        ContentServices::Install();
+        std::vector<board_testing::FixtureLevel> many;
+        while (many.size() < 24)
+            for (auto& level : board_testing::DefaultLevels()) many.push_back(level);
+        useLevels(many);
+        quelt::model::LevelManager::SetLatestLevel(12);
+        fs::create_directories(dir());
+    }
+    ~ScreenLookTest() override {
+        ShareClass::languenow = 0;
+        MySprite::Reset();
+    }
+
+    // Where the pictures go for review, in the build folder.
+    static fs::path dir() { return fs::path(ORVANTA_REVIEW_DIR) / "screens"; }
+
+    // Long frames: each one is drawn in full, and the screens only need to settle.
+    void open(const std::string& scene) {
+        app->engine().scenes().LoadScene(scene);
+        app->step(2);
+        ASSERT_TRUE(app->finishLoads());
+        app->runFor(1.2, 0.6);
+        ASSERT_TRUE(app->finishLoads());
+        app->step();
+    }
+
+    engine::Bitmap shot(const std::string& name) {
+        auto frame = app->engine().renderer().readBack();
+        if (!frame) throw std::runtime_error("no frame");
+        engine::savePng(*frame, dir() / (name + ".png"));
+        return *frame;
+    }
+
+    void forEachActive(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {
+        if (!object.activeInHierarchy()) return;
+        visit(object);
+        for (size_t i = 0; i < object.childCount(); ++i) forEachActive(*object.child(i), visit);
+    }
+
+    // Screen-space bounds of an object's rectangle.
+    engine::Rect screenRect(engine::GameObject& object) {
+        auto* canvas = object.GetComponentInParent<engine::Canvas>();
+        auto& t = object.rectTransform();
+        engine::Rect r = t.rect();
+        Vec2 a = canvas->canvasToScreen(t.localToWorld().apply(r.min()));
+        Vec2 b = canvas->canvasToScreen(t.localToWorld().apply(r.max()));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    void expectButtonsInside(const engine::Bitmap& frame) {
+        forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
+            // Rows of a scrolled list may lie beyond the window: they scroll in.
+            if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
+            engine::Rect r = screenRect(o);
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 && r.y + r.height <= frame.height + 1)
+                << "button " << o.name() << " leaves the window";
+        });
+    }
+
+    void expectTextsInTheirBoxes() {
+        forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
+            auto* text = o.GetComponent<engine::Text>();
+            if (!text || text->text.empty() || text->color.a <= 0) return;
+            engine::Rect r = o.rectTransform().rect();
+            if (r.width <= 1 || r.height <= 1) return;  // sized by a fitter or a layout
+            if (text->bestFit && text->fontSizeUsed() > text->minSize) return;  // fitted
+            if (text->horizontalOverflow == engine::Text::Overflow::Wrap)
+                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+            else
+                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+        });
+    }
+
+    // Every found cell: its letter against the cell face next to it.
+    void expectFoundLettersReadable(const engine::Bitmap& frame) {
+        int found = 0;
+        for (const auto& word : board().Wordv())
+            for (ValueParent* cell : word) {
+                if (cell->Vtype != 2) continue;
+                ++found;
+                engine::Rect r = screenRect(cell->gameObject());
+                engine::Color face = frame.pixel(int(r.x + r.width * 0.12f), int(r.y + r.height * 0.5f));
+                float best = 1;
+                for (int y = int(r.y + r.height * 0.25f); y < int(r.y + r.height * 0.75f); ++y)
+                    for (int x = int(r.x + r.width * 0.25f); x < int(r.x + r.width * 0.75f); ++x)
+                        best = std::max(best, contrast(frame.pixel(x, y), face));
+                EXPECT_GE(best, 4.5f) << "found letter " << cell->value;
+            }
+        EXPECT_GT(found, 0);
+    }
+};
+
+int languageIndex(std::string_view name) {
+    for (int i = 0; i < quelt::model::kLanguageCount; ++i)
+        if (quelt::model::kLanguages[size_t(i)].name == name) return i;
+    return 0;
+}
+
+TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
+    struct Look {
+        int mode, skin;
+        const char *home, *board, *packs, *levels;
+    };
+    const Look looks[] = {
+        {1, 0, "Start2", "Game2", "Page2", "Guan2"},
+        {1, 1, "Start2_New", "Game2_New", "Page2", "Guan2"},
+        {0, 0, "Start", "Game", "Page", "Guan"},
+        {0, 1, "Start_New", "Game", "Page", "Guan"},
+    };
+    for (const Look& look : looks) {
+        const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin);
+        for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
+            SCOPED_TRACE(std::string(look.home) + " in " + language);
+            ShareClass::languageNow(languageIndex(language));
+            player(look.mode, look.skin);
+            open(look.home);
+            engine::Bitmap home = shot(tag + "-home-" + language);
+            expectButtonsInside(home);
+            expectTextsInTheirBoxes();
+
+            player(look.mode, look.skin);
+            ShareClass::guan = 0;
+            open(look.board);
+            swipeWord("TEA");
+            app->runFor(1.5, 0.75);
+            app->step();
+            engine::Bitmap board = shot(tag + "-board-" + language);
+            expectButtonsInside(board);
+            expectFoundLettersReadable(board);
+        }
+        ShareClass::languageNow(0);
+        for (const char* list : {look.packs, look.levels}) {
+            SCOPED_TRACE(std::string(list) + " " + tag);
+            player(look.mode, look.skin);
+            open(list);
+            engine::Bitmap frame = shot(tag + "-" + list);
+            expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace home_testing
