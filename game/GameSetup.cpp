@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/GameServices.h"
+#include "game/ads/AD.h"
+#include "game/ads/PauseADLoadingShow.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/ContentServices.h"
@@ -34,6 +36,7 @@ void registerComponents(engine::Engine& eng) {
     r.add<DelayManager>();
     r.add<jiluActivetime>();
     r.add<Splash>();
+    r.add<PauseADLoadingShow>();
     ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);
@@ -47,6 +50,8 @@ void attach(engine::Engine& eng, platform::Services& services) {
     PlatformContext::Set(&services);
     services_ = std::make_unique<GameServices>();
     GameServices::Set(services_.get());
+    services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
+                                                AD::Settings::fromSettings(eng.settings())));
     ContentServices::Install();
 }
 
@@ -57,6 +62,7 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
+    StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
     StaticResets::ResetAll();
 }
 
