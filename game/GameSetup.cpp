@@ -19,6 +19,8 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/minigames/MiniGames.h"
+#include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
@@ -43,6 +45,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerMiniGameComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -52,6 +55,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     GameServices::Set(services_.get());
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
+    services_->miniGames.provide(std::make_unique<MiniGames>());
     ContentServices::Install();
 }
 
@@ -63,6 +67,7 @@ void resetStatics() {
     registerBoardResets();
     registerFinishResets();
     StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
+    registerMiniGameResets();
     StaticResets::ResetAll();
 }
 

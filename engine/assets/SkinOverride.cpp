@@ -25,20 +25,22 @@ std::vector<std::string> splitPath(const std::string& path) {
     return parts;
 }
 
-// The one entry named `name` in a list of object entries, or an error text.
-json* onlyNamed(json& list, const std::string& name, std::string& error) {
+// The one entry of `list` whose `key` is `value`; none (with an error text naming `what`) when
+// there is none or more than one.
+json* onlyOne(json* list, const char* key, const std::string& value, const std::string& what,
+              std::string& error) {
     json* found = nullptr;
-    if (list.is_array()) {
-        for (auto& node : list) {
-            if (!node.is_object() || node.value("name", "") != name) continue;
+    if (list && list->is_array()) {
+        for (auto& entry : *list) {
+            if (!entry.is_object() || entry.value(key, "") != value) continue;
             if (found) {
-                error = "more than one object is named '" + name + "'";
+                error = "more than one " + what;
                 return nullptr;
             }
-            found = &node;
+            found = &entry;
         }
     }
-    if (!found) error = "no object is named '" + name + "'";
+    if (!found) error = "no " + what;
     return found;
 }
 
@@ -60,26 +62,15 @@ json* findObject(json& doc, const std::string& path, std::string& error) {
             error = "'" + part + "' is looked for under an object without children";
             return nullptr;
         }
-        node = onlyNamed(*list, part, error);
+        node = onlyOne(list, "name", part, "object named '" + part + "'", error);
         if (!node) return nullptr;
     }
     return node;
 }
 
 json* findComponent(json& object, const std::string& type, std::string& error) {
-    json* found = nullptr;
-    if (auto it = object.find("components"); it != object.end() && it->is_array()) {
-        for (auto& c : *it) {
-            if (!c.is_object() || c.value("type", "") != type) continue;
-            if (found) {
-                error = "the object has more than one component '" + type + "'";
-                return nullptr;
-            }
-            found = &c;
-        }
-    }
-    if (!found) error = "the object has no component '" + type + "'";
-    return found;
+    json* list = object.contains("components") ? &object["components"] : nullptr;
+    return onlyOne(list, "type", type, "component '" + type + "' on the object", error);
 }
 
 bool applyOne(json& doc, const json& entry, std::string& error) {

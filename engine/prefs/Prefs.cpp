@@ -112,8 +112,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 std::filesystem::path freeBadPath(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::path candidate = withSuffix(file, ".bad");
-    for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
-    {
+    for (int n = 2; std::filesystem::exists(candidate, ec); ++n) {
         std::string suffix = ".";
         suffix += std::to_string(n);
         suffix += ".bad";
@@ -361,6 +360,20 @@ bool Prefs::write() {
     if (!failing_) Log::warning(kTag, "commit failed (" + error->message + "); will retry");
     failing_ = true;
     return false;
+}
+
+std::map<std::string, std::string> Prefs::Snapshot() const {
+    std::map<std::string, std::string> out;
+    for (const auto& [key, value] : values_)
+        out[key] = std::visit(
+            [](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    return "s:" + v;
+                else
+                    return "n:" + std::to_string(v);
+            },
+            value);
+    return out;
 }
 
 }  // namespace engine

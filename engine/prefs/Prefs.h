@@ -36,6 +36,8 @@ public:
     void Save();  // commits at once
 
     bool dirty() const { return clearAll_ || !touched_.empty(); }
+    // Every key with its value written as text, for tests and diagnostics.
+    std::map<std::string, std::string> Snapshot() const;
     void commit();
 
 private:

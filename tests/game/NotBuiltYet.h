@@ -45,7 +45,6 @@ inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
         {"save-server sync", {"SaveSync.SynchronizeData"}},
         {"promotion tiles", {"Promotion.PushItems", "Promotion.PullItems"}},
         {"daily-challenge invitation", {"Daily.OpenInvitation"}},
-        {"mini games", {"MiniGames.OpenMiniGameSelect"}},
     };
     return list;
 }

@@ -2,6 +2,7 @@
 // wheel letter has its key sprite, every language its sprite set, and the box frames exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/ui/SpriteSet.h"
@@ -55,6 +56,46 @@ TEST(PackagedContent, EveryLanguageHasItsSpriteSetAndTheBoxHasFiftyFrames) {
     }
     for (int frame = 0; frame < BoxSprite::kFrames; ++frame)
         EXPECT_NE(game.resources().loadSprite(BoxSprite::FramePath(frame)), nullptr) << frame;
+}
+
+// Words players reported in the levels once: the game must never take one as a grid, bonus or
+// star word, though some wheels spell them.
+TEST(PackagedContent, NoLevelHoldsAnOffensiveWordItsWheelSpells) {
+    ContentFixture game(Packaged());
+    struct Case {
+        int language;
+        std::vector<std::string> words;
+    };
+    const std::vector<Case> cases = {
+        {0,
+         {"FAGGOT", "FAGGOTS", "SLUT", "SLUTS", "RETARD", "CUNT", "COON", "DYKE", "NIGGA", "NIGGER",
+          "NIGGERS", "CUM"}},
+        {1, {"NEGER", "HURE", "HUREN", "NUTTE"}},
+        {2, {"PÉDÉ", "CON", "MERDE", "PUTE"}},
+    };
+    auto sorted = [](const std::string& utf8) {
+        auto s = quelt::utils::WordText::ToCodePoints(utf8);
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    for (const auto& c : cases) {
+        quelt::model::LevelProvider provider(c.language);
+        int spellable = 0;
+        for (size_t i = 0; i < provider.Levels().size(); ++i) {
+            const auto& level = provider.Levels()[i];
+            auto wheel = sorted(level.levelBean.words);
+            std::vector<std::string> words = level.bonusWords;
+            for (const auto& p : level.levelBean.PuzzleItems) words.push_back(p.puzzle);
+            if (level.specialWord) words.push_back(*level.specialWord);
+            for (const auto& bad : c.words) {
+                auto letters = sorted(bad);
+                spellable += std::includes(wheel.begin(), wheel.end(), letters.begin(), letters.end());
+                EXPECT_EQ(std::count(words.begin(), words.end(), bad), 0)
+                    << "language " << c.language << " level " << i + 1 << ": " << bad;
+            }
+        }
+        EXPECT_GT(spellable, 0) << "no wheel of language " << c.language << " spells a word of the table";
+    }
 }
 
 }  // namespace

@@ -83,12 +83,16 @@ class FixtureBuild : public testing::Test {
 protected:
     void SetUp() override {
         write(dir / "words.txt",
-              "tea\neat\nate\npot\ntop\nopt\ntar\nrat\nart\ngod\ndog\ntip\npit\nnet\nten\nseat\neats\nEast\nTSE\n");
+              "tea\neat\nate\npot\ntop\nopt\ntar\nrat\nart\ngod\ndog\ntip\npit\nnet\nten\nseat\neats\nEast\nT"
+              "SE\n");
         config = dir / "languages.json";
         write(config, R"({"seed": 7, "dailyMargin": 0, "languages": [
           {"code": "en", "letters": "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "packs": 1,
            "daily": {"lowest": 0, "letters": 3, "words": 2},
-           "grid": [{"format": "lines", "files": [")" + (dir / "words.txt").string() + R"("], "package": "fixture"}]}]})");
+           "blocklist": "blocked.txt",
+           "grid": [{"format": "lines", "files": [")" +
+                          (dir / "words.txt").string() + R"("], "package": "fixture"}]}]})");
+        write(dir / "blocked.txt", "# a stem blocks every form\nta*\n");
         out = dir / "generated";
     }
     TempDir dir;
@@ -107,14 +111,26 @@ TEST_F(FixtureBuild, BuildsLevelsThatKeepTheRulesAndPrintsThem) {
     auto levels = content::ContentReader::LoadLanguage(out, "en", settings, &error);
     ASSERT_TRUE(levels) << error;
     ASSERT_EQ(levels->size(), 5u);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(content_checks::CheckLevel(i, (*levels)[size_t(i)]), std::vector<std::string>{});
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(content_checks::CheckLevel(i, (*levels)[size_t(i)]), std::vector<std::string>{});
     for (const auto& level : *levels)
-        for (const auto& p : level.levelBean.PuzzleItems) EXPECT_NE(p.puzzle, "EAST") << "a name became a word";
+        for (const auto& p : level.levelBean.PuzzleItems)
+            EXPECT_NE(p.puzzle, "EAST") << "a name became a word";
+    for (const auto& level : *levels) {
+        auto words = level.bonusWords;
+        for (const auto& p : level.levelBean.PuzzleItems) words.push_back(p.puzzle);
+        for (const auto& w : words) EXPECT_NE(w.substr(0, 2), "TA") << "blocked word " << w;
+    }
+    auto report = run({"word-report", "--config", config.string(), "--in", out.string()});
+    ASSERT_EQ(report.code, 0) << report.err;
+    EXPECT_NE(report.out.find("blocked words: 0"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("no frequency data"), std::string::npos) << report.out;
 
     auto again = dir / "again";
     ASSERT_EQ(run({"build-levels", "--config", config.string(), "--out", again.string()}).code, 0);
     EXPECT_EQ(engine::readFile(out / "Language_levels"), engine::readFile(again / "Language_levels"));
-    EXPECT_EQ(engine::readFile(out / "quelt/level/en/bonus_words"), engine::readFile(again / "quelt/level/en/bonus_words"));
+    EXPECT_EQ(engine::readFile(out / "quelt/level/en/bonus_words"),
+              engine::readFile(again / "quelt/level/en/bonus_words"));
 
     auto list = run({"list-levels", "en", "--in", out.string()});
     ASSERT_EQ(list.code, 0) << list.err;

@@ -21,6 +21,13 @@ struct LanguageReport {
     double seconds = 0;
 };
 
+struct MiniGameReport {
+    std::map<std::string, int> words;  // language code -> mini-game words
+    int synonyms = 0;                  // English pairs
+    int antonyms = 0;
+    int pictureWords = 0;
+};
+
 struct BuildOptions {
     std::filesystem::path outDir;
     std::vector<std::string> only;  // language codes; empty for all
@@ -36,6 +43,15 @@ public:
                                                                   const BuildOptions& options,
                                                                   const engine::Settings& settings,
                                                                   std::string* error);
+    // The mini-game word archive ("MiniGame/MimiGameSource": "{code}_mini.txt", "{code}_synonyms.txt"
+    // and "{code}_antonym.txt" of each mini-game language, under the level archive's password),
+    // the picture words ("MiniGame/PicWord.txt") with their pictures ("Sprite/TwoPics"), and the
+    // mini-game icons ("Sprite/MiniGame").
+    static std::optional<MiniGameReport> BuildMiniGames(const ContentConfig& config,
+                                                        const std::filesystem::path& outDir,
+                                                        const std::filesystem::path& wordnetDir,
+                                                        const std::filesystem::path& emojiFont,
+                                                        const engine::Settings& settings, std::string* error);
     // English grid and bonus words of the built levels with their WordNet meanings.
     static std::optional<size_t> BuildMeanings(const std::filesystem::path& dir,
                                                const std::filesystem::path& wordnetDir,

@@ -1,5 +1,6 @@
 #include "tools/orvanta-content/ContentCommands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -16,7 +17,9 @@
 #include "tools/orvanta-content/ContentBuild.h"
 #include "tools/orvanta-content/ContentReader.h"
 #include "tools/orvanta-content/PasswordZipReader.h"
+#include "tools/orvanta-content/PictureWords.h"
 #include "tools/orvanta-content/SpriteBuild.h"
+#include "tools/orvanta-content/WordReport.h"
 
 namespace content {
 namespace {
@@ -101,12 +104,49 @@ int buildLevels(const Invocation& inv, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+int wordReport(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string why;
+    auto config = ContentConfig::Load(inv.option("--config", ORVANTA_CONTENT_CONFIG), &why);
+    if (!config) return fail(err, why);
+    auto only = inv.all("--lang");
+    for (const auto& code : only)
+        if (!config->find(code)) return fail(err, "unknown language code '" + code + "'", 2);
+    std::string dir = generatedDir(inv, "--in");
+    for (const auto& lang : config->languages) {
+        if (!only.empty() && std::find(only.begin(), only.end(), lang.code) == only.end()) continue;
+        auto levels = ContentReader::LoadLanguage(dir, lang.code, inv.settings, &why);
+        auto lists = levels ? WordLists::Load(lang, &why) : std::nullopt;
+        auto reference = lists ? WordLists::ReadWords(lang, lang.reference, &why) : std::nullopt;
+        if (!reference) return fail(err, lang.code + ": " + why);
+        auto report = WordReport::Measure(lang, *lists, *reference, *levels);
+        report.referenceLabel = lang.referenceLabel;
+        report.Print(out);
+    }
+    return 0;
+}
+
 int buildMeanings(const Invocation& inv, std::ostream& out, std::ostream& err) {
     std::string why;
     std::string dir = generatedDir(inv, "--out");
-    auto count = ContentBuild::BuildMeanings(dir, inv.option("--wordnet", "/usr/share/wordnet"), inv.settings, &why);
+    auto count =
+        ContentBuild::BuildMeanings(dir, inv.option("--wordnet", "/usr/share/wordnet"), inv.settings, &why);
     if (!count) return fail(err, why);
     out << *count << " meanings written to " << ContentReader::MeaningPath(dir).string() << "\n";
+    return 0;
+}
+
+int buildMiniGames(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string why;
+    auto config = ContentConfig::Load(inv.option("--config", ORVANTA_CONTENT_CONFIG), &why);
+    if (!config) return fail(err, why);
+    std::string dir = generatedDir(inv, "--out");
+    auto report = ContentBuild::BuildMiniGames(*config, dir, inv.option("--wordnet", "/usr/share/wordnet"),
+                                               inv.option("--emoji", std::string(PictureWords::kFont)),
+                                               inv.settings, &why);
+    if (!report) return fail(err, why);
+    for (const auto& [code, words] : report->words) out << code << ": " << words << " mini-game words\n";
+    out << report->synonyms << " synonym pairs, " << report->antonyms << " antonym pairs, "
+        << report->pictureWords << " picture words written to " << dir << "\n";
     return 0;
 }
 
@@ -124,7 +164,8 @@ int buildSprites(const Invocation& inv, std::ostream& out, std::ostream& err) {
 // The archive's entries as they are, with `entry` added or replaced; none for a new archive.
 std::optional<std::vector<quelt::model::ArchiveEntry>> archiveWith(const std::filesystem::path& file,
                                                                    quelt::model::ArchiveEntry entry,
-                                                                   const std::string& password, std::string& why) {
+                                                                   const std::string& password,
+                                                                   std::string& why) {
     std::vector<quelt::model::ArchiveEntry> entries;
     if (auto bytes = engine::readFile(file)) {
         auto zip = PasswordZipReader::Open(std::move(*bytes), password, &why);
@@ -140,11 +181,13 @@ std::optional<std::vector<quelt::model::ArchiveEntry>> archiveWith(const std::fi
     return entries;
 }
 
-int writeWordList(const std::filesystem::path& source, const std::filesystem::path& target, std::ostream& err) {
+int writeWordList(const std::filesystem::path& source, const std::filesystem::path& target,
+                  std::ostream& err) {
     auto text = engine::readFile(source);
     if (!text) return fail(err, "cannot read " + source.string());
     auto enciphered = quelt::model::WordListFile::Encipher(quelt::model::WordListFile::SplitLines(*text));
-    if (!enciphered) return fail(err, "cannot encipher " + source.string() + ": the word-list key is not configured");
+    if (!enciphered)
+        return fail(err, "cannot encipher " + source.string() + ": the word-list key is not configured");
     if (!engine::writeFileAtomic(target, *enciphered)) return fail(err, "cannot write " + target.string());
     return 0;
 }
@@ -160,14 +203,17 @@ int packLevels(const Invocation& inv, std::ostream& out, std::ostream& err) {
     auto levels = quelt::model::LevelListReader::Read(*json, &why);
     if (!levels) return fail(err, inv.positional[1] + " is not a level list: " + why);
     std::string password = inv.settings.getString(quelt::model::LevelArchiveWriter::kPasswordSetting);
-    auto entries = archiveWith(ContentReader::ArchivePath(dir),
-                               {quelt::model::LevelArchiveWriter::EntryName(code), levels->ToJson()}, password, why);
+    auto entries =
+        archiveWith(ContentReader::ArchivePath(dir),
+                    {quelt::model::LevelArchiveWriter::EntryName(code), levels->ToJson()}, password, why);
     auto archive = entries ? quelt::model::LevelArchiveWriter::Write(*entries, password, &why) : std::nullopt;
     if (!archive) return fail(err, "cannot write the level archive: " + why);
     if (!engine::writeFileAtomic(ContentReader::ArchivePath(dir), *archive))
         return fail(err, "cannot write " + ContentReader::ArchivePath(dir).string());
-    if (int failed = writeWordList(inv.positional[2], ContentReader::BonusPath(dir, code), err)) return failed;
-    if (int failed = writeWordList(inv.positional[3], ContentReader::SpecialPath(dir, code), err)) return failed;
+    if (int failed = writeWordList(inv.positional[2], ContentReader::BonusPath(dir, code), err))
+        return failed;
+    if (int failed = writeWordList(inv.positional[3], ContentReader::SpecialPath(dir, code), err))
+        return failed;
     out << code << ": " << levels->LevelItems.size() << " levels packed into " << dir.string() << "\n";
     return 0;
 }
@@ -185,9 +231,11 @@ int packMeanings(const Invocation& inv, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-std::optional<std::vector<CombinedLevelBean>> loadLevels(const Invocation& inv, std::ostream& err, int& code) {
+std::optional<std::vector<CombinedLevelBean>> loadLevels(const Invocation& inv, std::ostream& err,
+                                                         int& code) {
     std::string why;
-    auto levels = ContentReader::LoadLanguage(generatedDir(inv, "--in"), inv.positional[0], inv.settings, &why);
+    auto levels =
+        ContentReader::LoadLanguage(generatedDir(inv, "--in"), inv.positional[0], inv.settings, &why);
     if (!levels) code = fail(err, why);
     return levels;
 }
@@ -210,8 +258,9 @@ int listLevels(const Invocation& inv, std::ostream& out, std::ostream& err) {
     if (!levels) return code;
     for (size_t i = 0; i < levels->size(); ++i) {
         const auto& l = (*levels)[i];
-        out << i << "\t" << l.levelBean.words << "\t" << l.levelBean.rowLength << "x" << l.levelBean.columnLength
-            << "\t" << join(gridWords(l), ",") << "\tbonus " << l.bonusWords.size();
+        out << i << "\t" << l.levelBean.words << "\t" << l.levelBean.rowLength << "x"
+            << l.levelBean.columnLength << "\t" << join(gridWords(l), ",") << "\tbonus "
+            << l.bonusWords.size();
         if (l.specialWord) out << "\tspecial " << *l.specialWord;
         out << "\n";
     }
@@ -226,7 +275,8 @@ void drawGrid(const quelt::model::LevelBean& level, std::ostream& out) {
     for (const auto& p : level.PuzzleItems) {
         auto letters = WordText::ToCodePoints(p.puzzle);
         for (size_t k = 0; k < letters.size(); ++k) {
-            size_t r = size_t(p.row) + (p.IsVertical() ? k : 0), c = size_t(p.column) + (p.IsVertical() ? 0 : k);
+            size_t r = size_t(p.row) + (p.IsVertical() ? k : 0),
+                   c = size_t(p.column) + (p.IsVertical() ? 0 : k);
             if (r < rows.size() && c < rows[r].size()) rows[r][c] = letters[k];
         }
     }
@@ -241,7 +291,8 @@ int showLevel(const Invocation& inv, std::ostream& out, std::ostream& err) {
     int code = 0;
     char* end = nullptr;
     long index = std::strtol(inv.positional[1].c_str(), &end, 10);
-    if (inv.positional[1].empty() || *end != '\0' || index < 0) return fail(err, "INDEX must be a level number from 0", 2);
+    if (inv.positional[1].empty() || *end != '\0' || index < 0)
+        return fail(err, "INDEX must be a level number from 0", 2);
     auto levels = loadLevels(inv, err, code);
     if (!levels) return code;
     if (size_t(index) >= levels->size())
@@ -277,6 +328,8 @@ const std::vector<CommandInfo>& commands() {
         {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
         {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR]", 0, buildSprites},
+        {"build-minigames", "[--config FILE] [--out DIR] [--wordnet DIR] [--emoji FONT]", 0, buildMiniGames},
+        {"word-report", "[--config FILE] [--in DIR] [--lang CODE]...", 0, wordReport},
         {"pack-levels", "LANG LEVELS.json BONUS.txt SPECIAL.txt [--out DIR]", 4, packLevels},
         {"pack-meanings", "MEANINGS.json [--out DIR]", 1, packMeanings},
         {"list-levels", "LANG [--in DIR]", 1, listLevels},
@@ -302,12 +355,17 @@ std::optional<Failure> parse(const std::vector<std::string>& args, Invocation& i
         }
         if (i + 1 >= args.size()) return Failure{2, "option " + a + " needs a value"};
         const std::string& value = args[++i];
-        if (a == "--settings") settingsFile = value;
-        else if (a == "--set") assignments.push_back(value);
-        else inv.options.emplace(a, value);
+        if (a == "--settings")
+            settingsFile = value;
+        else if (a == "--set")
+            assignments.push_back(value);
+        else
+            inv.options.emplace(a, value);
     }
-    if (!std::filesystem::exists(settingsFile)) return Failure{1, "settings file " + settingsFile + " not found"};
-    if (!inv.settings.mergeFile(settingsFile)) return Failure{1, "settings file " + settingsFile + " is not valid"};
+    if (!std::filesystem::exists(settingsFile))
+        return Failure{1, "settings file " + settingsFile + " not found"};
+    if (!inv.settings.mergeFile(settingsFile))
+        return Failure{1, "settings file " + settingsFile + " is not valid"};
     for (const auto& a : assignments)
         if (!inv.settings.mergeAssignment(a)) return Failure{2, "--set expects KEY=VALUE, got '" + a + "'"};
     SafetyUtils::Configure(inv.settings);

@@ -9,39 +9,35 @@
 namespace content {
 namespace {
 using quelt::utils::WordText;
+}  // namespace
 
-// Each letter a source may write, mapped to the language's upper-case letter, and whether it
-// was a capital; built once per language so normalising needs no case lookups per letter.
-struct LetterTable {
-    std::unordered_map<char32_t, std::pair<char32_t, bool>> map;
+LetterTable::LetterTable(const std::u32string& letters) {
+    for (char32_t upper : letters) {
+        char32_t lower = WordText::ToLower(upper);
+        map_[upper] = {upper, lower != upper};
+        if (lower != upper && WordText::ToUpper(lower) == upper) map_.emplace(lower, std::pair{upper, false});
+    }
+}
 
-    explicit LetterTable(const std::u32string& letters) {
-        for (char32_t upper : letters) {
-            char32_t lower = WordText::ToLower(upper);
-            map[upper] = {upper, lower != upper};
-            if (lower != upper && WordText::ToUpper(lower) == upper) map.emplace(lower, std::pair{upper, false});
+std::optional<std::u32string> LetterTable::Normalise(const std::u32string& w,
+                                                     bool capitalisedAreNouns) const {
+    std::u32string out(w.size(), U'\0');
+    size_t capitals = 0;
+    bool firstCapital = false;
+    for (size_t i = 0; i < w.size(); ++i) {
+        auto it = map_.find(w[i]);
+        if (it == map_.end()) return std::nullopt;
+        out[i] = it->second.first;
+        if (it->second.second) {
+            ++capitals;
+            firstCapital = firstCapital || i == 0;
         }
     }
+    if (capitals > 0 && !(capitalisedAreNouns && capitals == 1 && firstCapital)) return std::nullopt;
+    return out;
+}
 
-    // The upper-cased word, or nothing when a character is not a letter of the language or
-    // the capitals mark a name or an abbreviation (German nouns keep their first capital).
-    std::optional<std::u32string> Normalise(const std::u32string& w, bool capitalisedAreNouns) const {
-        std::u32string out(w.size(), U'\0');
-        size_t capitals = 0;
-        bool firstCapital = false;
-        for (size_t i = 0; i < w.size(); ++i) {
-            auto it = map.find(w[i]);
-            if (it == map.end()) return std::nullopt;
-            out[i] = it->second.first;
-            if (it->second.second) {
-                ++capitals;
-                firstCapital = firstCapital || i == 0;
-            }
-        }
-        if (capitals > 0 && !(capitalisedAreNouns && capitals == 1 && firstCapital)) return std::nullopt;
-        return out;
-    }
-};
+namespace {
 
 struct U32Hash {
     size_t operator()(const std::u32string& s) const { return std::hash<std::u32string>()(s); }
@@ -57,8 +53,10 @@ template <class Fn>
 void forEachSubKey(const std::vector<uint8_t>& sorted, size_t minSize, Fn&& fn) {
     std::vector<std::pair<uint8_t, int>> groups;
     for (uint8_t n : sorted) {
-        if (!groups.empty() && groups.back().first == n) ++groups.back().second;
-        else groups.push_back({n, 1});
+        if (!groups.empty() && groups.back().first == n)
+            ++groups.back().second;
+        else
+            groups.push_back({n, 1});
     }
     std::vector<uint8_t> chosen;
     auto recurse = [&](auto&& self, size_t g) -> void {
@@ -81,8 +79,10 @@ void forEachSubKey(const std::vector<uint8_t>& sorted, size_t minSize, Fn&& fn) 
 }
 }  // namespace
 
-std::vector<std::u32string> WordIndex::Normalise(const LanguageConfig& lang, const std::vector<SourceEntry>& raw,
-                                                 const std::vector<SourceEntry>& excluded) {
+std::vector<std::u32string> WordIndex::Normalise(const LanguageConfig& lang,
+                                                 const std::vector<SourceEntry>& raw,
+                                                 const std::vector<SourceEntry>& excluded,
+                                                 const WordLists* lists) {
     LetterTable letters(lang.letters);
     // An entry whose every written form is listed among names is a name.
     std::unordered_map<std::u32string, std::unordered_set<std::string>, U32Hash> names;
@@ -92,7 +92,8 @@ std::vector<std::u32string> WordIndex::Normalise(const LanguageConfig& lang, con
         if (e.senses.empty()) return false;
         auto it = names.find(e.word);
         if (it == names.end()) return false;
-        return std::all_of(e.senses.begin(), e.senses.end(), [&](const std::string& s) { return it->second.count(s); });
+        return std::all_of(e.senses.begin(), e.senses.end(),
+                           [&](const std::string& s) { return it->second.count(s); });
     };
     std::vector<std::u32string> out;
     for (const auto& e : raw) {
@@ -100,6 +101,7 @@ std::vector<std::u32string> WordIndex::Normalise(const LanguageConfig& lang, con
         if (w.size() < size_t(lang.minLength) || w.size() > kMaxWheelLetters) continue;
         auto upper = letters.Normalise(w, lang.capitalisedAreNouns);
         if (!upper || isName(e)) continue;
+        if (lists && !lists->IsLevelWord(*upper)) continue;
         out.push_back(std::move(*upper));
     }
     sortUnique(out);
@@ -107,7 +109,7 @@ std::vector<std::u32string> WordIndex::Normalise(const LanguageConfig& lang, con
 }
 
 WordIndex::WordIndex(const LanguageConfig& lang, std::vector<std::u32string> gridWords,
-                     std::vector<std::u32string> bonusWords)
+                     std::vector<std::u32string> bonusWords, const WordLists* lists)
     : minLength_(size_t(lang.minLength)) {
     for (size_t i = 0; i < lang.letters.size(); ++i) letterNumbers_.emplace(lang.letters[i], uint8_t(i + 1));
     sortUnique(gridWords);
@@ -118,6 +120,7 @@ WordIndex::WordIndex(const LanguageConfig& lang, std::vector<std::u32string> gri
         IndexedWord iw;
         iw.key = KeyOf(w);
         iw.grid = std::binary_search(gridWords.begin(), gridWords.end(), w);
+        iw.rank = lists ? lists->RankOf(w) : kUnranked;
         iw.utf8 = WordText::ToUtf8(w);
         iw.text = std::move(w);
         words_.push_back(std::move(iw));
@@ -143,7 +146,8 @@ std::vector<uint32_t> WordIndex::Spellable(LetterKey key) const {
     std::sort(sorted.begin(), sorted.end());
     std::vector<uint32_t> out;
     forEachSubKey(sorted, minLength_, [&](LetterKey sub) {
-        if (auto it = byKey_.find(sub); it != byKey_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+        if (auto it = byKey_.find(sub); it != byKey_.end())
+            out.insert(out.end(), it->second.begin(), it->second.end());
     });
     std::sort(out.begin(), out.end());
     return out;

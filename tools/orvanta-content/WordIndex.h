@@ -4,11 +4,13 @@
 // every word a wheel can spell is found from the wheel's sub-multisets.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "tools/orvanta-content/LanguageConfig.h"
+#include "tools/orvanta-content/WordLists.h"
 #include "tools/orvanta-content/WordSource.h"
 
 namespace content {
@@ -23,16 +25,34 @@ struct IndexedWord {
     std::string utf8;
     LetterKey key = 0;
     bool grid = false;  // from the grid sources: may be a grid word
+    uint32_t rank = kUnranked;
+};
+
+// Each letter a source may write, mapped to the language's upper-case letter, and whether it
+// was a capital; built once per language so normalising needs no case lookups per letter.
+class LetterTable {
+public:
+    explicit LetterTable(const std::u32string& letters);
+    // The upper-cased word, or nothing when a character is not a letter of the language or
+    // the capitals mark a name or an abbreviation (German nouns keep their first capital).
+    std::optional<std::u32string> Normalise(const std::u32string& w, bool capitalisedAreNouns) const;
+
+private:
+    std::unordered_map<char32_t, std::pair<char32_t, bool>> map_;
 };
 
 class WordIndex {
 public:
-    // Applies the language's rules to raw source entries; `excluded` entries (names) drop out.
-    static std::vector<std::u32string> Normalise(const LanguageConfig& lang, const std::vector<SourceEntry>& raw,
-                                                 const std::vector<SourceEntry>& excluded);
+    // Applies the language's rules to raw source entries; `excluded` entries (names) drop out,
+    // and so do the blocked words, abbreviations and names of `lists`.
+    static std::vector<std::u32string> Normalise(const LanguageConfig& lang,
+                                                 const std::vector<SourceEntry>& raw,
+                                                 const std::vector<SourceEntry>& excluded,
+                                                 const WordLists* lists = nullptr);
 
+    // `lists` gives the words their frequency ranks.
     WordIndex(const LanguageConfig& lang, std::vector<std::u32string> gridWords,
-              std::vector<std::u32string> bonusWords);
+              std::vector<std::u32string> bonusWords, const WordLists* lists = nullptr);
 
     const std::vector<IndexedWord>& words() const { return words_; }
     const IndexedWord& word(uint32_t id) const { return words_[id]; }

@@ -3,15 +3,17 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <unicode/ucnv.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
@@ -83,7 +85,9 @@ std::optional<std::string> readText(const WordSourceConfig& source, size_t file,
 }
 
 // Lines longer than this many bytes cannot hold a word short enough to matter.
-size_t byteLimit(size_t maxLength) { return maxLength * 4; }
+size_t byteLimit(size_t maxLength) {
+    return maxLength * 4;
+}
 
 // Code points counted on the bytes, so the many long words are dropped before decoding.
 size_t codePointCount(std::string_view utf8) {
@@ -177,7 +181,8 @@ std::optional<std::string> readGzip(const std::string& path, std::string* error)
     std::string out;
     std::array<char, 1 << 16> buffer;
     int n;
-    while ((n = gzread(file, buffer.data(), unsigned(buffer.size()))) > 0) out.append(buffer.data(), size_t(n));
+    while ((n = gzread(file, buffer.data(), unsigned(buffer.size()))) > 0)
+        out.append(buffer.data(), size_t(n));
     bool ok = n == 0;
     gzclose(file);
     if (!ok) {
@@ -189,7 +194,8 @@ std::optional<std::string> readGzip(const std::string& path, std::string* error)
 
 // dictd numbers: Base64 digits, most significant first.
 std::optional<size_t> dictNumber(std::string_view s) {
-    static constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static constexpr std::string_view digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     size_t value = 0;
     for (char c : s) {
         size_t d = digits.find(c);
@@ -261,7 +267,8 @@ std::vector<SourceEntry> readSkk(std::string_view text, size_t maxLength) {
             size_t slash = rest.find('/');
             std::string_view form = rest.substr(0, slash);
             size_t semi = form.find(';');
-            std::string_view note = semi == std::string_view::npos ? std::string_view() : form.substr(semi + 1);
+            std::string_view note =
+                semi == std::string_view::npos ? std::string_view() : form.substr(semi + 1);
             if (!form.empty() && !form.starts_with('[')) {
                 entry.senses.emplace_back(form.substr(0, semi));
                 if (!isNameNote(note)) entry.isName = false;
@@ -271,6 +278,27 @@ std::vector<SourceEntry> readSkk(std::string_view text, size_t maxLength) {
         }
         if (!entry.senses.empty()) out.push_back(std::move(entry));
     });
+    return out;
+}
+// npm data: a JSON array of words, or of {"word", "count"} records (kept most frequent first).
+std::optional<std::vector<SourceEntry>> readJsonWords(std::string_view text, bool counted, size_t maxLength,
+                                                      std::string* error) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_array()) {
+        *error = "not a JSON array of words";
+        return std::nullopt;
+    }
+    std::vector<std::pair<long long, std::string>> words;
+    for (const auto& item : j) {
+        if (counted && item.is_object() && item.contains("word") && item["word"].is_string())
+            words.emplace_back(-item.value("count", 0ll), item["word"].get<std::string>());
+        else if (!counted && item.is_string())
+            words.emplace_back(0, item.get<std::string>());
+    }
+    std::stable_sort(words.begin(), words.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<SourceEntry> out;
+    for (const auto& w : words) addWord(out, w.second, maxLength);
     return out;
 }
 }  // namespace
@@ -297,13 +325,30 @@ std::optional<std::vector<SourceEntry>> WordSource::Read(const WordSourceConfig&
         if (!text) return std::nullopt;
         return readHunspellLines(*text, maxLength, false);
     }
-    auto text = readText(source, 0, error);
-    if (!text) return std::nullopt;
-    if (source.format == "lines") return readLines(*text, maxLength);
-    if (source.format == "hunspell-stems") return readHunspellLines(*text, maxLength, true);
-    if (source.format == "skk") return readSkk(*text, maxLength);
-    *error = "unknown word-source format '" + source.format + "'";
-    return std::nullopt;
+    // The one-file formats read each of their files in turn.
+    std::vector<SourceEntry> out;
+    for (size_t file = 0; file < source.files.size(); ++file) {
+        std::optional<std::vector<SourceEntry>> entries;
+        if (source.format == "lines" || source.format == "hunspell-stems" || source.format == "skk" ||
+            source.format == "string-array" || source.format == "counted-words") {
+            auto text = readText(source, file, error);
+            if (!text) return std::nullopt;
+            if (source.format == "lines")
+                entries = readLines(*text, maxLength);
+            else if (source.format == "hunspell-stems")
+                entries = readHunspellLines(*text, maxLength, true);
+            else if (source.format == "skk")
+                entries = readSkk(*text, maxLength);
+            else
+                entries = readJsonWords(*text, source.format == "counted-words", maxLength, error);
+        } else {
+            *error = "unknown word-source format '" + source.format + "'";
+        }
+        if (!entries) return std::nullopt;
+        out.insert(out.end(), std::make_move_iterator(entries->begin()),
+                   std::make_move_iterator(entries->end()));
+    }
+    return out;
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UITweens.h"
 #include "game/GameServices.h"
 #include "game/core/config/NewCelue.h"
@@ -27,6 +28,8 @@ void scjinbi::Awake() {
     subinparent = gameObject().siblingIndex();
     if (jb == -1) jinbinum(PrefKeys::Totalcoin.GetInt());
     show(jb);
+    if (auto* button = gameObject().GetComponent<engine::Button>())
+        click_ = engine::Subscription(button->onClick, [this] { scbtn(); });
 }
 
 void scjinbi::OnEnable() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/serial/Fields.h"
@@ -38,7 +39,8 @@ public:
     static inline engine::Handle<scjinbi> single;
 
     void fields(engine::Fields& f) override {
-        f("jinbitext", jinbitext)("canv", canv)("jibiArc", jibiArc)("jibitran", jibitran)("jinbiyun", jinbiyun);
+        f("jinbitext", jinbitext)("canv", canv)("jibiArc", jibiArc)("jibitran", jibitran)("jinbiyun",
+                                                                                          jinbiyun);
     }
     void Awake() override;
     void OnEnable() override;
@@ -68,6 +70,7 @@ public:
     static std::vector<std::optional<int>> FlightValues(int oldBalance, int num, bool unrealAnimation);
 
 private:
+    engine::Subscription click_;  // the counter's own button opens the shop
     // Writes the balance and coins granted to the store, saves it, then shows and uploads.
     void store(int balance, int granted = 0);
     void show(int value);

@@ -1,0 +1,42 @@
+#include "game/minigames/RegisterMiniGameComponents.h"
+
+#include "engine/serial/ComponentRegistry.h"
+#include "game/core/util/StaticResets.h"
+#include "game/minigames/DataManager.h"
+#include "game/minigames/LetterSwapBtn.h"
+#include "game/minigames/LetterSwapControl.h"
+#include "game/minigames/LetterSwapGuide.h"
+#include "game/minigames/MiniContinue.h"
+#include "game/minigames/MiniFinish.h"
+#include "game/minigames/MiniGameCtrl.h"
+#include "game/minigames/MiniGameSelect.h"
+#include "game/minigames/MiniGameSelectItem.h"
+#include "game/minigames/MoleAttackControl.h"
+#include "game/minigames/MoleCtrl.h"
+#include "game/minigames/MoleGuide.h"
+
+void registerMiniGameComponents(engine::ComponentRegistry& r) {
+    r.add<MiniGameSelect>();
+    r.add<MiniGameSelectItem>();
+    r.add<MiniContinue>();
+    r.add<MiniFinish>();
+    r.add<LetterSwapControl>();
+    r.add<LetterSwapBtn>();
+    r.add<LetterSwapGuide>();
+    r.add<MoleAttackControl>();
+    r.add<MoleCtrl>();
+    r.add<MoleGuide>();
+}
+
+void registerMiniGameResets() {
+    StaticResets::Add("minigames", [] {
+        DataManager::Reset();
+        MiniGameCtrl::isMiniGameReward = false;
+        MiniGameSelect::isSynonyms = true;
+        MiniContinue::MGC.reset();
+        MiniFinish::MGC.reset();
+        LetterSwapBtn::ClearSelection();
+        LetterSwapBtn::LSC.reset();
+        MoleCtrl::isSelected = false;
+    });
+}
