@@ -27,6 +27,7 @@
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "platform/ads/FakeMediationAds.h"
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/analytics/FakeAttribution.h"
 #include "tests/game/NotBuiltYet.h"
@@ -137,6 +138,31 @@ void buttonsUnder(engine::GameObject& o, std::vector<std::string>& out) {
     if (!o.activeInHierarchy()) return;
     if (auto* b = o.GetComponent<engine::Button>(); b && b->interactable) out.push_back(o.path());
     for (size_t i = 0; i < o.childCount(); ++i) buttonsUnder(*o.child(i), out);
+}
+
+// The mediation SDK as a player meets it: a reward video is always ready and is watched to the
+// end the moment it shows, so a video button's press has its whole effect.
+struct WatchedVideos : platform::FakeMediationAds {
+    void load(platform::AdFormat format) override {
+        FakeMediationAds::load(format);
+        if (format == platform::AdFormat::RewardedVideo) script.fireLoaded(format);
+    }
+    bool show(platform::AdFormat format) override {
+        const bool shown = FakeMediationAds::show(format);
+        if (shown && format == platform::AdFormat::RewardedVideo) {
+            script.fireShown(format);
+            script.fireRewarded(format);
+            script.fireClosed(format);
+            script.fireLoaded(format);
+        }
+        return shown;
+    }
+};
+
+testing_support::HeadlessOptions wiringOptions() {
+    testing_support::HeadlessOptions options;
+    options.services = [](platform::Services& s) { s.mediationAds = std::make_unique<WatchedVideos>(); };
+    return options;
 }
 
 class Wiring {
@@ -271,7 +297,7 @@ private:
     }
 
     Screen screen_;
-    testing_support::HeadlessApp app_;
+    testing_support::HeadlessApp app_{wiringOptions()};
     engine::Subscription loads_;
     int loadCount_ = 0;
 };
