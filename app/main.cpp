@@ -1,6 +1,7 @@
 // Orvanta on the desktop: settings, window, and the frame loop at 60 frames a second.
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "app/CommandLine.h"
@@ -22,27 +23,48 @@ void handleEvent(engine::Engine& eng, const engine::InputEvent& e) {
     engine::Input& input = eng.input();
     engine::Vec2 at{e.position.x, e.position.y};
     switch (e.kind) {
-        case Kind::PointerDown: input.injectPointerDown(e.finger, at); break;
-        case Kind::PointerMove: input.injectPointerMove(e.finger, at); break;
-        case Kind::PointerUp: input.injectPointerUp(e.finger, at); break;
-        case Kind::BackKey: input.injectBackKey(); break;
-        case Kind::TextInput: input.injectText(e.text); break;
+        case Kind::PointerDown:
+            input.injectPointerDown(e.finger, at);
+            break;
+        case Kind::PointerMove:
+            input.injectPointerMove(e.finger, at);
+            break;
+        case Kind::PointerUp:
+            input.injectPointerUp(e.finger, at);
+            break;
+        case Kind::BackKey:
+            input.injectBackKey();
+            break;
+        case Kind::TextInput:
+            input.injectText(e.text);
+            break;
         case Kind::KeyDown:
             if (e.key == engine::InputKey::Backspace) input.injectKeyDown(engine::Input::Key::Backspace);
             if (e.key == engine::InputKey::Return) input.injectKeyDown(engine::Input::Key::Return);
             break;
-        case Kind::Quit: eng.quit(); break;
+        case Kind::Quit:
+            eng.quit();
+            break;
         case Kind::FocusLost:
-        case Kind::Minimized: eng.setPaused(true); break;
+        case Kind::Minimized:
+            eng.setPaused(true);
+            break;
         case Kind::FocusGained:
-        case Kind::Restored: eng.setPaused(false); break;
-        case Kind::Resized: break;  // the size is read from the window every frame
+        case Kind::Restored:
+            eng.setPaused(false);
+            break;
+        case Kind::Resized:
+            break;  // the size is read from the window every frame
+        case Kind::Exposed:
+            eng.requestRedraw();
+            break;
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace std::chrono_literals;
     auto cl = app::parseCommandLine(argc, argv);
     if (!cl) return 2;
     if (cl->help) {
@@ -53,11 +75,17 @@ int main(int argc, char** argv) {
 
     std::filesystem::path assets = ORVANTA_ASSETS_DIR;
     engine::EngineOptions options;
-    options.settings = engine::Settings::load(
-        assets / "settings.json", cl->userSettings.empty() ? engine::Settings::defaultUserFile() : cl->userSettings,
-        cl->assignments);
+    using UserFile = engine::Settings::UserFile;
+    options.settings = cl->userSettings.empty()
+                           ? engine::Settings::load(assets / "settings.json",
+                                                    engine::Settings::defaultUserFile(), cl->assignments)
+                           : engine::Settings::load(assets / "settings.json", cl->userSettings,
+                                                    cl->assignments, UserFile::Given);
     options.dataDir = cl->dataDir;
 
+    // Before the window: the choice may ask OpenGL in a child process.
+    auto rendererKind = engine::Renderer::chooseForWindow(
+        options.settings.getString("window.renderer", "auto"), cl->headless);
     engine::WindowOptions windowOptions;
     windowOptions.headless = cl->headless;
     auto window = engine::Window::create(windowOptions);
@@ -65,9 +93,7 @@ int main(int argc, char** argv) {
         engine::Log::error(kTag, "no window could be opened");
         return 1;
     }
-    // Headless, SDL's software renderer would be the only choice; ours is several times faster.
-    options.renderer =
-        engine::Renderer::create(cl->headless ? engine::RendererKind::Soft : engine::RendererKind::Sdl, window.get());
+    options.renderer = engine::Renderer::create(rendererKind, window.get());
     options.audio = engine::Audio::create(cl->headless ? engine::AudioKind::Null : engine::AudioKind::Sdl);
     engine::Settings settings = options.settings;
     std::filesystem::path dataDir = cl->dataDir.empty() ? engine::defaultDataFolder() : cl->dataDir;
@@ -79,6 +105,7 @@ int main(int argc, char** argv) {
 
         using clock = std::chrono::steady_clock;
         std::vector<engine::InputEvent> events;
+        bool frameStats = settings.getBool("window.frameStats");
         auto next = clock::now();
         for (long long frame = 0; !eng.quitRequested() && (cl->frames < 0 || frame < cl->frames); ++frame) {
             events.clear();
@@ -91,6 +118,10 @@ int main(int argc, char** argv) {
             auto frameTime = std::chrono::microseconds(1'000'000 / eng.time().targetFrameRate);
             next += frameTime;
             auto now = clock::now();
+            // A frame that ends after the next one was due has cost the player a frame.
+            if (frameStats && now > next)
+                engine::Log::info(kTag,
+                                  "late frame: " + std::to_string((now - next + frameTime) / 1us) + " us");
             if (next > now) {
                 std::this_thread::sleep_until(next);
             } else if (now - next > frameTime * 4) {

@@ -32,7 +32,14 @@ Engine::Engine(EngineOptions options)
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) Log::error(kTag, "cannot create the data folder " + dataDir_.string() + ": " + ec.message());
     resources_ = std::make_unique<Resources>(std::move(options.assetRoots));
-    prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite");
+    folderLock_ = std::make_unique<DataFolderLock>(dataDir_);
+    auto access = Prefs::Access::ReadWrite;
+    if (folderLock_->state() == DataFolderLock::State::TakenByAnother) {
+        Log::error(kTag, "another copy of the game is running on the data folder " + dataDir_.string() +
+                             "; this copy does not save progress");
+        access = Prefs::Access::ReadOnly;
+    }
+    prefs_ = std::make_unique<Prefs>(dataDir_ / "prefs.sqlite", access);
     http_ = std::make_unique<Http>();
     renderer_ = options.renderer ? std::move(options.renderer) : Renderer::createNull();
     audio_ = options.audio ? std::move(options.audio) : Audio::createNull();
@@ -78,7 +85,8 @@ void Engine::frame() {
 
     frameComponents_.clear();
     for (Scene* scene : liveScenes())
-        for (size_t i = 0; i < sceneRoots(*scene).size(); ++i) collectComponents(*sceneRoots(*scene)[i], frameComponents_);
+        for (size_t i = 0; i < sceneRoots(*scene).size(); ++i)
+            collectComponents(*sceneRoots(*scene)[i], frameComponents_);
     for (Component* c : frameComponents_) {
         if (!c->isActiveAndEnabled()) continue;
         if (!c->started_) {
@@ -99,7 +107,25 @@ void Engine::frame() {
     scenes_->applyPendingSwitch();
     if (prefs_->dirty()) prefs_->commit();
     endOfFrame.raise();
-    if (uiRenderer_) uiRenderer_->render(*this, *renderer_);
+    if (uiRenderer_) drawIfChanged();
+}
+
+void Engine::drawIfChanged() {
+    // Recording walks the scene like drawing does, but costs a fraction of filling the pixels;
+    // whatever moved, faded, changed text or picture shows up as a different command list.
+    DrawList& next = frames_[1 - shownFrame_];
+    uiRenderer_->render(*this, next);
+    std::optional<RectF> changed = next.changedSince(frames_[shownFrame_]);
+    if (redrawRequested_) {
+        next.replay(*renderer_);  // the window lost its pixels: all of them again
+    } else if (changed) {
+        next.replay(*renderer_, changed);
+    } else {
+        ++framesSkipped_;
+        return;
+    }
+    redrawRequested_ = false;
+    shownFrame_ = 1 - shownFrame_;
 }
 
 std::vector<Scene*> Engine::liveScenes() const {
@@ -109,7 +135,9 @@ std::vector<Scene*> Engine::liveScenes() const {
     return scenes;
 }
 
-const std::vector<std::unique_ptr<GameObject>>& Engine::sceneRoots(const Scene& scene) { return scene.roots_; }
+const std::vector<std::unique_ptr<GameObject>>& Engine::sceneRoots(const Scene& scene) {
+    return scene.roots_;
+}
 
 void Engine::collectComponents(GameObject& object, std::vector<Component*>& out) const {
     if (!object.activeSelf() || object.destroying()) return;
@@ -125,7 +153,8 @@ void Engine::callSafely(Component& c, const char* hook, void (Component::*fn)())
         Log::error(kTag, std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() +
                              "' threw: " + e.what());
     } catch (...) {
-        Log::error(kTag, std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() + "' threw");
+        Log::error(kTag,
+                   std::string(hook) + " of " + c.typeName() + " on '" + c.gameObject().name() + "' threw");
     }
 }
 

@@ -3,7 +3,8 @@
 // times a second; tests call it after advancing a manual clock.
 //
 // One frame: time, input, Start/Update, tasks, tweens, LateUpdate, destruction, scene switch,
-// preference commit, render. Tasks owned by a component stop when it is disabled or destroyed.
+// preference commit, render. A frame whose picture equals the one on screen draws nothing. Tasks owned by a
+// component stop when it is disabled or destroyed.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,20 +12,22 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Settings.h"
+#include "engine/files/DataFolder.h"
 #include "engine/font/FontLibrary.h"
-#include "engine/render/Renderer.h"
 #include "engine/http/Http.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/task/TaskScheduler.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -37,7 +40,7 @@ class UIRenderer;
 struct EngineOptions {
     // Asset folders, searched in order; empty means assets/ and assets/generated/ of the source tree.
     std::vector<std::filesystem::path> assetRoots;
-    std::filesystem::path dataDir;  // empty: defaultDataFolder()
+    std::filesystem::path dataDir;      // empty: defaultDataFolder()
     std::shared_ptr<FrameClock> clock;  // null: the real clock
     Settings settings;
     std::unique_ptr<Renderer> renderer;  // null: the null renderer
@@ -73,6 +76,11 @@ public:
     // Tweens, advanced after the tasks; their global time scale leaves tasks alone.
     TweenManager& tweens() { return tweens_; }
     Renderer& renderer() { return *renderer_; }
+    // The picture is drawn only on frames that change it; this asks for the next frame to be
+    // drawn anyway (the window was uncovered and lost its pixels).
+    void requestRedraw() { redrawRequested_ = true; }
+    // Frames whose picture equalled the one on screen, so nothing was drawn or presented.
+    long long framesSkipped() const { return framesSkipped_; }
     Audio& audio() { return *audio_; }
     Input& input() { return *input_; }
     EventSystem& eventSystem() { return *eventSystem_; }
@@ -109,9 +117,9 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     // Hooks of subsystems that run inside the frame (the app and tests add input, rendering).
-    Event<> beforeUpdate;   // after time, before Start/Update: input is dispatched here
+    Event<> beforeUpdate;  // after time, before Start/Update: input is dispatched here
     Event<> afterLateUpdate;
-    Event<> endOfFrame;     // after destruction and the scene switch: commit, render
+    Event<> endOfFrame;                   // after destruction and the scene switch: commit, render
     Event<Component&> componentDisabled;  // tasks owned by it stop
     Event<bool> applicationPaused;
     Event<> applicationQuit;
@@ -129,6 +137,7 @@ private:
     void flushDestroyed();
     void destroyTreeHooks(GameObject& object);
     void callSafely(Component& c, const char* hook, void (Component::*fn)());
+    void drawIfChanged();
 
     Settings settings_;
     std::filesystem::path dataDir_;
@@ -142,12 +151,18 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<DataFolderLock> folderLock_;  // before the store, which relies on it
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<UIRenderer> uiRenderer_;
+    // The frame on screen and the one recorded next; they trade places when the new one is drawn.
+    DrawList frames_[2];
+    int shownFrame_ = 0;
+    bool redrawRequested_ = true;
+    long long framesSkipped_ = 0;
     TaskScheduler tasks_;
     TweenManager tweens_;
     Subscription stopTasksOnDisable_;

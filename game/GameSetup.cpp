@@ -5,8 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/ui/RegisterComponents.h"
 #include "game/GameServices.h"
+#include "game/ads/ABStrategies.h"
 #include "game/ads/AD.h"
 #include "game/ads/PauseADLoadingShow.h"
+#include "game/analytics/AnalyticeManager.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/ContentServices.h"
@@ -52,6 +54,8 @@ void attach(engine::Engine& eng, platform::Services& services) {
     GameContext::Set(&eng);
     PlatformContext::Set(&services);
     services_ = std::make_unique<GameServices>();
+    services_->strategies.provide(std::make_unique<ABStrategies>());
+    services_->analytics.provide(std::make_unique<AnalyticeManager>(services, &eng));
     GameServices::Set(services_.get());
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));

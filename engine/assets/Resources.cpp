@@ -7,6 +7,7 @@
 #include "engine/assets/SpriteReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/serial/JsonLimits.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteSet.h"
 
@@ -219,7 +220,7 @@ std::optional<nlohmann::json> Resources::loadJson(std::string_view path) const {
         Log::error(kTag, "missing resource '" + std::string(path) + "'");
         return std::nullopt;
     }
-    auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
+    auto parsed = engine::parseJson(*bytes);
     if (parsed.is_discarded()) {
         Log::error(kTag, "resource '" + std::string(path) + "' is not valid JSON");
         return std::nullopt;
@@ -233,7 +234,7 @@ std::optional<nlohmann::ordered_json> Resources::loadOrderedJson(std::string_vie
         Log::error(kTag, "missing resource '" + std::string(path) + "'");
         return std::nullopt;
     }
-    auto parsed = nlohmann::ordered_json::parse(*bytes, nullptr, false);
+    auto parsed = engine::parseOrderedJson(*bytes);
     if (parsed.is_discarded()) {
         Log::error(kTag, "resource '" + std::string(path) + "' is not valid JSON");
         return std::nullopt;
@@ -317,7 +318,7 @@ std::shared_ptr<const SceneAsset> Resources::loadScene(std::string_view name) {
 }
 
 std::shared_ptr<const SceneAsset> Resources::parseScene(std::string_view name, const std::string& bytes) {
-    auto parsed = nlohmann::json::parse(bytes, nullptr, false);
+    auto parsed = parseJson(bytes);
     if (parsed.is_discarded()) {
         Log::error(kTag, "scene '" + std::string(name) + "' is not valid JSON");
         return nullptr;

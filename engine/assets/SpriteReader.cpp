@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/serial/JsonLimits.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteSet.h"
 
@@ -60,13 +61,15 @@ SpriteLoad SpriteReader::sprite(const std::string& path) const {
     if (!bitmap) return {nullptr, nullptr, "sprite '" + path + "' is not a readable image"};
     auto sprite = std::make_shared<Sprite>(*Sprite::whole(path, std::move(*bitmap)));
     if (auto side = resources_.loadExact(imageBase(path) + ".json")) {
-        auto json = nlohmann::json::parse(*side, nullptr, false);
+        auto json = engine::parseJson(*side);
         try {
-            if (json.is_object() && json.contains("border")) sprite->border = json["border"].get<SpriteBorder>();
+            if (json.is_object() && json.contains("border"))
+                sprite->border = json["border"].get<SpriteBorder>();
             if (json.is_object() && json.contains("pixelsPerUnit"))
                 sprite->pixelsPerUnit = std::max(json["pixelsPerUnit"].get<float>(), 0.001f);
         } catch (const nlohmann::json::exception&) {
-            return {sprite, nullptr, "sprite '" + path + "': the border or pixelsPerUnit beside it is malformed; ignored"};
+            return {sprite, nullptr,
+                    "sprite '" + path + "': the border or pixelsPerUnit beside it is malformed; ignored"};
         }
     }
     return {std::move(sprite), nullptr, ""};
@@ -78,7 +81,7 @@ SpriteLoad SpriteReader::set(const std::string& path) const {
     if (!bytes) return {nullptr, nullptr, "missing sprite set image '" + path + "'"};
     auto list = resources_.loadExact(base + ".json");
     if (!list) return {nullptr, nullptr, "sprite set '" + path + "' has no frame list '" + base + ".json'"};
-    auto json = nlohmann::json::parse(*list, nullptr, false);
+    auto json = engine::parseJson(*list);
     if (json.is_discarded()) return {nullptr, nullptr, "frame list '" + base + ".json' is not valid JSON"};
     auto bitmap = readImage(std::move(*bytes), path);
     if (!bitmap) return {nullptr, nullptr, "sprite set '" + path + "' is not a readable image"};

@@ -1,14 +1,21 @@
 #include "engine/core/Settings.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/files/DataFolder.h"
+#include "engine/serial/JsonLimits.h"
 
 namespace engine {
 namespace {
 constexpr std::string_view kTag = "Settings";
+// A settings file is a few kilobytes; keys are short dotted paths.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+constexpr std::size_t kMaxKeyLength = 256;
+constexpr int kMaxKeyParts = kMaxJsonDepth;
 
+// Nesting is limited where the settings are read, so this recursion stays shallow.
 void mergeInto(nlohmann::json& target, const nlohmann::json& source) {
     for (auto it = source.begin(); it != source.end(); ++it) {
         auto& slot = target[it.key()];
@@ -22,10 +29,14 @@ void mergeInto(nlohmann::json& target, const nlohmann::json& source) {
 }  // namespace
 
 Settings Settings::load(const std::filesystem::path& defaults, const std::filesystem::path& userFile,
-                        const std::vector<std::string>& assignments) {
+                        const std::vector<std::string>& assignments, UserFile kind) {
     Settings settings;
     if (!settings.mergeFile(defaults)) Log::warning(kTag, "no packaged settings at " + defaults.string());
-    if (!userFile.empty()) settings.mergeFile(userFile);
+    std::error_code ec;
+    if (kind == UserFile::Given && !std::filesystem::exists(userFile, ec))
+        Log::error(kTag, "settings file " + userFile.string() + " does not exist; going on without it");
+    else if (!userFile.empty())
+        settings.mergeFile(userFile);
     for (auto& a : assignments) settings.mergeAssignment(a);
     return settings;
 }
@@ -39,11 +50,21 @@ std::filesystem::path Settings::defaultUserFile() {
 }
 
 bool Settings::mergeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    auto parsed = nlohmann::json::parse(in, nullptr, false);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return false;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Log::error(kTag, "settings file " + file.string() + " is not a file; going on without it");
+        return false;
+    }
+    auto text = readFile(file, kMaxFileBytes);
+    if (!text) {
+        Log::error(kTag, "cannot read settings file " + file.string() + "; going on without it");
+        return false;
+    }
+    auto parsed = parseJson(*text);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::error(kTag, "settings file " + file.string() + " is not a JSON object; ignored");
+        Log::error(kTag, "settings file " + file.string() + " is not a JSON object nested at most " +
+                             std::to_string(kMaxJsonDepth) + " deep; going on without it");
         return false;
     }
     mergeInto(values_, parsed);
@@ -56,9 +77,17 @@ bool Settings::mergeAssignment(std::string_view assignment) {
         Log::error(kTag, "expected key=value, got '" + std::string(assignment) + "'");
         return false;
     }
+    const std::string_view key = assignment.substr(0, eq);
+    if (key.size() > kMaxKeyLength || std::count(key.begin(), key.end(), '.') >= kMaxKeyParts) {
+        Log::error(kTag, "setting key '" + std::string(key.substr(0, 40)) + "...' is longer than " +
+                             std::to_string(kMaxKeyLength) + " characters or " +
+                             std::to_string(kMaxKeyParts) + " parts; ignored");
+        return false;
+    }
     std::string text(assignment.substr(eq + 1));
-    auto value = nlohmann::json::parse(text, nullptr, false);
-    set(assignment.substr(0, eq), value.is_discarded() ? nlohmann::json(text) : value);
+    // Text that is not JSON (or nests too deep to take as JSON) is a plain string.
+    auto value = parseJson(text);
+    set(key, value.is_discarded() ? nlohmann::json(text) : value);
     return true;
 }
 

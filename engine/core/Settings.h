@@ -17,7 +17,8 @@ public:
     Settings() = default;
     explicit Settings(nlohmann::json values) : values_(std::move(values)) {}
 
-    // Merges a JSON file into the settings; a missing file is fine, a malformed one is logged and skipped.
+    // Merges a JSON file into the settings; a missing file is fine, one that cannot be read, is
+    // malformed or nests deeper than kMaxJsonDepth is logged and skipped.
     bool mergeFile(const std::filesystem::path& file);
     // Merges "key=value"; the value is JSON when it parses as JSON, else a plain string.
     bool mergeAssignment(std::string_view assignment);
@@ -31,10 +32,13 @@ public:
 
     const nlohmann::json& all() const { return values_; }
 
+    // Given: the player named the user file (--settings), so its absence is worth a log line.
+    enum class UserFile { Default, Given };
+
     // The game's usual sources in order: the packaged defaults, the user's file, then the
-    // command line's key=value assignments.
+    // command line's key=value assignments. A source that cannot be read is logged and skipped.
     static Settings load(const std::filesystem::path& defaults, const std::filesystem::path& userFile,
-                         const std::vector<std::string>& assignments);
+                         const std::vector<std::string>& assignments, UserFile kind = UserFile::Default);
     // $XDG_CONFIG_HOME/orvanta/settings.json, else ~/.config/orvanta/settings.json.
     static std::filesystem::path defaultUserFile();
 

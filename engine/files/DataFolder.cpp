@@ -1,6 +1,7 @@
 #include "engine/files/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -34,7 +34,8 @@ bool writeAllToFd(int fd, std::string_view contents) {
 }
 
 std::filesystem::path defaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "orvanta";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "orvanta";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "orvanta";
     return std::filesystem::current_path() / "orvanta-data";
@@ -62,14 +63,40 @@ bool writeFileAtomic(const std::filesystem::path& file, std::string_view content
     return true;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    const auto file = folder / "orvanta.lock";
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        Log::warning(kTag, "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno));
+        return;
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = State::Held;
+    } else if (errno == EWOULDBLOCK) {
+        state_ = State::TakenByAnother;
+    } else {
+        Log::warning(kTag, "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno));
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing drops the lock
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t maxBytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
+    auto refuse = [&] {
+        Log::error(kTag,
+                   "refusing " + file.string() + ": larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    };
     // One read into a string of the file's size, not a stream that grows and is copied out.
     std::string bytes;
     std::error_code ec;
     const uintmax_t size =
         std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    if (!ec && size > maxBytes) return refuse();
     if (!ec && size > 0) {
         bytes.resize(size_t(size));
         in.read(bytes.data(), std::streamsize(size));
@@ -77,11 +104,11 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     }
     if (in.bad()) return std::nullopt;
     in.clear();
-    // Whatever the size did not cover (a file that grew, a pipe) follows.
-    if (in.peek() != std::ifstream::traits_type::eof()) {
-        std::ostringstream rest;
-        rest << in.rdbuf();
-        bytes += std::move(rest).str();
+    // Whatever the size did not cover (a file that grew, a pipe) follows, up to the limit.
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        if (bytes.size() + size_t(in.gcount()) > maxBytes) return refuse();
+        bytes.append(chunk, size_t(in.gcount()));
     }
     if (in.bad()) return std::nullopt;
     return bytes;

@@ -48,7 +48,9 @@ struct FontKey {
     bool operator==(const FontKey&) const = default;
 };
 struct FontKeyHash {
-    size_t operator()(const FontKey& k) const { return std::hash<int64_t>{}((int64_t(k.face) << 32) | k.size); }
+    size_t operator()(const FontKey& k) const {
+        return std::hash<int64_t>{}((int64_t(k.face) << 32) | k.size);
+    }
 };
 
 struct TtfFontDeleter {
@@ -68,8 +70,8 @@ struct TextKey {
 struct TextKeyHash {
     size_t operator()(const TextKey& k) const {
         size_t h = std::hash<std::string>{}(k.text);
-        for (uint64_t part : {uint64_t(k.size), uint64_t(k.colour), uint64_t(k.bold), uint64_t(uint32_t(k.maxWidth)),
-                              uint64_t(k.align)}) {
+        for (uint64_t part : {uint64_t(k.size), uint64_t(k.colour), uint64_t(k.bold),
+                              uint64_t(uint32_t(k.maxWidth)), uint64_t(k.align)}) {
             h ^= std::hash<uint64_t>{}(part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         }
         return h;
@@ -196,7 +198,8 @@ struct FontLibrary::Impl {
                 reportOnce("file:" + name, "font file not found: " + name + "; using the next font");
                 return kNoFace;
             }
-            int face = addFace({.file = name, .family = std::filesystem::path(name).filename().string()}, bold);
+            int face =
+                addFace({.file = name, .family = std::filesystem::path(name).filename().string()}, bold);
             return font(face, kProbeSize) ? face : kNoFace;
         }
         if (auto found = locator.byFamily(name, bold)) return addFace(*found, bold && !found->bold);
@@ -235,6 +238,10 @@ struct FontLibrary::Impl {
         int preferred = scriptFace(script, bold);
         if (preferred != kNoFace && provides(preferred, cp)) return preferred;
         int fallback = fallbackFace(cp, bold);
+        if (fallback == kNoFace && preferred == kNoFace && faces.empty())
+            reportOnce("none",
+                       "no usable font was found, so text stays blank; the Debian packages "
+                       "fonts-dejavu-core, fonts-noto-core and fonts-noto-cjk provide them");
         return fallback != kNoFace ? fallback : preferred;
     }
 
@@ -247,7 +254,8 @@ struct FontLibrary::Impl {
             bool weak = script == Script::Common || script == Script::Inherited;
             if (!runs.empty()) {
                 Run& last = runs.back();
-                if (script == Script::Inherited || (weak && last.face != kNoFace && provides(last.face, cp))) {
+                if (script == Script::Inherited ||
+                    (weak && last.face != kNoFace && provides(last.face, cp))) {
                     last.end = at;
                     continue;
                 }
@@ -270,7 +278,8 @@ struct FontLibrary::Impl {
     }
 
     std::pair<int, int> baseMetrics(int size, bool bold) {
-        if (TTF_Font* f = font(scriptFace(Script::Latin, bold), size)) return {TTF_FontAscent(f), -TTF_FontDescent(f)};
+        if (TTF_Font* f = font(scriptFace(Script::Latin, bold), size))
+            return {TTF_FontAscent(f), -TTF_FontDescent(f)};
         return {size, (size + 3) / 4};
     }
 
@@ -280,7 +289,8 @@ struct FontLibrary::Impl {
             int face = run.face != kNoFace ? run.face : scriptFace(Script::Latin, bold);
             TTF_Font* f = font(face, size);
             if (!f) continue;
-            PlacedRun placed{std::string(text.substr(run.begin, run.end - run.begin)), face, run.script, line.width};
+            PlacedRun placed{std::string(text.substr(run.begin, run.end - run.begin)), face, run.script,
+                             line.width};
             prepareShaping(f, run.script);
             int w = 0, h = 0;
             if (TTF_SizeUTF8(f, placed.text.c_str(), &w, &h) != 0) continue;
@@ -293,7 +303,9 @@ struct FontLibrary::Impl {
         return line;
     }
 
-    int width(std::string_view text, int size, bool bold) { return layoutLine(trimEnd(text), size, bold).width; }
+    int width(std::string_view text, int size, bool bold) {
+        return layoutLine(trimEnd(text), size, bold).width;
+    }
 
     // The longest start of `piece` that fits, cut between characters; at least one character.
     size_t fittingPrefix(std::string_view piece, int size, bool bold, int maxWidth) {
@@ -345,8 +357,8 @@ struct FontLibrary::Impl {
         return block;
     }
 
-    void drawRun(const PlacedRun& run, int size, int x, int lineTop, int lineAscent, std::vector<uint8_t>& coverage,
-                 Size area) {
+    void drawRun(const PlacedRun& run, int size, int x, int lineTop, int lineAscent,
+                 std::vector<uint8_t>& coverage, Size area) {
         TTF_Font* f = font(run.face, size);
         if (!f) return;
         prepareShaping(f, run.script);
@@ -355,7 +367,8 @@ struct FontLibrary::Impl {
         int top = lineTop + lineAscent - TTF_FontAscent(f);
         SDL_LockSurface(s);
         for (int y = std::max(0, -top); y < s->h && top + y < area.height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
             for (int sx = std::max(0, -x); sx < s->w && x + sx < area.width; ++sx) {
                 unsigned a = (row[sx] >> 24) & 0xFF;
                 uint8_t& dst = coverage[size_t(top + y) * area.width + (x + sx)];
@@ -375,12 +388,14 @@ struct FontLibrary::Impl {
         for (const Line& line : block.lines) {
             int slack = area.width - line.width;
             int x0 = align == TextAlign::Left ? 0 : align == TextAlign::Center ? slack / 2 : slack;
-            for (const PlacedRun& run : line.runs) drawRun(run, size, x0 + run.x, top, line.ascent, coverage, area);
+            for (const PlacedRun& run : line.runs)
+                drawRun(run, size, x0 + run.x, top, line.ascent, coverage, area);
             top += line.height();
         }
         Bitmap bitmap(area.width, area.height, colour.withAlpha(0));
         float alpha = std::clamp(colour.a, 0.f, 1.f);
-        for (size_t i = 0; i < coverage.size(); ++i) bitmap.pixels[i * 4 + 3] = uint8_t(std::lround(coverage[i] * alpha));
+        for (size_t i = 0; i < coverage.size(); ++i)
+            bitmap.pixels[i * 4 + 3] = uint8_t(std::lround(coverage[i] * alpha));
         return std::make_shared<const Bitmap>(std::move(bitmap));
     }
 
@@ -394,7 +409,8 @@ struct FontLibrary::Impl {
         return clampLength(text, kMaxTextBytes);
     }
 
-    BitmapPtr render(std::string_view text, int size, Color colour, int maxWidth, TextAlign align, bool bold) {
+    BitmapPtr render(std::string_view text, int size, Color colour, int maxWidth, TextAlign align,
+                     bool bold) {
         text = limited(text);
         size = clampSize(size);
         maxWidth = std::max(0, maxWidth);
@@ -447,6 +463,8 @@ std::string FontLibrary::fontFor(char32_t codePoint, bool bold) {
     return impl_->faces[size_t(face)].name();
 }
 
-size_t FontLibrary::cachedTextCount() const { return impl_->texts.size(); }
+size_t FontLibrary::cachedTextCount() const {
+    return impl_->texts.size();
+}
 
 }  // namespace engine

@@ -32,19 +32,30 @@ bool curlReady() {
     return global.ok;
 }
 
-
-// Query strings may carry tokens: logs show the address without them.
-std::string_view withoutQuery(std::string_view url) {
-    return url.substr(0, url.find_first_of("?#"));
+// Query strings may carry tokens and addresses a user name and password: logs show neither.
+std::string withoutQuery(std::string_view url) {
+    return redactedUrl(url.substr(0, url.find_first_of("?#")));
 }
 
 }  // namespace
+
+std::string redactedUrl(std::string_view url) {
+    const auto scheme = url.find("://");
+    const std::size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const auto hostEnd = url.find_first_of("/?#", hostStart);
+    const auto at = url.substr(hostStart, hostEnd - hostStart).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    return std::string(url.substr(0, hostStart)) + "***@" + std::string(url.substr(hostStart + at + 1));
+}
 
 struct Http::Transfer {
     std::shared_ptr<HttpRequest> request;
     CURLM* multi = nullptr;  // set once the transfer runs
     CURL* easy = nullptr;
     std::string body;
+    std::size_t received = 0;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
     std::filesystem::path target;  // downloads only: the file, and the temporary one beside it
     std::filesystem::path temp;
     int fd = -1;
@@ -73,6 +84,11 @@ struct Http::Transfer {
     static std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const std::size_t n = size * count;
+        if (n > t->maxBytes - t->received) {
+            t->tooLarge = true;
+            return 0;  // curl ends the transfer; nothing of it is kept
+        }
+        t->received += n;
         if (t->fd < 0)
             t->body.append(data, n);
         else if (!writeAllToFd(t->fd, std::string_view(data, n)))
@@ -99,14 +115,18 @@ Http::~Http() {
     if (multi_) curl_multi_cleanup(multi_);
 }
 
-std::shared_ptr<HttpRequest> Http::get(std::string url) {
+std::shared_ptr<HttpRequest> Http::get(std::string url, std::size_t maxBytes) {
     std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url)));
-    return start(std::make_unique<Transfer>(std::move(request)));
+    auto transfer = std::make_unique<Transfer>(std::move(request));
+    transfer->maxBytes = maxBytes;
+    return start(std::move(transfer));
 }
 
-std::shared_ptr<HttpRequest> Http::download(std::string url, std::filesystem::path file) {
+std::shared_ptr<HttpRequest> Http::download(std::string url, std::filesystem::path file,
+                                            std::size_t maxBytes) {
     std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url)));
     auto transfer = std::make_unique<Transfer>(request);
+    transfer->maxBytes = maxBytes;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::string pattern = file.string() + ".part-XXXXXX";
@@ -178,12 +198,19 @@ void Http::finish(Transfer& t, int curlResult) {
     long code = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
     r.status_ = static_cast<int>(code);
+    if (t.tooLarge) {
+        r.fail("refused: the reply is larger than " + std::to_string(t.maxBytes) + " bytes");
+        Log::error(kTag, "GET " + withoutQuery(r.url()) + " " + r.error());
+        return;
+    }
     if (curlResult != CURLE_OK) {
         r.fail(t.errorText[0] ? t.errorText : curl_easy_strerror(static_cast<CURLcode>(curlResult)));
-        Log::info(kTag, "GET " + std::string(withoutQuery(r.url())) + " failed: " + r.error());
+        Log::info(kTag, "GET " + withoutQuery(r.url()) + " failed: " + r.error());
         return;
     }
     const bool success = code >= 200 && code < 300;
+    if (!success)
+        Log::warning(kTag, "GET " + withoutQuery(r.url()) + " answered HTTP " + std::to_string(code));
     if (t.fd >= 0 && success && !t.store()) {
         r.fail("cannot store download in " + t.target.string() + ": " + std::strerror(errno));
         Log::warning(kTag, r.error());

@@ -38,15 +38,10 @@ SqlError errorOf(sqlite3* db, int rc) {
     return {rc & 0xff, std::string(sqlite3_errstr(rc)) + (db ? std::string(": ") + sqlite3_errmsg(db) : "")};
 }
 
-// Codes that say the file itself is unusable. Anything else (busy, full disk, out of memory, an
-// I/O error of the moment) leaves the file alone: it may well be fine next time.
-constexpr std::array kUnusableFileCodes{SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_PERM,
-                                        SQLITE_ERROR,   SQLITE_FORMAT, SQLITE_MISMATCH};
-
-bool fileUnusable(int code) {
-    for (int c : kUnusableFileCodes)
-        if (c == code) return true;
-    return false;
+// Only these say the file itself is damaged. Anything else (cannot open, permission, busy, full
+// disk, out of memory, no file handles) may be fine next time, so the file is kept.
+bool fileCorrupt(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 std::optional<SqlError> prepare(sqlite3* db, const char* sql, StmtPtr& out) {
@@ -136,6 +131,79 @@ bool moveAside(const std::filesystem::path& file, const std::filesystem::path& b
     return true;
 }
 
+using Values = std::map<std::string, std::variant<int, float, std::string>, std::less<>>;
+
+// The column has no declared type, so each value keeps the storage class it was written with.
+// Rows read before a failure stay in `values`.
+std::optional<SqlError> readRows(sqlite3* db, const char* sql, Values& values) {
+    StmtPtr select;
+    if (auto e = prepare(db, sql, select)) return e;
+    return run(db, select.get(), [&](sqlite3_stmt* s) {
+        std::string key(columnText(s, 0));
+        switch (sqlite3_column_type(s, 1)) {
+            case SQLITE_INTEGER: {
+                sqlite3_int64 v = sqlite3_column_int64(s, 1);
+                if (v >= INT_MIN && v <= INT_MAX) values.emplace(std::move(key), static_cast<int>(v));
+                break;
+            }
+            case SQLITE_FLOAT:
+                values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 1)));
+                break;
+            case SQLITE_TEXT:
+                values.emplace(std::move(key), std::string(columnText(s, 1)));
+                break;
+            default:
+                break;  // not written by us
+        }
+    });
+}
+
+// "file:" address of a path, for the URI parameters below.
+std::string fileUri(const std::filesystem::path& file, std::string_view parameters) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += parameters;
+    return uri;
+}
+
+// Reads the rows of a store without writing anything. A plain read-only open still needs to create
+// the journal's side files; where that fails (read-only folder, no file handles, a "-wal" that is
+// not a file) the file is read as it stands on disk.
+std::optional<SqlError> readStore(const std::filesystem::path& file, Values& values) {
+    std::optional<SqlError> error;
+    for (std::string_view parameters : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const std::string uri = fileUri(file, parameters);
+        int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        DbPtr db(raw);
+        if (rc != SQLITE_OK) {
+            error = errorOf(raw, rc);
+            continue;
+        }
+        sqlite3_busy_timeout(raw, kOpenBusyMs);
+        Values read;
+        error = readRows(raw, "SELECT key, value FROM prefs ORDER BY key", read);
+        if (error && fileCorrupt(error->code)) {
+            // Past a damaged page, the rows after it may still read from the other end.
+            readRows(raw, "SELECT key, value FROM prefs ORDER BY key DESC", read);
+        }
+        if (!read.empty() || !error) {
+            values.merge(read);
+            return error;
+        }
+    }
+    return error;
+}
+
 }  // namespace
 
 struct Prefs::Database {
@@ -197,28 +265,8 @@ std::optional<SqlError> Prefs::Database::configure() {
     return std::nullopt;
 }
 
-// The column has no declared type, so each value keeps the storage class it was written with.
 std::optional<SqlError> Prefs::Database::load(std::map<std::string, Value, std::less<>>& values) {
-    StmtPtr select;
-    if (auto e = prepare(db.get(), "SELECT key, value FROM prefs", select)) return e;
-    return run(db.get(), select.get(), [&](sqlite3_stmt* s) {
-        std::string key(columnText(s, 0));
-        switch (sqlite3_column_type(s, 1)) {
-            case SQLITE_INTEGER: {
-                sqlite3_int64 v = sqlite3_column_int64(s, 1);
-                if (v >= INT_MIN && v <= INT_MAX) values.emplace(std::move(key), static_cast<int>(v));
-                break;
-            }
-            case SQLITE_FLOAT:
-                values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 1)));
-                break;
-            case SQLITE_TEXT:
-                values.emplace(std::move(key), std::string(columnText(s, 1)));
-                break;
-            default:
-                break;  // not written by us
-        }
-    });
+    return readRows(db.get(), "SELECT key, value FROM prefs", values);
 }
 
 std::optional<SqlError> Prefs::Database::prepareStatements() {
@@ -236,32 +284,68 @@ std::optional<SqlError> Prefs::Database::prepareStatements() {
     return std::nullopt;
 }
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
-    open();
+Prefs::Prefs(std::filesystem::path file, Access access) : file_(std::move(file)) {
+    open(access);
 }
 
 Prefs::~Prefs() {
     commit();
 }
 
-void Prefs::open() {
+void Prefs::open(Access access) {
     std::error_code ec;
+    if (access == Access::ReadOnly) {
+        loadWithoutSaving("another copy of the game owns it");
+        return;
+    }
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     SqlError error;
     db_ = Database::open(file_, values_, error);
     if (db_) return;
-    if (fileUnusable(error.code) && std::filesystem::exists(file_, ec)) {
-        const auto bad = freeBadPath(file_);
-        if (moveAside(file_, bad)) {
-            Log::warning(kTag, "unreadable store " + file_.string() + " (" + error.message + ") moved to " +
-                                   bad.string() + "; starting a new one");
-            values_.clear();
-            db_ = Database::open(file_, values_, error);
-            if (db_) return;
-        }
+    if (!std::filesystem::exists(file_, ec)) {
+        Log::error(kTag, "cannot create " + file_.string() + " (" + error.message +
+                             "); preferences kept in memory only, progress is not being saved");
+        return;
     }
-    Log::error(kTag,
-               "cannot open " + file_.string() + " (" + error.message + "); preferences kept in memory only");
+    db_.reset();
+    if (fileCorrupt(error.code))
+        openAfterCorruption(error.message);
+    else
+        loadWithoutSaving(error.message);
+}
+
+// The damaged pair is kept for a look later; its readable rows start the new store.
+void Prefs::openAfterCorruption(const std::string& reason) {
+    const auto bad = freeBadPath(file_);
+    if (!moveAside(file_, bad)) {
+        loadWithoutSaving(reason + "; it could not be moved aside");
+        return;
+    }
+    Values carried;
+    readStore(bad, carried);
+    SqlError error;
+    values_.clear();
+    db_ = Database::open(file_, values_, error);
+    Log::warning(kTag, "damaged store " + file_.string() + " (" + reason + ") moved to " + bad.string() +
+                           "; " + std::to_string(carried.size()) +
+                           " readable entries carried into a new one");
+    for (auto& [key, value] : carried) touched_.insert(key);
+    values_ = std::move(carried);
+    if (!db_)
+        Log::error(kTag, "cannot create " + file_.string() + " (" + error.message +
+                             "); preferences kept in memory only, progress is not being saved");
+    commit();
+}
+
+void Prefs::loadWithoutSaving(const std::string& reason) {
+    values_.clear();
+    auto error = readStore(file_, values_);
+    std::string what = "cannot write " + file_.string() + " (" + reason + "); ";
+    if (error)
+        what += std::to_string(values_.size()) + " entries could be read (" + error->message + ")";
+    else
+        what += "its " + std::to_string(values_.size()) + " entries were read";
+    Log::error(kTag, what + "; progress is not being saved");
 }
 
 template <class T>
@@ -357,7 +441,8 @@ bool Prefs::write() {
         return true;
     }
     if (!sqlite3_get_autocommit(d)) run(d, db_->rollback.get());
-    if (!failing_) Log::warning(kTag, "commit failed (" + error->message + "); will retry");
+    if (!failing_)
+        Log::error(kTag, "commit failed (" + error->message + "); progress is not being saved, will retry");
     failing_ = true;
     return false;
 }

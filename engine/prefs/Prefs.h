@@ -4,8 +4,10 @@
 // frame that changed something, on pause and on quit; each commit is one transaction, so killing
 // the process at any moment leaves the file as it was after the last commit.
 //
-// A corrupt or unreadable file is moved aside with a ".bad" suffix and a new store is started.
-// When no file can be used at all the store still works, in memory only.
+// Only a file SQLite reports as corrupt or as no database is moved aside (".bad" suffix); the rows
+// that still read are carried into the new store. Any other failure (permissions, a read-only or
+// full disk, no free file handles) keeps the file: the game runs on what could be read and saves
+// nothing, and says so in the log. With no file at all the store still works, in memory only.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,7 +20,10 @@ namespace engine {
 
 class Prefs {
 public:
-    explicit Prefs(std::filesystem::path file);
+    // ReadOnly loads the file and never writes it: another copy of the game owns it.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit Prefs(std::filesystem::path file, Access access = Access::ReadWrite);
     ~Prefs();  // commits what is still pending
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -39,6 +44,8 @@ public:
     // Every key with its value written as text, for tests and diagnostics.
     std::map<std::string, std::string> Snapshot() const;
     void commit();
+    // False when changes stay in memory: the file could not be opened for writing.
+    bool saving() const { return db_ != nullptr; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -47,7 +54,9 @@ private:
     void set(std::string_view key, Value value);
     template <class T>
     const T* find(std::string_view key) const;
-    void open();
+    void open(Access access);
+    void openAfterCorruption(const std::string& reason);
+    void loadWithoutSaving(const std::string& reason);
     bool write();
 
     std::filesystem::path file_;

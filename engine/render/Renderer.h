@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Types.h"
@@ -25,11 +26,23 @@ public:
     // desktop one it shows its frames there, and must then be destroyed before it too.
     static std::unique_ptr<Renderer> create(RendererKind kind, Window* window = nullptr);
     static std::unique_ptr<Renderer> createNull();
+    // The backend for a desktop window, by the "window.renderer" setting: "gpu" is SDL's
+    // accelerated renderer, "soft" ours (shown through one streaming texture), "auto" the GPU
+    // when OpenGL runs on one and ours when it runs on the CPU or not at all. Headless, ours.
+    // "auto" asks OpenGL in a child process: call this before the window is made.
+    static RendererKind chooseForWindow(std::string_view choice, bool headless);
 
     virtual RendererKind kind() const = 0;
 
     // Starts a frame of width x height pixels cleared to `clear`; the clip stack starts empty.
     virtual void beginFrame(int width, int height, Color clear) = 0;
+    // A frame in which only `changed` (pixels) differs from the last one finished: the caller
+    // still draws everything, but a backend that keeps its last frame redraws and presents only
+    // that area. The others draw the whole frame.
+    virtual void beginFrameOver(int width, int height, Color clear, RectF changed) {
+        (void)changed;
+        beginFrame(width, height, clear);
+    }
     virtual void drawRect(RectF dst, Color color) = 0;
     // Draws the `src` part of the bitmap (pixels; an empty rect means all of it) into `dst`,
     // multiplied by `tint`, rotated clockwise by `rotationDegrees` around `pivot` (pixels from
@@ -50,10 +63,16 @@ public:
     // The size of the frame being drawn (or the last one), else of the output.
     virtual Size outputSize() const = 0;
 
+    // Frames ended (presented, where there is a window) since the renderer was made.
+    long long framesFinished() const { return framesFinished_; }
+
     // The whole bitmap into `dst`, unrotated.
     void drawImage(const BitmapPtr& bitmap, RectF dst, Color tint = Color::white()) {
         drawImage(bitmap, {}, dst, tint, 0, {});
     }
+
+protected:
+    long long framesFinished_ = 0;  // each backend counts its ended frames
 };
 
 // Checks a triangle list the way every backend must: false when the call has to be dropped.

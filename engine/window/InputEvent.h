@@ -19,6 +19,7 @@ enum class InputEventKind {
     Minimized,
     Restored,
     Resized,
+    Exposed,  // uncovered: the picture has to be shown again
 };
 
 enum class InputKey { Unknown, Backspace, Return };

@@ -47,6 +47,7 @@ std::optional<InputEventKind> windowEventKind(Uint8 event) {
         case SDL_WINDOWEVENT_MINIMIZED: return InputEventKind::Minimized;
         case SDL_WINDOWEVENT_RESTORED: return InputEventKind::Restored;
         case SDL_WINDOWEVENT_SIZE_CHANGED: return InputEventKind::Resized;
+        case SDL_WINDOWEVENT_EXPOSED: return InputEventKind::Exposed;
         default: return std::nullopt;
     }
 }

@@ -18,8 +18,18 @@ public:
     virtual void LogPurchaseCount(int count) = 0;
     // The level-passed event and its milestones.
     virtual void LogLevelPassed(int level) = 0;
+    // The ad facade's events: a video shown, an interstitial shown (each with the level bucket
+    // of `level`), and whether an interstitial was ready when one was asked for.
+    virtual void LogVideoAdsShow() = 0;
+    virtual void LogVideoAdsByLevel(int level) = 0;
+    virtual void LogFullAdsShow() = 0;
+    virtual void LogFullAdsByLevel(int level) = 0;
+    virtual void LogFullAdsIsReady(bool isLoaded) = 0;
+    virtual void LogFullAdsIsReadyAfterFirstShow(bool isLoaded) = 0;
 
     // Attribution: its start, and its win count on each level passed.
     virtual void InitAttribution(bool isNewUser) = 0;
     virtual void AttributionWinCount(int level) = 0;
+    // A reward video, rewarded interstitial or level-end interstitial was shown.
+    virtual void AttributionAdShown() = 0;
 };

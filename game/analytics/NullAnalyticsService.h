@@ -13,6 +13,13 @@ public:
     void PingGoogle() override { Called("PingGoogle"); }
     void LogPurchaseCount(int) override { Called("LogPurchaseCount"); }
     void LogLevelPassed(int) override { Called("LogLevelPassed"); }
+    void LogVideoAdsShow() override { Called("LogVideoAdsShow"); }
+    void LogVideoAdsByLevel(int) override { Called("LogVideoAdsByLevel"); }
+    void LogFullAdsShow() override { Called("LogFullAdsShow"); }
+    void LogFullAdsByLevel(int) override { Called("LogFullAdsByLevel"); }
+    void LogFullAdsIsReady(bool) override { Called("LogFullAdsIsReady"); }
+    void LogFullAdsIsReadyAfterFirstShow(bool) override { Called("LogFullAdsIsReadyAfterFirstShow"); }
     void InitAttribution(bool) override { Called("InitAttribution"); }
     void AttributionWinCount(int) override { Called("AttributionWinCount"); }
+    void AttributionAdShown() override { Called("AttributionAdShown"); }
 };

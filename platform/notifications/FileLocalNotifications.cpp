@@ -6,11 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
+#include "engine/serial/JsonLimits.h"
 #include "platform/common/UtcTime.h"
 
 namespace platform {
 namespace {
 constexpr std::string_view kTag = "Notifications";
+// The game schedules a handful; this is room for a few hundred thousand.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 nlohmann::json toJson(const LocalNotification& n) {
     return {{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fireTime", formatIsoTime(n.fireTime)}};
@@ -46,20 +49,27 @@ void FileLocalNotifications::cancelAll() {
 }
 
 void FileLocalNotifications::load() {
-    auto text = engine::readFile(file_);
+    auto text = engine::readFile(file_, kMaxFileBytes);
     if (!text) return;
-    auto document = nlohmann::json::parse(*text, nullptr, false);
+    auto document = engine::parseJson(*text);
     auto items = document.is_object() ? document.find("notifications") : document.end();
     if (items == document.end() || !items->is_array()) {
         engine::Log::error(kTag, file_.string() + " is damaged; starting with no notifications");
         return;
     }
+    std::vector<LocalNotification> read;
+    read.reserve(items->size());
+    std::size_t malformed = 0;
     for (const auto& item : *items) {
         if (auto notification = fromJson(item))
-            insertNotification(list_, *notification);
+            read.push_back(std::move(*notification));
         else
-            engine::Log::warning(kTag, "skipped a malformed notification in " + file_.string());
+            ++malformed;
     }
+    if (malformed > 0)
+        engine::Log::warning(
+            kTag, "skipped " + std::to_string(malformed) + " malformed notifications in " + file_.string());
+    list_ = orderedNotifications(std::move(read));
 }
 
 void FileLocalNotifications::save() const {

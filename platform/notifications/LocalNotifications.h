@@ -29,5 +29,7 @@ public:
 
 // Puts `notification` into `list`, replacing one of the same id and keeping fire-time order.
 void insertNotification(std::vector<LocalNotification>& list, const LocalNotification& notification);
+// The list that inserting `notifications` one by one gives, in O(n log n) rather than O(n^2).
+std::vector<LocalNotification> orderedNotifications(std::vector<LocalNotification> notifications);
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
+
+using testing_support::LogCapture;
 
 struct QuitWatcher : engine::Component {
     ORVANTA_COMPONENT(QuitWatcher)
@@ -43,6 +46,31 @@ TEST(Engine, PreferencesAreCommittedByTheFrameAndAtQuit) {
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "quit"}));
     auto again = makeEngine(dir);
     EXPECT_EQ(again->prefs().GetInt("quitSeen"), 1);
+}
+
+// Two copies of the game on one data folder would each overwrite the other's progress: the second
+// says so and saves nothing; once the first has gone, a new start saves again.
+TEST(Engine, ASecondCopyOnTheSameDataFolderRunsWithoutSaving) {
+    testing_support::TempDir dir;
+    auto first = makeEngine(dir);
+    first->prefs().SetInt("Totalcoin", 4242);
+    first->frame();
+    {
+        LogCapture log;
+        auto second = makeEngine(dir);
+        EXPECT_TRUE(log.contains("another copy of the game is running on the data folder"));
+        EXPECT_EQ(second->prefs().GetInt("Totalcoin"), 4242) << "it still shows the progress";
+        EXPECT_FALSE(second->prefs().saving());
+        second->prefs().SetInt("Totalcoin", 1);
+        second->frame();
+    }
+    first->prefs().SetInt("level", 3);
+    first->frame();
+    first.reset();
+    auto later = makeEngine(dir);
+    EXPECT_TRUE(later->prefs().saving());
+    EXPECT_EQ(later->prefs().GetInt("Totalcoin"), 4242);
+    EXPECT_EQ(later->prefs().GetInt("level"), 3);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "engine/files/DataFolder.h"
 #include "engine/font/FontLibrary.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -47,12 +51,14 @@ TEST_F(FontLibraryTest, EachScriptGetsItsFontAndNothingIsLeftWithoutOne) {
         char32_t character;
         const char* family;
     };
-    const Case cases[] = {{U'O', "Noto Sans"},         {U'ß', "Noto Sans"},       {U'Ж', "Noto Sans"},
-                          {U'ส', "Noto Sans Thai"},    {U'ี', "Noto Sans Thai"},  {U'こ', "Noto Sans CJK JP"},
-                          {U'バ', "Noto Sans CJK JP"}, {U'字', "Noto Sans CJK JP"}, {U'。', "Noto Sans CJK JP"}};
+    const Case cases[] = {
+        {U'O', "Noto Sans"},         {U'ß', "Noto Sans"},         {U'Ж', "Noto Sans"},
+        {U'ส', "Noto Sans Thai"},    {U'ี', "Noto Sans Thai"},     {U'こ', "Noto Sans CJK JP"},
+        {U'バ', "Noto Sans CJK JP"}, {U'字', "Noto Sans CJK JP"}, {U'。', "Noto Sans CJK JP"}};
     for (const Case& c : cases) {
         for (bool bold : {false, true}) {
-            EXPECT_EQ(fonts->fontFor(c.character, bold), c.family) << uint32_t(c.character) << " bold " << bold;
+            EXPECT_EQ(fonts->fontFor(c.character, bold), c.family)
+                << uint32_t(c.character) << " bold " << bold;
         }
     }
     // Outside the table, whichever installed font has the character draws it.
@@ -166,7 +172,8 @@ TEST(FontLibraryCache, KeepsRecentStringsUpToItsBound) {
 
 TEST(FontLibraryMissing, AMissingFontIsLoggedOnceByNameAndTheNextOneUsed) {
     testing_support::LogCapture log;
-    FontLibrary fonts({.preferred = {{engine::Script::Latin, {"Nonexistent Family Xyz", "/no/such/font.ttf"}}}});
+    FontLibrary fonts(
+        {.preferred = {{engine::Script::Latin, {"Nonexistent Family Xyz", "/no/such/font.ttf"}}}});
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(fonts.renderText("Word", 20 + i, Color::white())->empty());
     EXPECT_EQ(fonts.fontFor(U'W'), "Noto Sans");
     EXPECT_EQ(log.count("Nonexistent Family Xyz"), 1u);
@@ -174,9 +181,34 @@ TEST(FontLibraryMissing, AMissingFontIsLoggedOnceByNameAndTheNextOneUsed) {
 }
 
 TEST(FontLibraryMissing, AFontFileGivenByPathIsUsed) {
-    FontLibrary fonts({.preferred = {{engine::Script::Latin, {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}}}});
+    FontLibrary fonts(
+        {.preferred = {{engine::Script::Latin, {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}}}});
     EXPECT_EQ(fonts.fontFor(U'W'), "DejaVuSans.ttf");
     EXPECT_EQ(fonts.fontFor(U'ส'), "Noto Sans Thai");
+}
+
+}  // namespace
+
+namespace {
+
+// Without a single font the text is blank; the log says so and names the packages to install.
+TEST(FontLibraryMissing, NoFontAtAllIsOneLineNamingThePackages) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(
+        engine::writeFileAtomic(dir / "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("FONTCONFIG_FILE", (dir / "fonts.conf").c_str(), 1);  // a configuration with no fonts
+        testing_support::LogCapture log;
+        {
+            FontLibrary fonts;
+            for (int i = 0; i < 3; ++i) fonts.renderText("Word", 20 + i, Color::white());
+        }
+        ::_exit(log.count("no usable font was found") == 1 && log.contains("fonts-noto-core") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

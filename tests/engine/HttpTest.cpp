@@ -18,6 +18,7 @@
 #include "engine/http/Http.h"
 #include "engine/time/Clock.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -66,6 +67,16 @@ protected:
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such thing", "text/plain");
+        });
+        for (int status : {400, 414, 500}) {
+            server_.Get("/status" + std::to_string(status),
+                        [status](const httplib::Request&, httplib::Response& res) {
+                            res.status = status;
+                            res.set_content("no", "text/plain");
+                        });
+        }
+        server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(3000, 'x'), "text/plain");
         });
         server_.Get("/redirect",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
@@ -137,6 +148,44 @@ TEST_F(HttpTest, GetReportsEveryReplyWithItsStatus) {
         EXPECT_EQ(requests[i]->error(), "");
     }
     EXPECT_EQ(http.transferCount(), 0u);
+}
+
+TEST_F(HttpTest, AnErrorStatusIsOneLogLineWithoutTheAddressSecrets) {
+    Http http;
+    for (const char* path : {"/missing", "/status400", "/status414", "/status500"}) {
+        SCOPED_TRACE(path);
+        testing_support::LogCapture log;
+        std::string address = url(path);
+        address.insert(address.find("://") + 3, "player:hunter2@");
+        auto r = http.get(address + "?token=abc");
+        pollUntilDone(http, {r.get()});
+        EXPECT_EQ(r->state(), State::Done);
+        const std::string status = std::string(path) == "/missing" ? "404" : std::string(path).substr(7);
+        EXPECT_EQ(log.count("answered HTTP " + status), 1u);
+        EXPECT_EQ(log.count("***@127.0.0.1"), 1u);
+        EXPECT_EQ(log.count("hunter2"), 0u);
+        EXPECT_EQ(log.count("token"), 0u);
+    }
+    EXPECT_EQ(engine::redactedUrl("http://user:pw@host:8/a@b"), "http://***@host:8/a@b");
+    EXPECT_EQ(engine::redactedUrl("http://host/path"), "http://host/path");
+}
+
+TEST_F(HttpTest, AReplyPastItsLimitIsRefusedAndADownloadLeavesTheFileAsItWas) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(engine::writeFileAtomic(dir / "cache", "old"));
+    Http http;
+    testing_support::LogCapture log;
+    auto get = http.get(url("/big"), 2999);
+    auto download = http.download(url("/big"), dir / "cache", 2999);
+    auto fits = http.get(url("/big"), 3000);
+    pollUntilDone(http, {get.get(), download.get(), fits.get()});
+    EXPECT_EQ(get->state(), State::Failed);
+    EXPECT_EQ(get->body(), "");
+    EXPECT_EQ(download->state(), State::Failed);
+    EXPECT_EQ(engine::readFile(dir / "cache"), "old");
+    EXPECT_EQ(log.count("larger than 2999 bytes"), 2u);
+    EXPECT_EQ(fits->state(), State::Done);
+    EXPECT_EQ(fits->body().size(), 3000u);
 }
 
 TEST_F(HttpTest, NoReplyFails) {

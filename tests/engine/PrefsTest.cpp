@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
 #include <chrono>
 #include <climits>
 #include <cmath>
+
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -223,6 +229,140 @@ TEST(Prefs, WorksInMemoryWhenNoFileCanBeUsed) {
     EXPECT_FALSE(p.dirty());
     EXPECT_EQ(p.GetInt("a"), 1);
     EXPECT_EQ(engine::readFile(dir / "plain"), "a file, not a folder");
+}
+
+// --- A store that cannot be written is read, kept and never thrown away ---
+
+void writeStore(const std::filesystem::path& file, int coins) {
+    Prefs p(file);
+    p.SetInt("Totalcoin", coins);
+    p.SetString("FinishWord", "1,0,2");
+}
+
+// Runs `check` in a child process (limits and identities stay there); true when it returned true.
+bool inChild(const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(check() ? 0 : 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Leaves exactly one free file descriptor.
+void limitToOneMoreFile() {
+    std::set<int> open;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        while (dirent* e = ::readdir(d))
+            if (e->d_name[0] != '.') open.insert(std::atoi(e->d_name));
+        ::closedir(d);
+    }
+    int limit = 0, free = 0;
+    while (free < 2) free += open.count(limit++) ? 0 : 1;  // the directory's own fd is closed by now
+    rlimit r{rlim_t(limit - 1), rlim_t(limit - 1)};
+    ::setrlimit(RLIMIT_NOFILE, &r);
+}
+
+// As root the folder's mode stops nobody; the unprivileged user it does.
+void becomeUnprivileged() {
+    if (::geteuid() == 0) {
+        (void)!::setgid(65534);
+        (void)!::setuid(65534);
+    }
+}
+
+// What a store that cannot be written gives: the stored progress, not a new player.
+bool readsTheStoredProgress(const std::filesystem::path& file) {
+    LogCapture log;
+    Prefs p(file);
+    p.SetInt("Totalcoin", 1);
+    p.commit();
+    return p.GetInt("Totalcoin") == 1 && Prefs(file, Prefs::Access::ReadOnly).GetInt("Totalcoin") == 4242 &&
+           log.contains("progress is not being saved");
+}
+
+TEST(Prefs, AStoreThatCannotBeWrittenIsReadAndKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& dir)> breakIt;  // in the parent
+        std::function<void()> limit;                                    // in the child
+    };
+    const Case cases[] = {
+        {"its -wal is a directory",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_directory(dir / "prefs.sqlite-wal");
+         },
+         [] {}},
+        {"the data folder is read-only",
+         [](const std::filesystem::path& dir) {
+             ::chmod(dir.parent_path().c_str(), 0755);
+             ::chmod(dir.c_str(), 0555);
+         },
+         becomeUnprivileged},
+        {"too few file handles", [](const std::filesystem::path&) {}, limitToOneMoreFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir tmp;
+        const auto dir = tmp / "data";
+        std::filesystem::create_directory(dir);
+        const auto file = dir / "prefs.sqlite";
+        writeStore(file, 4242);
+        const auto before = engine::readFile(file);
+        c.breakIt(dir);
+        EXPECT_TRUE(inChild([&] {
+            c.limit();
+            return readsTheStoredProgress(file);
+        }));
+        ::chmod(dir.c_str(), 0755);
+        EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite.bad"))
+            << "a healthy store is never moved aside";
+        EXPECT_EQ(engine::readFile(file), before) << "nothing was written to it";
+        std::filesystem::remove_all(dir / "prefs.sqlite-wal");
+        EXPECT_EQ(Prefs(file).GetInt("Totalcoin"), 4242);
+    }
+}
+
+TEST(Prefs, AFullDiskAtStartStillLoadsTheProgressAndSaysItIsNotSaved) {
+    TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    writeStore(file, 4242);
+    EXPECT_TRUE(inChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);  // writes then fail with EFBIG, as on a full disk
+        rlimit r{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        LogCapture log;
+        Prefs p(file);
+        if (p.GetInt("Totalcoin") != 4242) return false;
+        p.SetInt("Totalcoin", 4000);
+        p.commit();
+        return p.GetInt("Totalcoin") == 4000 && log.contains("progress is not being saved");
+    }));
+    EXPECT_EQ(Prefs(file).GetInt("Totalcoin"), 4242);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite.bad"));
+}
+
+TEST(Prefs, TheReadableRowsOfADamagedStoreAreCarriedIntoTheNewOne) {
+    TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    {
+        Prefs p(file);
+        p.SetInt("Totalcoin", 4242);  // sorts before the filler
+        for (int i = 0; i < 500; ++i) p.SetString("key" + std::to_string(1000 + i), std::string(100, 'v'));
+        p.SetInt("zz_latest", 37);  // and this after it
+    }
+    writeGarbage(file, 4096 * 6, 4096);  // one page of rows in the middle
+    {
+        LogCapture log;
+        Prefs p(file);
+        EXPECT_TRUE(log.contains("prefs.sqlite.bad"));
+        EXPECT_EQ(p.GetInt("Totalcoin"), 4242);
+        EXPECT_EQ(p.GetInt("zz_latest"), 37);
+        EXPECT_LT(p.GetString("key1250", "lost").size(), 101u);
+    }
+    Prefs again(file);
+    EXPECT_EQ(again.GetInt("Totalcoin"), 4242) << "carried rows are saved in the new store";
+    EXPECT_EQ(again.GetInt("zz_latest"), 37);
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite.bad"));
 }
 
 // Each commit writes one counter to k0..k9 and a blob that spans several pages.

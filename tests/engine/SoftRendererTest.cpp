@@ -31,7 +31,9 @@ bool near(Rgba a, Rgba b, int tolerance = 1) {
     return true;
 }
 
-Rgba at(const Bitmap& b, int x, int y) { return b.pixel(x, y).toRgba8(); }
+Rgba at(const Bitmap& b, int x, int y) {
+    return b.pixel(x, y).toRgba8();
+}
 
 std::string text(Rgba c) {
     return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "," +
@@ -98,7 +100,8 @@ TEST_F(SoftRendererTest, BlendingStoresSourceOverDestinationOnEveryChannel) {
     };
     for (const Case& c : cases) {
         Bitmap frame = drawn(4, 4, c.clear, [&](engine::Renderer& r) { r.drawRect({0, 0, 4, 4}, c.fill); });
-        EXPECT_TRUE(near(at(frame, 2, 2), c.expected)) << text(at(frame, 2, 2)) << " for " << text(c.expected);
+        EXPECT_TRUE(near(at(frame, 2, 2), c.expected))
+            << text(at(frame, 2, 2)) << " for " << text(c.expected);
     }
 }
 
@@ -108,7 +111,8 @@ TEST_F(SoftRendererTest, ImagesAtTheirOwnSizeBlendEveryTexelOverWhatIsThere) {
     for (int y = 0; y < texels->height; ++y)
         for (int x = 0; x < texels->width; ++x) {
             int a = (x / 4 + y) % 3 == 0 ? 0 : (x / 4 + y) % 3 == 1 ? 255 : (x * 53 + y * 101) % 256;
-            texels->setPixel(x, y, Color::rgba8(uint8_t(x * 7), uint8_t(200 - y * 9), uint8_t(x * y), uint8_t(a)));
+            texels->setPixel(x, y,
+                             Color::rgba8(uint8_t(x * 7), uint8_t(200 - y * 9), uint8_t(x * y), uint8_t(a)));
         }
     BitmapPtr ground = pattern(40, 12);
     Bitmap frame = drawn(40, 12, [&](engine::Renderer& r) {
@@ -155,10 +159,11 @@ TEST_F(SoftRendererTest, ShapesSharingAnEdgeBlendEachPixelOnce) {
     const Rgba once = {143, 149, 158, 255}, background = kBackground.toRgba8();
     auto vertex = [&](float x, float y) { return Vertex{{x, y}, half, {}}; };
     // Triangle fans tiling a rect, with edges through pixel centres (the ties the fill rule settles).
-    const Vertex fan[] = {vertex(23.5f, 17.5f), vertex(10.5f, 8.5f), vertex(50.5f, 8.5f), vertex(50.5f, 40.5f),
-                          vertex(10.5f, 40.5f)};
+    const Vertex fan[] = {vertex(23.5f, 17.5f), vertex(10.5f, 8.5f), vertex(50.5f, 8.5f),
+                          vertex(50.5f, 40.5f), vertex(10.5f, 40.5f)};
     const int fanIndices[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
-    const Vertex square[] = {vertex(10.5f, 8.5f), vertex(42.5f, 8.5f), vertex(42.5f, 40.5f), vertex(10.5f, 40.5f)};
+    const Vertex square[] = {vertex(10.5f, 8.5f), vertex(42.5f, 8.5f), vertex(42.5f, 40.5f),
+                             vertex(10.5f, 40.5f)};
     const int squareIndices[] = {0, 1, 2, 2, 3, 0};
     struct Case {
         const char* what;
@@ -172,7 +177,9 @@ TEST_F(SoftRendererTest, ShapesSharingAnEdgeBlendEachPixelOnce) {
              r.drawRect({30.55f, 8.7f, 20.05f, 31.5f}, half);
          },
          {10.3f, 8.7f, 40.3f, 31.5f}},
-        {"a fan of triangles", [&](auto& r) { r.drawTriangles(nullptr, fan, fanIndices); }, {10.5f, 8.5f, 40, 32}},
+        {"a fan of triangles",
+         [&](auto& r) { r.drawTriangles(nullptr, fan, fanIndices); },
+         {10.5f, 8.5f, 40, 32}},
         {"a square cut on its diagonal",
          [&](auto& r) { r.drawTriangles(nullptr, square, squareIndices); },
          {10.5f, 8.5f, 32, 32}},
@@ -224,11 +231,31 @@ TEST_F(SoftRendererTest, StretchedImagesSampleBilinearWithinTheirSourcePart) {
     EXPECT_TRUE(near(at(frame, 2, 16), {64, 64, 255, 255})) << text(at(frame, 2, 16));
 }
 
+TEST_F(SoftRendererTest, AFlatTileOfASheetDrawsAsTheWholeImageOfItsColourWould) {
+    // A one-colour part of a sheet is filled rather than sampled; the pixels must not tell.
+    const Color green = Color::rgba8(40, 160, 90), tint = Color::rgba8(255, 200, 100);
+    auto sheet = std::make_shared<Bitmap>(16, 8, green);
+    for (int y = 0; y < 8; ++y) sheet->setPixel(12, y, Color::rgba8(200, 0, 0));
+    auto tile = std::make_shared<Bitmap>(8, 8, green);
+    for (Color tinted : {Color::white(), tint}) {
+        auto draw = [&](const engine::BitmapPtr& bitmap, engine::RectF src) {
+            return drawn(64, 48, [&](engine::Renderer& r) {
+                r.drawImage(bitmap, src, {3.4f, 2.7f, 50.3f, 41.1f}, tinted, 0, {});
+                r.drawImage(bitmap, src, {20, 10, 8, 8}, tinted, 0, {});
+            });
+        };
+        Bitmap fromSheet = draw(sheet, {0, 0, 8, 8});
+        Bitmap whole = draw(tile, {});
+        EXPECT_TRUE(fromSheet.pixels == whole.pixels);
+    }
+}
+
 TEST_F(SoftRendererTest, QuarterTurnsAndTexturedTrianglesHitTexelsExactly) {
     BitmapPtr image = pattern(6, 4);
     Bitmap frame = drawn(40, 20, [&](engine::Renderer& r) {
         r.drawImage(image, {}, {2, 2, 6, 4}, Color::white(), 180, {3, 2});
-        r.drawImage(image, {}, {20, 2, 6, 4}, Color::white(), -270, {0, 0});  // a quarter turn, about its corner
+        r.drawImage(image, {}, {20, 2, 6, 4}, Color::white(), -270,
+                    {0, 0});  // a quarter turn, about its corner
         const Vertex quad[] = {{{30, 10}, Color::white(), {0, 0}},
                                {{36, 10}, Color::white(), {1, 0}},
                                {{30, 14}, Color::white(), {0, 1}},

@@ -52,10 +52,11 @@ void resetStatics() {
 }
 }  // namespace
 
-BoardTest::BoardTest() {
+BoardTest::BoardTest(std::filesystem::path dataDir) {
     resetStatics();
     testing_support::HeadlessOptions options;
     options.assetRoots = {ORVANTA_ASSETS_DIR};
+    options.dataDir = std::move(dataDir);
     app = std::make_unique<testing_support::HeadlessApp>(options);
     provideFakes();
     useLevels(DefaultLevels());

@@ -3,6 +3,7 @@
 // save-sync, shop and panel services, and a finger that swipes words across the wheel keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ std::vector<FixtureLevel> PackEndLevels();
 
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest();
+    // An empty `dataDir` gives the app a fresh one.
+    explicit BoardTest(std::filesystem::path dataDir = {});
     ~BoardTest() override;
 
     // Writes the levels into the app's resources (again after every restart).

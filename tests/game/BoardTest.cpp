@@ -203,6 +203,34 @@ TEST_F(BoardTest, TheStarWordPaysEachCoinOnceAcrossARestart) {
     EXPECT_EQ(app->engine().prefs().GetInt(ShareClass::SPELEVEL(), -1), 1);
 }
 
+TEST_F(BoardTest, AStarLetterRevealedByAHintPaysOnceWhenItsWordIsFound) {
+    app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
+    GameScene& b = openBoard("Game2");
+    ASSERT_EQ(b.spWnum, 1);                                  // CAR, three stars
+    b.valuearr[1][1]->setValueAndRewardSpecialCoin("A", 1);  // what a hint does to the A
+    app->runFor(1);                                          // the coin flies into the wallet
+    EXPECT_EQ(coins(), 1);
+    swipeWord("CAR");
+    app->runFor(3);
+    EXPECT_EQ(coins(), 3) << "C and R pay now, the A paid when the hint showed it";
+}
+
+// Once a level's star coins are paid, losing its progress string (a word-test group clears it,
+// for one) must not arm the stars again.
+TEST_F(BoardTest, StarsAreNotArmedAgainOnALevelWhoseStarsWerePaid) {
+    auto& prefs = app->engine().prefs();
+    prefs.SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
+    prefs.SetInt(ShareClass::SPELEVEL(), 1);
+    prefs.DeleteKey(ShareClass::FINISHWORD());
+    GameScene& b = openBoard("Game2");
+    EXPECT_EQ(b.spWnum, -1);
+    for (auto& word : b.valuearr)
+        for (auto* cell : word) EXPECT_FALSE(cell->isSpecialItem);
+    swipeWord("CAR");
+    app->runFor(3);
+    EXPECT_EQ(coins(), 0);
+}
+
 TEST_F(BoardTest, ReplaysChangeNeitherTheNewestLevelNorItsProgress) {
     app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
     app->engine().prefs().SetString(ShareClass::FINISHWORD(), "CAT;,000,");

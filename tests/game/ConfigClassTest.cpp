@@ -180,6 +180,7 @@ TEST(ConfigCheck, ShortOrMalformedFieldsTakeTheBuiltInValueOneByOne) {
     EXPECT_EQ(repaired, (std::vector<std::string>{
                             "Strategies.User_type.Pay_User.LetterHints_Coins4_7",
                             "Strategies.User_type.Pay_User.Spin_Reward",
+                            "Strategies.User_type.NoPay_User.Hint_Price",  // else the hint is free
                             "Strategies.Review.TypeArr",
                             "Strategies.Notification.BannerDays",
                             "Strategies.LuckyWheel.Probability+Strategy",

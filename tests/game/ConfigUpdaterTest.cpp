@@ -10,6 +10,8 @@
 #include "game/core/config/ConfigUpdater.h"
 #include "game/core/state/GameContext.h"
 #include "tests/support/DevServerProcess.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -213,6 +215,59 @@ TEST_F(StartUpConfigTest, TheDownloadedConfigurationIsAppliedToTheFacade) {
     EXPECT_EQ(chelue::buyid, PrefKeys::TodayspecialId.GetInt());
     EXPECT_EQ(GameContext::prefs().GetInt("HestraInstallState", -1), 0);
     EXPECT_TRUE(engine::readFile(eng->dataDir() / "space_config"));
+}
+
+}  // namespace
+
+namespace {
+
+// A configuration past its size limit is refused as it arrives, and the cache keeps the last good
+// one; a cache that cannot be used says so before the built-in copy takes over.
+TEST(ConfigUpdaterLimits, AnOversizedDownloadIsRefusedAndARejectedCacheIsLogged) {
+    testing_support::LocalHttpServer server;
+    const std::string huge = R"({"Update": {"NewAppID": ")" +
+                             std::string(ConfigUpdater::kMaxConfigBytes, 'x') + R"("}, "Strategies": {}})";
+    server.routes().Get(
+        std::string(ConfigUpdater::kConfigPath),
+        [&](const httplib::Request&, httplib::Response& res) { res.set_content(huge, "application/json"); });
+    ASSERT_TRUE(server.start());
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    struct Row {
+        std::string cache;
+        std::string appId;
+        const char* logged;
+    };
+    const Row rows[] = {
+        {kValidCache, "from-cache", "larger than"},
+        {"{\"Update\": ", "", "the cached configuration"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cache);
+        TempDir dir;
+        engine::EngineOptions options;
+        options.dataDir = dir / "data";
+        auto clock = std::make_shared<engine::ManualFrameClock>();
+        options.clock = clock;
+        options.settings.set("server.contentHost", "http://127.0.0.1:" + std::to_string(server.port()));
+        engine::Engine engine(std::move(options));
+        ASSERT_TRUE(engine::writeFileAtomic(dir / "data" / "space_config", row.cache));
+        testing_support::LogCapture log;
+        std::string appId = "none";
+        ConfigUpdater updater(engine,
+                              [&](Server::Data::ConfigClass c) { appId = orEmpty(c.update().NewAppID); });
+        updater.UpdateApp();
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!updater.isUpdateOver() && std::chrono::steady_clock::now() < guard) {
+            clock->advance(0.01);
+            engine.frame();
+        }
+        EXPECT_TRUE(log.contains(row.logged));
+        EXPECT_NE(updater.source(), Source::Download);
+        if (!row.appId.empty()) {
+            EXPECT_EQ(appId, row.appId);
+        }
+        EXPECT_EQ(engine::readFile(dir / "data" / "space_config"), row.cache) << "the cache is not replaced";
+    }
 }
 
 }  // namespace

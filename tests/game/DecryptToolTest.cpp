@@ -61,7 +61,7 @@ TEST(DecryptTool, BadArchivesFailWithTheReasonAndNeverThePassword) {
         SCOPED_TRACE(c.name);
         auto read = DecryptTool::DecryptFile(std::string_view(c.bytes), "en_levels.txt", c.password);
         EXPECT_EQ(read.status, Status::Failed);
-        EXPECT_EQ(read.error.rfind("文件读取发生错误en_levels.txt: ", 0), 0u) << read.error;
+        EXPECT_EQ(read.error.rfind("cannot read the archive entry en_levels.txt: ", 0), 0u) << read.error;
         EXPECT_EQ(read.error.find(password), std::string::npos);
     }
 }
@@ -95,10 +95,14 @@ TEST(DecryptTool, NeverWritesOutsideTheTargetFolder) {
                                             ContentFixture::Archive({{"fine.txt", "1"}, {name, "2"}})));
         auto result = DecryptTool::DecompressFile(dir / "a.zip", dir / "out", ContentFixture::Password());
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error.rfind("文件解压发生错误", 0), 0u) << result.error;
+        EXPECT_EQ(result.error.rfind("cannot unpack the archive", 0), 0u) << result.error;
         EXPECT_FALSE(std::filesystem::exists(dir / "escape.txt"));
         EXPECT_FALSE(std::filesystem::exists(dir / "outside/escape.txt"));
         EXPECT_FALSE(std::filesystem::exists("/tmp/escape.txt"));
+        // A name that shows the escape by itself refuses the archive before anything is written.
+        if (!std::string_view(name).starts_with("link/")) {
+            EXPECT_FALSE(std::filesystem::exists(dir / "out/fine.txt")) << "the good entry came out first";
+        }
     }
 }
 

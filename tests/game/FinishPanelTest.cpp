@@ -60,6 +60,25 @@ TEST_F(FinishPanelTest, TheNewestLevelPaysLeavesAndItsChapterBoxThenNextPlaysThe
     EXPECT_FALSE(finishparent::pageFflag);
 }
 
+// Level indexes 9 and 10 sit on both sides of the first band edge (2 leaves, then 3).
+TEST_F(FinishPanelTest, TheLeavesPaidAtABandEdgeAreWhatTheTotalGrowsBy) {
+    useLevels(std::vector<FixtureLevel>(11, DefaultLevels()[0]));
+    for (int level : {9, 10}) {
+        SCOPED_TRACE(level);
+        restart();
+        app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), level);
+        openBoard("Game2");
+        ASSERT_EQ(ShareClass::guan, level);
+        suye::num = suye::TotalFor(level);
+        suye::Grownum = suye::StageFor(suye::num);
+        solveLevel0();
+        engine::Handle<theme_finishpanl> panel(&openPanel());
+        app->runFor(6);
+        EXPECT_EQ(panel->suyadd, suye::TotalFor(level + 1) - suye::TotalFor(level));
+        EXPECT_EQ(suye::num, suye::TotalFor(level + 1));
+    }
+}
+
 TEST_F(FinishPanelTest, AReplayPaysNoLeavesAndNoBoxAndNextGoesToTheLevelAfterIt) {
     app->engine().prefs().SetInt(LevelManager::GetLatestLevelPrefKey(0), 1);
     openBoard("Game2", 0);

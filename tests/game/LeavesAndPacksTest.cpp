@@ -25,8 +25,18 @@ TEST(Leaves, TotalsMatchTheSumOfPerLevelLeaves) {
     struct Band {
         int level, leaves;
     };
-    for (auto [level, leaves] : std::vector<Band>{{0, 2}, {9, 2}, {10, 3}, {34, 3}, {35, 4}, {194, 4}, {195, 6},
-                                                  {434, 6}, {435, 8}, {954, 8}, {955, 10}, {2000, 10}})
+    for (auto [level, leaves] : std::vector<Band>{{0, 2},
+                                                  {9, 2},
+                                                  {10, 3},
+                                                  {34, 3},
+                                                  {35, 4},
+                                                  {194, 4},
+                                                  {195, 6},
+                                                  {434, 6},
+                                                  {435, 8},
+                                                  {954, 8},
+                                                  {955, 10},
+                                                  {2000, 10}})
         EXPECT_EQ(suye::LeavesOf(level), leaves) << level;
 }
 
@@ -42,8 +52,8 @@ TEST(Leaves, StagesBeginAtTheirThresholds) {
     struct Case {
         int completed, leaves, stage;
     };
-    for (auto c : std::vector<Case>{{0, 0, 1}, {10, 20, 4}, {36, 99, 6}, {955, 6335, 15}, {1914, 15925, 18},
-                                    {1915, 15935, 19}}) {
+    for (auto c : std::vector<Case>{
+             {0, 0, 1}, {10, 20, 4}, {36, 99, 6}, {955, 6335, 15}, {1914, 15925, 18}, {1915, 15935, 19}}) {
         EXPECT_EQ(suye::TotalFor(c.completed), c.leaves);
         EXPECT_EQ(suye::StageFor(c.leaves), c.stage);
     }
@@ -95,8 +105,13 @@ TEST(Packs, PackEnds) {
         int language, level, pack, place, size;
     };
     const int de = 1;
-    for (auto c : std::vector<Case>{{0, 34, 3, 15, 15}, {0, 35, 4, 1, 20}, {0, 955, 50, 1, 40}, {0, 9, 1, 5, 5},
-                                    {de, 5, 1, 1, 10}, {de, 364, 26, 20, 20}, {de, 365, 27, 1, 30}}) {
+    for (auto c : std::vector<Case>{{0, 34, 3, 15, 15},
+                                    {0, 35, 4, 1, 20},
+                                    {0, 955, 50, 1, 40},
+                                    {0, 9, 1, 5, 5},
+                                    {de, 5, 1, 1, 10},
+                                    {de, 364, 26, 20, 20},
+                                    {de, 365, 27, 1, 30}}) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(ReadChapter::PackOf(c.level, c.language), c.pack);
         auto [place, size] = ReadChapter::PackProgress(c.level, c.language);
@@ -159,6 +174,20 @@ TEST_F(TreeBarTest, ATapShowsTheBarForTwoSeconds) {
     EXPECT_TRUE(bar.gameObject().activeSelf());
     runFor(1.2);
     EXPECT_FALSE(bar.gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// On both sides of every band edge the panel's per-level leaves add up to the leaf total.
+TEST(Leaves, EachLevelAtABandEdgeEarnsWhatTheTotalGrowsBy) {
+    for (int edge : {10, 35, 195, 435, 955}) {
+        for (int level : {edge - 1, edge}) {
+            SCOPED_TRACE(level);
+            EXPECT_EQ(suye::LeavesOf(level), suye::TotalFor(level + 1) - suye::TotalFor(level));
+        }
+    }
 }
 
 }  // namespace

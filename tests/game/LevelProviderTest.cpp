@@ -182,10 +182,11 @@ TEST_F(LevelLoad, ArchiveProblemsLeaveNoLevelsAndSayWhy) {
     const Case cases[] = {
         {"missing archive", std::nullopt, ContentFixture::Password(), 0, "Language_levels is missing"},
         {"no entry for the language", archive, ContentFixture::Password(), 2, "has no entry fr_levels.txt"},
-        {"wrong password", archive, "not-the-password", 0, "文件读取发生错误en_levels.txt"},
+        {"wrong password", archive, "not-the-password", 0, "cannot read the archive entry en_levels.txt"},
         {"truncated", archive.substr(0, archive.size() - 40), ContentFixture::Password(), 0,
-         "文件读取发生错误"},
-        {"not a zip", std::string("PK\x03\x04 garbage"), ContentFixture::Password(), 0, "文件读取发生错误"},
+         "cannot read the archive entry "},
+        {"not a zip", std::string("PK\x03\x04 garbage"), ContentFixture::Password(), 0,
+         "cannot read the archive entry "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -34,6 +35,8 @@
 #include "game/puzzle/finish/suye.h"
 #include "game/puzzle/finish/theme_finishpanl.h"
 #include "platform/ads/FakeMediationAds.h"
+#include "platform/analytics/FakeAnalytics.h"
+#include "platform/analytics/FakeAttribution.h"
 #include "platform/notifications/FileLocalNotifications.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/game/NotBuiltYet.h"
@@ -299,6 +302,91 @@ TEST_F(MainRoadTest, TheLevelCompletePanelsVideoIsWatchedAndPays) {
     ASSERT_TRUE(runUntil([&] { return !panel() && ShareClass::guan == 1; }, 5));
     EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
               std::vector<std::string>{});
+}
+
+TEST_F(MainRoadTest, LevelsPassedReachAnalyticsAttributionAndTheStrategies) {
+    using platform::RecordedEvent;
+    struct Player {
+        const char* name;
+        Road road;
+        std::optional<int> hintGroup, videoStyle;
+        // Expected.
+        int style;
+        bool attribution;
+    };
+    const Player players[] = {
+        {"new player", {"theme mode", 1, 0, "Start2", "Game2"}, {}, {}, 4, true},
+        {"returning player in hint group 2 and video style 3",
+         {"classic mode", 0, 0, "Start", "Game"},
+         2,
+         3,
+         3,
+         false},
+    };
+    for (const Player& player : players) {
+        SCOPED_TRACE(player.name);
+        install(player.road);
+        if (player.hintGroup) PrefKeys::TestHintUserType_Orvanta2.SetInt(*player.hintGroup);
+        if (player.videoStyle) PrefKeys::TestVideoStyleUserType_Orvanta2.SetInt(*player.videoStyle);
+        auto& analytics = static_cast<platform::FakeAnalytics&>(*app->services().analytics);
+        auto& attribution = static_cast<platform::FakeAttribution&>(*app->services().attribution);
+        app->engine().scenes().LoadScene("Splash");
+        ASSERT_TRUE(runUntil([&] { return scene() == player.road.home; }, 20)) << "stuck on " << scene();
+        // The service becomes ready only now: what start-up logged has waited for it.
+        EXPECT_TRUE(analytics.events.empty());
+        ASSERT_TRUE(analytics.dependencyCheckPending());
+        analytics.answerDependencyCheck(true);
+        app->runFor(1.0);
+        EXPECT_EQ(analytics.events.front(), (RecordedEvent{"NetworkConnect", {{"state", "on"}}}));
+
+        // The strategies answer from the configuration and the stored groups.
+        auto& strategies = *GameServices::current().strategies;
+        const auto& config = *NewCelue::single->config->Strategies;
+        EXPECT_EQ(strategies.VideoStyleUserType(), player.style);
+        EXPECT_TRUE(strategies.InVideoStyleTest());
+        EXPECT_EQ(strategies.MoreXUserType(), 0);
+        if (player.hintGroup) {
+            EXPECT_EQ(NewCelue::single->GethintPrice(), 120);  // "120-300-180-150"
+            EXPECT_EQ(strategies.BoosterPrice(), 300);
+        } else {
+            EXPECT_EQ(NewCelue::single->GethintPrice(), NewCelue::single->Usertype.Hint_Price.value_or(-1));
+            EXPECT_EQ(strategies.BoosterPrice(), 250);
+        }
+        ASSERT_TRUE(config.TestHint.has_value());
+
+        tap(app->find("Canvas/PlayBtn"));
+        ASSERT_TRUE(runUntil([&] { return scene() == player.road.board && GameScene::single; }, 4));
+        app->runFor(1.5);
+        if (player.road.mode == 1) {
+            EXPECT_EQ(strategies.SkipLevelCoin(), 2 * NewCelue::single->GethintPrice());
+        }
+        solve({"TEA", "EAT", "ATE"});
+        ASSERT_TRUE(runUntil(
+            [&] { return !panel() && GameScene::single && GameScene::single->LevelWord().size() == 2; }, 5));
+        app->runFor(1.5);
+        solve({"CAT", "CAR"});
+        ASSERT_TRUE(runUntil([&] { return scene() == player.road.home; }, 5)) << "went to " << scene();
+
+        const auto has = [&](const RecordedEvent& e) {
+            return std::find(analytics.events.begin(), analytics.events.end(), e) != analytics.events.end();
+        };
+        EXPECT_TRUE(has({"LevelPassed_en", {{"group0", "0"}}}));
+        EXPECT_TRUE(has({"LevelPassed_en", {{"group0", "1"}}}));
+        EXPECT_TRUE(has({"EN_PassedLevel1", {{"Passed", "Yes"}}}));
+        EXPECT_FALSE(has({"EN_PassedLevel0", {{"Passed", "Yes"}}}));
+        // A video-style test player of a named country reports its passed levels.
+        const RecordedEvent styleReport{"TestVideoStyleLevelPassed_" + ShareClass::GetISOCountryCode(),
+                                        {{"type", "changeposition"}}};
+        EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), styleReport),
+                  player.videoStyle ? 2 : 0);
+        // Only a player who started on this release reports to attribution: level 1's token.
+        const std::vector<RecordedEvent> tokens =
+            player.attribution ? std::vector<RecordedEvent>{{"c9g5rw", {}}} : std::vector<RecordedEvent>{};
+        EXPECT_EQ(attribution.events, tokens);
+        EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+                  std::vector<std::string>{});
+        app.reset();
+    }
 }
 
 }  // namespace

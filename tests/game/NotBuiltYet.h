@@ -16,16 +16,6 @@ struct NotBuiltYet {
 
 inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
     static const std::vector<NotBuiltYet> list = {
-        {"analytics and attribution",
-         {"Analytics.AttributionWinCount", "Analytics.InitAttribution", "Analytics.LogEvent",
-          "Analytics.LogLevelPassed", "Analytics.LogPurchaseCount", "Analytics.NetworkConnect",
-          "Analytics.PingGoogle", "Analytics.LogPlayerLoginDays"}},
-        {"A/B strategies",
-         {"Strategies.BoosterPrice", "Strategies.InitStrategies", "Strategies.IsTestHintUser",
-          "Strategies.LevelPassed", "Strategies.MoreXUserType", "Strategies.SpendTime",
-          "Strategies.AddSpendTime", "Strategies.StartSkipLevel", "Strategies.VideoStyleUserType",
-          "Strategies.InVideoStyleTest", "Strategies.SkipLevelLog", "Strategies.TestHintPrice",
-          "Strategies.TestLetterHintPrice"}},
         {"board tutorials and guides, letter-hint booster",
          {"Guides.BoosterGuide", "Guides.FirstSwipeGuide", "Guides.HintTokenSize", "Guides.LetterHintGuide",
           "Guides.OpenHintGuide", "Guides.BoosterGuideRunning", "Guides.BoosterGuideBuy",

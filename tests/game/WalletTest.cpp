@@ -2,8 +2,10 @@
 // reads it, the upload carrying the new balance, the skip, and the wallet's static cleared.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,6 +112,8 @@ TEST_F(WalletTest, GrantTable) {
         {7, 1, true, {"7", "8"}, 4},
         {50, 0, false, {"50"}, 0},
         {0, 750, false, {"0", "75", "150", "225", "300", "375", "450", "525", "600", "675", "750"}, 10},
+        // 1.1 a coin adds up to just under 11: the last coin carries the exact balance itself.
+        {0, 11, false, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "11"}, 10},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.old) + "+" + std::to_string(c.amount));
@@ -126,6 +130,48 @@ TEST_F(WalletTest, GrantTable) {
         EXPECT_EQ(watch(3), c.steps);
         EXPECT_EQ(coinSounds(), c.coinsLanded);
         EXPECT_FALSE(w.hasBeginAnim);
+    }
+}
+
+// Whatever a caller asks, the balance stays within 0 and the largest int, and a refused change
+// stores nothing.
+TEST_F(WalletTest, TheBalanceNeverGoesBelowZeroOrOverflows) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    enum class Op { Instant, Animated, WithoutAnim, NoWallet };
+    struct Case {
+        Op op;
+        int old, amount, after;
+    };
+    const Case cases[] = {
+        {Op::Instant, 4242, -100, 4142},      {Op::Instant, 50, -51, 50},
+        {Op::Instant, 50, INT_MIN, 50},       {Op::Instant, kMax - 5, 10, kMax},
+        {Op::Animated, 4242, -101, 4242},     {Op::Animated, 4242, INT_MIN, 4242},
+        {Op::Animated, kMax - 5, kMax, kMax}, {Op::WithoutAnim, 4242, -101, 4242},
+        {Op::WithoutAnim, kMax, 1, kMax},     {Op::NoWallet, 50, -51, 50},
+        {Op::NoWallet, kMax - 1, 2, kMax},    {Op::NoWallet, 4242, -42, 4200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.op)) + ": " + std::to_string(c.old) + " + " +
+                     std::to_string(c.amount));
+        if (wallet) eng->Destroy(wallet->gameObject().parent());
+        frame();
+        PrefKeys::coins_given.SetInt(0);
+        if (c.op == Op::NoWallet) {
+            PrefKeys::Totalcoin.SetInt(c.old);
+            prefs->Save();
+            scjinbi::bucAddcoin(c.amount);
+            EXPECT_EQ(reopenPrefs()->GetInt("Totalcoin", -1), c.after);
+            continue;
+        }
+        auto& w = makeWallet(c.old);
+        if (c.op == Op::Instant) w.addcoin(c.amount);
+        if (c.op == Op::Animated) w.addcoin(c.amount, canvas, 0, false, false);
+        if (c.op == Op::WithoutAnim) w.addcoinWithoutAnim(c.amount);
+        watch(2);
+        EXPECT_EQ(w.coin(), c.after);
+        EXPECT_EQ(shown(), std::to_string(c.after));
+        EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), c.after);
+        EXPECT_GE(PrefKeys::coins_given.GetInt(), 0);
     }
 }
 

@@ -6,6 +6,8 @@
 // that NotBuiltYet.h must name.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -43,6 +45,9 @@ struct Screen {
     int skin = 0;
     // A panel template opened over the scene's overlay by its name, or empty.
     std::string panel;
+    // First-time tutorials taken as seen: their overlay covers the screen's own buttons, and the
+    // tutorials are played through by the tests of their games.
+    std::vector<std::string> seenGuides;
     std::string label() const { return panel.empty() ? scene : scene + " + " + panel; }
 };
 
@@ -59,6 +64,8 @@ std::vector<Screen> shippedScreens() {
         s.skin = name.ends_with("_New") ? 1 : 0;
         std::string base = s.skin ? name.substr(0, name.size() - 4) : name;
         s.mode = base.ends_with('2') ? 1 : 0;
+        if (name == "LetterSwap") s.seenGuides = {std::string(PrefKeys::LetterSwapGuide.name)};
+        if (name == "MoleAttack") s.seenGuides = {std::string(PrefKeys::MoleAttackGuide.name)};
         screens.push_back(s);
     }
     for (auto [folder, mode, prefix] : {std::tuple{"old", 0, ""}, std::tuple{"theme", 1, "theme_"}}) {
@@ -136,6 +143,9 @@ void shownUnder(engine::GameObject& o, std::map<std::string, std::string>& out) 
 
 void buttonsUnder(engine::GameObject& o, std::vector<std::string>& out) {
     if (!o.activeInHierarchy()) return;
+    // A button shrunk to nothing (a video offer that has timed out) is not there to be touched.
+    const engine::Vec2 scale = o.rectTransform().lossyScale();
+    if (std::abs(scale.x) < 0.01f || std::abs(scale.y) < 0.01f) return;
     if (auto* b = o.GetComponent<engine::Button>(); b && b->interactable) out.push_back(o.path());
     for (size_t i = 0; i < o.childCount(); ++i) buttonsUnder(*o.child(i), out);
 }
@@ -172,6 +182,7 @@ public:
         PrefKeys::Themetype.SetInt(screen.mode);
         ShareClass::Theme = screen.mode;
         ThemeManager::themeIndex = screen.skin;
+        for (const auto& guide : screen.seenGuides) app_.engine().prefs().SetInt(guide, 1);
         // Every run deals the same shuffles, so a run with the press and one without differ only by
         // it. (A shuffle may deal the order already shown; this seed deals a new one.)
         Generalfunction::Seed(1);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/DataFolder.h"
+#include "platform/common/UtcTime.h"
 #include "platform/notifications/FileLocalNotifications.h"
 #include "tests/support/TempDir.h"
 
@@ -61,6 +62,33 @@ TEST(Notifications, DamagedFilesGiveWhatCanBeRead) {
         platform::FileLocalNotifications notifications(dir.path());
         EXPECT_EQ(notifications.scheduled().size(), c.kept);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A long file, with repeated ids and times out of order, loads as inserting its entries one by
+// one would (its speed is measured by bench_notifications).
+TEST(Notifications, ALongFileLoadsAsInsertingEachEntryWould) {
+    std::vector<platform::LocalNotification> entries;
+    for (int i = 0; i < 3000; ++i)
+        entries.push_back(
+            {i % 700, "Orvanta", "text " + std::to_string(i), kDay + std::chrono::minutes((i * 37) % 500)});
+    std::vector<platform::LocalNotification> inserted;
+    for (const auto& n : entries) platform::insertNotification(inserted, n);
+    EXPECT_EQ(platform::orderedNotifications(entries), inserted);
+
+    testing_support::TempDir dir;
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& n : entries)
+        items.push_back({{"id", n.id},
+                         {"title", n.title},
+                         {"text", n.text},
+                         {"fireTime", platform::formatIsoTime(n.fireTime)}});
+    ASSERT_TRUE(
+        engine::writeFileAtomic(dir / "notifications.json", nlohmann::json{{"notifications", items}}.dump()));
+    EXPECT_EQ(platform::FileLocalNotifications(dir.path()).scheduled(), inserted);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 
 namespace testing_support {
 
-HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options)), dataDir_(dir_ / "data") {
+HeadlessApp::HeadlessApp(HeadlessOptions options)
+    : options_(std::move(options)), dataDir_(options_.dataDir.empty() ? dir_ / "data" : options_.dataDir) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     start();
@@ -32,7 +33,10 @@ void HeadlessApp::start() {
     clock_ = std::make_shared<engine::ManualFrameClock>();
     options.clock = clock_;
     options.renderFrames = options_.pixels;
-    options.settings = engine::Settings::load(assets / "settings.json", {}, options_.settings);
+    // The start-up's network probe stays on this machine (a closed port) unless a test serves it.
+    std::vector<std::string> overrides{"analytics.probePage=http://127.0.0.1:9/"};
+    overrides.insert(overrides.end(), options_.settings.begin(), options_.settings.end());
+    options.settings = engine::Settings::load(assets / "settings.json", {}, overrides);
     if (options_.pixels) {
         engine::WindowOptions w;
         w.headless = true;

@@ -26,6 +26,8 @@ struct HeadlessOptions {
     bool gameComponents = true;
     // Changes the platform fakes before the game is attached to them (another ad SDK, say).
     std::function<void(platform::Services&)> services;
+    // The data folder; empty means a fresh one inside the app's temporary folder.
+    std::filesystem::path dataDir;
 };
 
 class HeadlessApp {

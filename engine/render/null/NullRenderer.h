@@ -48,7 +48,6 @@ public:
 
     // Commands of the frame being drawn, or of the last one once it has ended.
     const std::vector<DrawCommand>& commands() const { return commands_; }
-    int framesFinished() const { return framesFinished_; }
     size_t clipDepth() const { return clips_.depth(); }
 
 private:
@@ -60,7 +59,6 @@ private:
     Color clear_ = Color::black();
     // Size and clear colour of the last finished frame; its image is made only when read back.
     std::optional<std::pair<Size, Color>> lastFrame_;
-    int framesFinished_ = 0;
 };
 
 }  // namespace engine

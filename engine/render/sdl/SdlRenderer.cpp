@@ -205,6 +205,7 @@ void SdlRenderer::endFrame() {
     finishedSize_ = frameSize_;
     haveFinished_ = true;
     inFrame_ = false;
+    ++framesFinished_;
     dropReleasedTextures();
 }
 

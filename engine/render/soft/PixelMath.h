@@ -21,8 +21,12 @@ static_assert(std::endian::native == std::endian::little, "pixels are packed as 
 // Red and blue (or green and alpha, once shifted down by 8) as two 16-bit lanes.
 constexpr uint32_t kLanes = 0x00FF00FFu;
 
-constexpr uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
-constexpr uint32_t alphaOf(uint32_t p) { return p >> 24; }
+constexpr uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
+constexpr uint32_t alphaOf(uint32_t p) {
+    return p >> 24;
+}
 
 // x / 255, rounded, for x up to 255 * 255.
 constexpr uint32_t div255(uint32_t x) {
@@ -48,7 +52,9 @@ constexpr uint32_t premultiply(uint32_t p) {
 }
 
 // A premultiplied source over a destination pixel.
-constexpr uint32_t over(uint32_t dst, uint32_t src) { return src + scale(dst, 255 - alphaOf(src)); }
+constexpr uint32_t over(uint32_t dst, uint32_t src) {
+    return src + scale(dst, 255 - alphaOf(src));
+}
 
 // Stores or blends one premultiplied source pixel, skipping the work for opaque and empty ones.
 inline void put(uint32_t& dst, uint32_t src) {
@@ -107,10 +113,14 @@ inline uint32_t toByte(float v) {
 }
 
 // A colour as the frame stores it, straight.
-inline uint32_t packed(Color c) { return pack(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)); }
+inline uint32_t packed(Color c) {
+    return pack(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+}
 
 // A straight colour as a premultiplied source.
-inline uint32_t premultiplied(Color c) { return premultiply(packed(c)); }
+inline uint32_t premultiplied(Color c) {
+    return premultiply(packed(c));
+}
 
 // A straight tint applied to premultiplied texels: each channel times its factor / 256, where
 // the colour factors carry the tint's alpha too. Factors of 256 leave a texel as it is.
@@ -131,8 +141,8 @@ struct Modulation {
 
     // Colour factors never exceed the alpha factor, so the result stays premultiplied.
     uint32_t apply(uint32_t p) const {
-        return ((p & 0xFF) * r >> 8) | (((p >> 8) & 0xFF) * g >> 8) << 8 | (((p >> 16) & 0xFF) * b >> 8) << 16 |
-               ((p >> 24) * a >> 8) << 24;
+        return ((p & 0xFF) * r >> 8) | (((p >> 8) & 0xFF) * g >> 8) << 8 |
+               (((p >> 16) & 0xFF) * b >> 8) << 16 | ((p >> 24) * a >> 8) << 24;
     }
 };
 

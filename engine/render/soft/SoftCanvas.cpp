@@ -24,8 +24,12 @@ int firstCentreFrom(float v) {
     return int(std::ceil(std::clamp(double(v) - 0.5, -kCoordinateLimit, kCoordinateLimit)));
 }
 
-int64_t floorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
-int64_t ceilDiv(int64_t n, int64_t d) { return -floorDiv(-n, d); }
+int64_t floorDiv(int64_t n, int64_t d) {
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+int64_t ceilDiv(int64_t n, int64_t d) {
+    return -floorDiv(-n, d);
+}
 
 void fillSpan(uint32_t* out, int count, uint32_t src) {
     uint32_t a = pixel::alphaOf(src);
@@ -156,11 +160,13 @@ SoftCanvas::~SoftCanvas() = default;
 
 PixelBox PixelBox::centresIn(RectF r) {
     if (std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.w) || std::isnan(r.h)) return {};
-    return {firstCentreFrom(r.x), firstCentreFrom(r.y), firstCentreFrom(r.right()), firstCentreFrom(r.bottom())};
+    return {firstCentreFrom(r.x), firstCentreFrom(r.y), firstCentreFrom(r.right()),
+            firstCentreFrom(r.bottom())};
 }
 
 PixelBox PixelBox::intersect(const PixelBox& o) const {
-    PixelBox r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    PixelBox r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+               std::min(bottom, o.bottom)};
     if (r.empty()) return {};
     return r;
 }
@@ -176,7 +182,9 @@ void SoftCanvas::begin(Size size, uint32_t clear) {
     columns_.clear();
 }
 
-void SoftCanvas::setClip(PixelBox box) { clip_ = box.intersect({0, 0, size_.width, size_.height}); }
+void SoftCanvas::setClip(PixelBox box) {
+    clip_ = box.intersect({0, 0, size_.width, size_.height});
+}
 
 void SoftCanvas::fill(RectF dst, uint32_t premultipliedColor) {
     PixelBox box = PixelBox::centresIn(dst).intersect(clip_);
@@ -209,8 +217,10 @@ void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureVie
     int64_t fx[3], fy[3];
     for (int i = 0; i < 3; ++i) {
         if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return;
-        fx[i] = std::llround(std::clamp(double(corners[i].x), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
-        fy[i] = std::llround(std::clamp(double(corners[i].y), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
+        fx[i] =
+            std::llround(std::clamp(double(corners[i].x), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
+        fy[i] =
+            std::llround(std::clamp(double(corners[i].y), -kCoordinateLimit, kCoordinateLimit) * kSubpixels);
     }
     int64_t area2 = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fx[2] - fx[0]) * (fy[1] - fy[0]);
     if (area2 == 0) return;
@@ -265,17 +275,26 @@ void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureVie
 }
 
 void SoftCanvas::finish() {
+    (void)finish({0, 0, size_.width, size_.height});
+}
+
+PixelBox SoftCanvas::finish(PixelBox area) {
     if (size_.width > 0 && size_.height > 0) {
+        PixelBox whole{0, 0, size_.width, size_.height};
+        area = finishedSize_ == size_ ? area.intersect(whole) : whole;
         pixels_.resize(size_t(size_.width) * size_t(size_.height));
         finishedSize_ = size_;
-        drawBands(std::max(1, kBandBytes / (size_.width * int(sizeof(uint32_t)))));
+        if (!area.empty()) drawBands(std::max(1, kBandBytes / (size_.width * int(sizeof(uint32_t)))), area);
+    } else {
+        area = {};
     }
     commands_.clear();
     triangles_.clear();
     columns_.clear();
+    return area;
 }
 
-void SoftCanvas::drawBands(int bandRows) {
+void SoftCanvas::drawBands(int bandRows, PixelBox area) {
     // Each band's commands in drawing order, so a band visits only what touches it.
     const auto bands = size_t((size_.height + bandRows - 1) / bandRows);
     auto bandsOf = [&](const Command& c) {
@@ -294,13 +313,18 @@ void SoftCanvas::drawBands(int bandRows) {
         for (size_t b = first; b <= last; ++b) bandCommands_[bandFill_[b]++] = i;
     }
 
-    for (size_t b = 0; b < bands; ++b) {
+    for (size_t b = size_t(area.top / bandRows); b < bands && int(b) * bandRows < area.bottom; ++b) {
         int top = int(b) * bandRows;
-        PixelBox band{0, top, size_.width, std::min(top + bandRows, size_.height)};
-        std::fill(row(band.top), row(band.bottom), clear_);
+        PixelBox band = PixelBox{0, top, size_.width, std::min(top + bandRows, size_.height)}.intersect(area);
+        if (band.width() == size_.width) {
+            std::fill(row(band.top), row(band.bottom), clear_);
+        } else {
+            for (int y = band.top; y < band.bottom; ++y)
+                std::fill(row(y) + band.left, row(y) + band.right, clear_);
+        }
         for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
             const Command& c = commands_[bandCommands_[i]];
-            draw(c, c.box.intersect(band));
+            if (PixelBox box = c.box.intersect(band); !box.empty()) draw(c, box);
         }
     }
 }
@@ -327,7 +351,8 @@ void SoftCanvas::copyRows(const Command& c, PixelBox box) {
     const TextureView& texture = c.texture;
     const int count = box.width();
     // One texel a pixel: the source columns of a row are contiguous.
-    const int column = SourceStep::at(texture.area.left, texture.area.right, c.dst.x, 1, box.left, false).from;
+    const int column =
+        SourceStep::at(texture.area.left, texture.area.right, c.dst.x, 1, box.left, false).from;
     for (int y = box.top; y < box.bottom; ++y) {
         int sourceRow = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, 1, y, false).from;
         const uint32_t* in = texture.pixels + size_t(sourceRow) * size_t(texture.width) + column;

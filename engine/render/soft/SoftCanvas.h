@@ -62,6 +62,10 @@ public:
 
     // Draws everything since begin() into the frame's pixels.
     void finish();
+    // Draws only inside `area` and keeps the last finished frame's pixels around it; a frame of
+    // another size than the last is drawn whole.
+    // Gives the area drawn.
+    PixelBox finish(PixelBox area);
     // The last finished frame, rows top to bottom; empty before the first.
     const std::vector<uint32_t>& pixels() const { return pixels_; }
     Size finishedSize() const { return finishedSize_; }
@@ -72,7 +76,7 @@ private:
     struct Triangle;
 
     uint32_t* row(int y) { return pixels_.data() + size_t(y) * size_t(size_.width); }
-    void drawBands(int bandRows);
+    void drawBands(int bandRows, PixelBox area);
     void draw(const Command& command, PixelBox box);
     template <bool kTinted>
     void copyRows(const Command& command, PixelBox box);

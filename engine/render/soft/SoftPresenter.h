@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/Types.h"
+#include "engine/render/soft/SoftCanvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,8 +22,8 @@ public:
     SoftPresenter(const SoftPresenter&) = delete;
     SoftPresenter& operator=(const SoftPresenter&) = delete;
 
-    // `pixels` holds size.width * size.height RGBA pixels.
-    void present(const uint32_t* pixels, Size size);
+    // `pixels` holds size.width * size.height RGBA pixels, of which those in `changed` are new.
+    void present(const uint32_t* pixels, Size size, PixelBox changed);
 
 private:
     explicit SoftPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -31,6 +32,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     Size textureSize_;
+    Size shownSize_;  // the window's pixels when the last frame was shown
 };
 
 }  // namespace engine

@@ -23,7 +23,9 @@ PixelBox sourcePixels(RectF src, const Bitmap& bitmap) {
     PixelBox whole{0, 0, bitmap.width, bitmap.height};
     if (src.empty()) return whole;
     // Clamped far beyond any bitmap first, so wild values cannot overflow.
-    auto edge = [](float v) { return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24)))); };
+    auto edge = [](float v) {
+        return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24))));
+    };
     return PixelBox{edge(src.x), edge(src.y), edge(src.x) + edge(src.w), edge(src.y) + edge(src.h)}.intersect(
         whole);
 }
@@ -52,6 +54,7 @@ SoftRenderer::SoftRenderer(Window* window) : window_(window) {
 void SoftRenderer::beginFrame(int width, int height, Color clear) {
     if (inFrame_) Log::warning(kTag, "beginFrame while a frame is open; starting over");
     clips_.reset();
+    changed_.reset();
     frameSize_ = {std::max(1, width), std::max(1, height)};
     inFrame_ = false;
     frameFailed_ = true;
@@ -70,6 +73,13 @@ void SoftRenderer::beginFrame(int width, int height, Color clear) {
     }
     inFrame_ = true;
     frameFailed_ = false;
+}
+
+void SoftRenderer::beginFrameOver(int width, int height, Color clear, RectF changed) {
+    beginFrame(width, height, clear);
+    // Whole pixels: those whose centres the area holds, and the partly covered ones around them.
+    changed_ = PixelBox{int(std::floor(changed.x)), int(std::floor(changed.y)),
+                        int(std::ceil(changed.right())), int(std::ceil(changed.bottom()))};
 }
 
 void SoftRenderer::applyClip() {
@@ -97,10 +107,19 @@ void SoftRenderer::drawImage(const BitmapPtr& bitmap, RectF src, RectF dst, Colo
     if (!drawing() || !bitmap || bitmap->empty() || dst.empty() || !std::isfinite(rotationDegrees)) return;
     PixelBox from = sourcePixels(src, *bitmap);
     if (from.empty()) return;
-    const std::vector<uint32_t>& texels = textures_.pixelsOf(bitmap);
-    if (texels.empty()) return;
-    TextureView texture{texels.data(), bitmap->width, bitmap->height, from};
+    auto [texture, uniform] = textures_.viewOf(bitmap, from);
+    if (!texture.pixels) return;
     if (std::fmod(rotationDegrees, 360.f) == 0) {
+        // Sampling one colour, bilinear or not, gives that colour: opaque, it is a fill, with the
+        // same pixels and many times faster for a tile stretched over the screen.
+        if (uniform) {
+            pixel::Modulation modulation = pixel::Modulation::of(tint);
+            uint32_t texel = modulation.identity() ? *uniform : modulation.apply(*uniform);
+            if (pixel::alphaOf(texel) == 255) {
+                canvas_.fill(dst, texel);
+                return;
+            }
+        }
         canvas_.drawImage(texture, dst, pixel::Modulation::of(tint));
     } else {
         drawRotated(texture, dst, tint, rotationDegrees, pivot);
@@ -155,10 +174,12 @@ void SoftRenderer::endFrame() {
         return;
     }
     if (clips_.reset()) Log::warning(kTag, "frame ended with clips still pushed");
-    canvas_.finish();
+    PixelBox drawn = canvas_.finish(changed_.value_or(PixelBox{0, 0, frameSize_.width, frameSize_.height}));
+    changed_.reset();
     haveFinished_ = true;
     inFrame_ = false;
-    if (presenter_) presenter_->present(canvas_.pixels().data(), canvas_.finishedSize());
+    ++framesFinished_;
+    if (presenter_) presenter_->present(canvas_.pixels().data(), canvas_.finishedSize(), drawn);
     textures_.dropReleased();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "game/core/config/CommaList.h"
@@ -16,6 +17,8 @@ constexpr std::size_t kLetterHintPrices = 4;  // word lengths 4 to 7
 constexpr std::size_t kDefinitionPrices = 8;  // word lengths 0 to 7
 constexpr std::size_t kReviewRows = 3;        // rating rows 0, 1 and 2
 constexpr std::size_t kMiniGames = 5;
+// Coins a single price or reward may be: more than any play could need, far from overflow.
+constexpr int kMaxCoins = 100000;
 
 // One step along a path of optional records: creates the record when writing, reads an empty
 // one when only looking. One accessor then serves both the check and the repair.
@@ -45,6 +48,11 @@ Rule fieldRule(std::string name, Path path, Check check) {
 template <class T>
 auto minLength(std::size_t n) {
     return [n](const Opt<std::vector<T>>& list) { return list && list->size() >= n; };
+}
+
+// A reward drawn from min (inclusive) to max (exclusive) coins.
+bool coinRangeOk(const std::optional<CoinRange>& range) {
+    return range && range->min >= 0 && range->min < range->max && range->max <= kMaxCoins;
 }
 
 // Absent is fine; present must parse.
@@ -91,16 +99,21 @@ void addProfileRules(std::vector<Rule>& rules, std::string name, auto profile) {
             return at(profile(c)).*member;
         };
     };
+    // A missing price would make the hint free.
+    rules.push_back(fieldRule(name + ".Hint_Price", field(&Usertype::Hint_Price),
+                              [](const Opt<int>& price) { return price.has_value(); }));
     rules.push_back(fieldRule(name + ".LetterHints_Coins4_7", field(&Usertype::LetterHints_Coins4_7),
                               minLength<int>(kLetterHintPrices)));
     rules.push_back(fieldRule(name + ".Definition0_7", field(&Usertype::Definition0_7),
                               minLength<int>(kDefinitionPrices)));
-    rules.push_back(fieldRule(
-        name + ".Package_reward", field(&Usertype::Package_reward),
-        everyEntry<std::string>([](const std::string& s) { return CommaList::Reward(s).has_value(); })));
+    rules.push_back(fieldRule(name + ".Package_reward", field(&Usertype::Package_reward),
+                              everyEntry<std::string>([](const std::string& s) {
+                                  auto reward = CommaList::Reward(s);
+                                  return reward && coinRangeOk(reward->coins);
+                              })));
     rules.push_back(fieldRule(name + ".Spin_Reward", field(&Usertype::Spin_Reward),
                               everyEntry<RewardItem>([](const RewardItem& r) {
-                                  return CommaList::Range(orEmpty(r.Coins)).has_value();
+                                  return coinRangeOk(CommaList::Range(orEmpty(r.Coins)));
                               })));
 }
 
@@ -183,12 +196,125 @@ const std::vector<Rule>& rules() {
     }();
     return list;
 }
+
+// --- Ranges of the whole numbers ---
+// Levels, days, seconds, counts and weights.
+constexpr int kMaxCount = 10000000;
+
+struct NumberRange {
+    int min, max;
+};
+
+// By the field's own name: prices cost at least one coin, the wheel's repeat range may be -1 (never
+// repeat), the discount day is a yyyymmdd date; everything else counts or waits and is never
+// negative.
+NumberRange rangeOf(std::string_view name) {
+    static const std::map<std::string_view, NumberRange, std::less<>> named = {
+        {"Hint_Price", {1, kMaxCoins}},
+        {"LetterHints_Coins4_7", {1, kMaxCoins}},
+        {"Definition0_7", {1, kMaxCoins}},
+        {"SkipLevelsCoins", {1, kMaxCoins}},
+        {"Cost", {1, kMaxCoins}},
+        {"NeedCoinsByMultiplyHintPrice", {1, 1000}},
+        {"Init_Coins", {0, kMaxCoins}},
+        {"UFO_Coins", {0, kMaxCoins}},
+        {"Paycoin", {0, kMaxCoins}},
+        {"NoPaycoin", {0, kMaxCoins}},
+        {"Coins", {0, kMaxCoins}},
+        {"RepeatRange", {-1, kMaxCount}},
+        {"Test_India_HintDiscount_V4_6", {0, 99991231}},
+    };
+    auto it = named.find(name);
+    return it != named.end() ? it->second : NumberRange{0, kMaxCount};
+}
+
+std::string_view fieldName(std::string_view path) {
+    if (auto bracket = path.find('['); bracket != std::string_view::npos) path = path.substr(0, bracket);
+    if (auto dot = path.rfind('.'); dot != std::string_view::npos) path = path.substr(dot + 1);
+    return path;
+}
+
+// Walks every whole number of a configuration with its path ("Strategies.Video.Pay[2].Times");
+// `visit(path, value)` returns false to drop a field that has no other value to take.
+template <class Visit>
+class NumberWalk {
+public:
+    NumberWalk(std::string path, Visit& visit) : path_(std::move(path)), visit_(visit) {}
+
+    template <class T>
+    void operator()(const char* key, Opt<T>& field) {
+        if (!field) return;
+        const std::string path = path_.empty() ? key : path_ + "." + key;
+        if constexpr (std::is_same_v<T, int>) {
+            if (!visit_(path, *field)) field.reset();
+        } else {
+            walk(path, *field);
+        }
+    }
+
+private:
+    void walk(const std::string&, std::string&) {}
+    void walk(const std::string& path, int& value) { visit_(path, value); }
+    template <class T>
+    void walk(const std::string& path, std::vector<T>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i) walk(path + "[" + std::to_string(i) + "]", list[i]);
+    }
+    template <ConfigRecord R>
+    void walk(const std::string& path, R& record) {
+        NumberWalk inner(path, visit_);
+        record.map(inner);
+    }
+
+    std::string path_;
+    Visit& visit_;
+};
+
+template <class Visit>
+void walkNumbers(ConfigClass& config, Visit visit) {
+    NumberWalk<Visit> walker("", visit);
+    config.map(walker);
+}
+
+// Prices, counts and rewards outside what their use allows take the built-in value, as a missing
+// field does; a number the built-in copy lacks is dropped (or, inside a list, moved into range).
+std::vector<std::string> repairRanges(ConfigClass& config, const ConfigClass& builtIn) {
+    std::map<std::string, int> builtInNumbers;
+    ConfigClass copy = builtIn;
+    walkNumbers(copy, [&](const std::string& path, int& value) {
+        builtInNumbers.emplace(path, value);
+        return true;
+    });
+    std::vector<std::string> repaired;
+    walkNumbers(config, [&](const std::string& path, int& value) {
+        const NumberRange range = rangeOf(fieldName(path));
+        if (value >= range.min && value <= range.max) return true;
+        repaired.push_back(path);
+        engine::Log::warning(kTag, path + " = " + std::to_string(value) + " is outside " +
+                                       std::to_string(range.min) + ".." + std::to_string(range.max) +
+                                       "; the built-in value is used");
+        auto it = builtInNumbers.find(path);
+        if (it != builtInNumbers.end()) {
+            value = std::clamp(it->second, range.min, range.max);
+            return true;
+        }
+        value = std::clamp(value, range.min, range.max);
+        return path.back() == ']';  // a list keeps its positions
+    });
+    return repaired;
+}
+
 }  // namespace
 
 std::vector<std::string> Problems(const ConfigClass& config) {
     std::vector<std::string> names;
     for (const auto& rule : rules())
         if (!rule.ok(config)) names.push_back(rule.name);
+    ConfigClass copy = config;
+    walkNumbers(copy, [&](const std::string& path, int& value) {
+        const NumberRange range = rangeOf(fieldName(path));
+        if (value < range.min || value > range.max) names.push_back(path);
+        return true;
+    });
     return names;
 }
 
@@ -201,6 +327,7 @@ std::vector<std::string> RepairFrom(ConfigClass& config, const ConfigClass& buil
         engine::Log::warning(kTag,
                              rule.name + " is missing, too short or malformed; the built-in value is used");
     }
+    for (auto& name : repairRanges(config, builtIn)) names.push_back(std::move(name));
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/serial/JsonLimits.h"
 
 namespace config_json {
 namespace {
@@ -42,7 +43,7 @@ bool read(const nlohmann::json& value, const std::string& path, std::string& out
 namespace Server::Data {
 
 std::optional<ConfigClass> ConfigClass::Parse(std::string_view text) {
-    auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    auto json = engine::parseJson(text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     ConfigClass config;
     config_json::ObjectReader reader(json, "");
@@ -90,7 +91,9 @@ const PriceList& sharedTier(const Offer& offer, int n) {
 }
 }  // namespace
 
-const PriceList& SpecialOfferBean::getValue(int n) const { return sharedTier(*this, n); }
+const PriceList& SpecialOfferBean::getValue(int n) const {
+    return sharedTier(*this, n);
+}
 
 const PriceList& SpecialOfferBigBean::getValue(int n) const {
     return n == 7 ? orEmpty(price49_99) : sharedTier(*this, n);

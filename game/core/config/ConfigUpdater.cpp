@@ -72,7 +72,7 @@ void ConfigUpdater::UpdateApp() {
         engine::Log::warning(kTag, "no content server is set");
         return downloadEnded(false);
     }
-    download_ = engine_.http().get(url);
+    download_ = engine_.http().get(url, kMaxConfigBytes);
     wait_ = kvUtil::HttpWaitUtil::DoHttpRequest(engine_, download_,
                                                 [this](bool success) { downloadEnded(success); });
 }
@@ -93,9 +93,13 @@ void ConfigUpdater::downloadEnded(bool success) {
 }
 
 void ConfigUpdater::fallBack() {
-    if (auto cached = engine::readFile(cacheFile());
+    if (auto cached = engine::readFile(cacheFile(), kMaxConfigBytes);
         cached && !cached->empty() && applyFrom(Source::Cache, *cached))
         return;
+    std::error_code ec;
+    if (std::filesystem::exists(cacheFile(), ec))
+        engine::Log::warning(kTag, "the cached configuration " + cacheFile().string() +
+                                       " is empty, too large or invalid; using the built-in copy");
     if (auto builtIn = engine_.resources().loadText(kBuiltInPath);
         builtIn && applyFrom(Source::BuiltIn, WithoutByteOrderMark(*builtIn)))
         return;

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view kCacheFile = "space_config";
     static constexpr std::string_view kBuiltInPath = "Config/BeanConfig";
     static constexpr std::string_view kHostSetting = "server.contentHost";
+    // The built-in copy is 8 KB; a download or cache past this is refused (and not cached).
+    static constexpr std::size_t kMaxConfigBytes = 2u << 20;
 
     enum class Source { None, Download, Cache, BuiltIn, Defaults };
     // Receives the checked configuration (the facade stores and applies it).

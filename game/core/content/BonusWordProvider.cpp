@@ -43,7 +43,9 @@ std::filesystem::path BonusWordProvider::GetAllBonusSavePath() const {
 const WordSet& BonusWordProvider::ReadBonusWordsFound() {
     if (foundRead_) return bonusWordFound_;
     foundRead_ = true;
-    if (auto text = engine::readFile(GetAllBonusSavePath()))
+    // One line per bonus word found: far below this even after years of play.
+    constexpr std::size_t kMaxFoundBytes = 8u << 20;
+    if (auto text = engine::readFile(GetAllBonusSavePath(), kMaxFoundBytes))
         AddAll(bonusWordFound_, WordListFile::SplitLines(*text));
     return bonusWordFound_;
 }

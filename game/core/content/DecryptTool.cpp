@@ -12,8 +12,8 @@
 namespace quelt::model {
 namespace {
 // The archive's own failure texts, followed by the entry name or the reason.
-constexpr std::string_view kReadFailed = "文件读取发生错误";
-constexpr std::string_view kUnpackFailed = "文件解压发生错误";
+constexpr std::string_view kReadFailed = "cannot read the archive entry ";
+constexpr std::string_view kUnpackFailed = "cannot unpack the archive";
 
 struct Discard {
     void operator()(zip_t* archive) const { zip_discard(archive); }

@@ -1,5 +1,7 @@
 #include "game/core/content/JsonEventReader.h"
 
+#include "engine/serial/JsonLimits.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -41,6 +43,7 @@ public:
                     ++at_;
                     if (!(c == '{' ? sax_.end_object() : sax_.end_array())) return false;
                 } else {
+                    if (open.size() >= std::size_t(engine::kMaxJsonDepth)) return Fail();
                     open.push_back(c);
                     if (c == '{' && !Key()) return false;
                     continue;

@@ -2,7 +2,8 @@
 // A strict JSON reader that hands what it reads to a SAX handler of the JSON library, several
 // times faster than the library's own lexer on long texts of plain strings. It accepts exactly
 // the texts the library accepts (a leading byte-order mark, no comments, nothing after the
-// value but a NUL byte) and gives the same events, strings and numbers.
+// value but a NUL byte) and gives the same events, strings and numbers. Nesting deeper than
+// engine::kMaxJsonDepth is a parse error.
 #include <string>
 #include <string_view>
 

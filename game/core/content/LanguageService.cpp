@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/serial/JsonLimits.h"
 #include "engine/ui/Text.h"
 #include "game/core/state/GameContext.h"
 
@@ -97,7 +98,7 @@ void LanguageService::LoadTexts() {
 }
 
 void LanguageService::AddFile(const std::string& path, const std::string& bytes) {
-    auto json = nlohmann::ordered_json::parse(bytes, nullptr, false);
+    auto json = engine::parseOrderedJson(bytes);
     if (!json.is_object()) {
         engine::Log::error(kTag, path + " is not a JSON object of texts; skipped");
         return;

@@ -1,4 +1,5 @@
 #include "game/core/content/LevelFileBean.h"
+#include "engine/serial/JsonLimits.h"
 
 namespace quelt::model {
 
@@ -12,7 +13,7 @@ std::optional<LevelFileBean> LevelFileBean::FromJson(std::string_view text, std:
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::parseJson(text);
     if (j.is_discarded()) return fail("not valid JSON");
     if (!j.is_object()) return fail("not a JSON object");
     try {

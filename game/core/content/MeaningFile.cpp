@@ -1,4 +1,5 @@
 #include "game/core/content/MeaningFile.h"
+#include "engine/serial/JsonLimits.h"
 
 namespace quelt::model {
 
@@ -12,7 +13,7 @@ std::optional<std::vector<WordMeaningBean>> MeaningFile::Read(std::string_view t
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::parseJson(text);
     if (j.is_discarded()) return fail("not valid JSON");
     if (!j.is_array()) return fail("not a JSON array");
     try {

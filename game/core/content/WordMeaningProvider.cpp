@@ -11,9 +11,11 @@
 namespace quelt::model {
 namespace {
 constexpr std::string_view kTag = "WordMeaningProvider";
+// One line per unlocked word: a whole dictionary fits many times over.
+constexpr std::size_t kMaxFoundBytes = 8u << 20;
 
 void ReadFound(const std::filesystem::path& file, WordSet& out) {
-    auto text = engine::readFile(file);
+    auto text = engine::readFile(file, kMaxFoundBytes);
     if (!text) return;
     out.Clear();
     for (auto& word : WordListFile::SplitLines(*text)) out.Add(std::move(word));

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/serial/JsonLimits.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/TransitionCtrl.h"
@@ -39,7 +40,9 @@ void PreLoading::OnDestroy() {
     if (single.get() == this) single.reset();
 }
 
-int PreLoading::CurrentMode() { return ShareClass::Theme > 0 ? 1 : 0; }
+int PreLoading::CurrentMode() {
+    return ShareClass::Theme > 0 ? 1 : 0;
+}
 
 std::string PreLoading::TemplatePath(std::string_view name, int mode) {
     return std::string(mode ? "templates\\theme\\theme_" : "templates\\old\\") + std::string(name);
@@ -57,7 +60,9 @@ void PreLoading::init() {
     for (auto& name : GlobalandTime) startLoad(name);
 }
 
-void PreLoading::startLoad(const std::string& name) { StartCoroutine(Preloadable(name)); }
+void PreLoading::startLoad(const std::string& name) {
+    StartCoroutine(Preloadable(name));
+}
 
 bool PreLoading::wanted(const std::string& name) const {
     return contains(namearr, name) || contains(GlobalandTime, name) || contains(Scenearr, name);
@@ -77,7 +82,7 @@ engine::Task PreLoading::Preloadable(std::string name) {
     if (generation != generation_ || mode != CurrentMode() || (theme != -1 && theme != mode) || !wanted(name))
         co_return;
     if (!request->bytes()) co_return;  // the immediate load will say so if it is ever opened
-    auto json = nlohmann::json::parse(*request->bytes(), nullptr, false);
+    auto json = engine::parseJson(*request->bytes());
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::error(kTag, "template '" + path + "' is not a JSON object; not cached");
         co_return;
@@ -87,14 +92,16 @@ engine::Task PreLoading::Preloadable(std::string name) {
 
 std::shared_ptr<const engine::Template> PreLoading::loadpreforName(std::string_view name) {
     const int mode = CurrentMode();
-    std::string path = std::string(mode ? "Templates\\theme\\Theme_" : "Templates\\old\\") + std::string(name);
+    std::string path =
+        std::string(mode ? "Templates\\theme\\Theme_" : "Templates\\old\\") + std::string(name);
     return engine().resources().loadTemplate(path);
 }
 
 std::shared_ptr<const engine::Template> PreLoading::gettranForname(std::string_view name) {
     // A mode change since the last fill empties the cache before anything is served from it.
     if (theme != -1 && theme != CurrentMode()) init();
-    if (auto it = pretran.find(name); it != pretran.end() && it->second.mode == CurrentMode()) return it->second.tpl;
+    if (auto it = pretran.find(name); it != pretran.end() && it->second.mode == CurrentMode())
+        return it->second.tpl;
     return loadpreforName(name);
 }
 

@@ -14,12 +14,13 @@ bool succeeded(const engine::HttpRequest& request) {
 
 std::unique_ptr<HttpWaitUtil> HttpWaitUtil::DoHttpRequest(engine::Engine& engine,
                                                           std::shared_ptr<engine::HttpRequest> request,
-                                                          Done done) {
-    return std::make_unique<HttpWaitUtil>(engine, std::move(request), std::move(done));
+                                                          Done done, double timeoutSeconds) {
+    return std::make_unique<HttpWaitUtil>(engine, std::move(request), std::move(done), timeoutSeconds);
 }
 
-HttpWaitUtil::HttpWaitUtil(engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done)
-    : request_(std::move(request)), done_(std::move(done)) {
+HttpWaitUtil::HttpWaitUtil(engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done,
+                           double timeoutSeconds)
+    : request_(std::move(request)), done_(std::move(done)), timeout_(timeoutSeconds) {
     frames_ = engine::Subscription(engine.afterLateUpdate,
                                    [this, &engine] { step(engine.time().unscaledDeltaTime); });
 }
@@ -32,8 +33,9 @@ void HttpWaitUtil::step(double frameSeconds) {
     if (finished_) return;
     if (!request_) return finish(false);
     if (request_->isDone()) return finish(succeeded(*request_));
-    if (elapsed_ > kTimeoutSeconds) {
-        engine::Log::info(kTag, "GET timed out: no reply within 4 seconds of frame time");
+    if (elapsed_ > timeout_) {
+        engine::Log::info(kTag, "GET timed out: no reply within " + std::to_string(int(timeout_)) +
+                                    " seconds of frame time");
         return finish(false);
     }
     elapsed_ += frameSeconds;

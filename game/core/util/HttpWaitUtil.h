@@ -1,6 +1,6 @@
 #pragma once
-// Waits for one GET that was already started, with a time-out of 4 seconds of frame time (so a
-// paused app never times out), and reports once whether it succeeded. The configuration
+// Waits for one GET that was already started, with a time-out of 4 seconds of frame time unless
+// told otherwise (so a paused app never times out), and reports once whether it succeeded. The configuration
 // download, the save-server sync and the gift-code request wait through it.
 //
 // The wait advances once a frame, after the components' updates. Whoever holds it owns it:
@@ -23,9 +23,11 @@ public:
     // A reply that arrives after the time-out is ignored. `done` runs on the main thread, last
     // thing in the frame step, so it may drop the wait.
     [[nodiscard]] static std::unique_ptr<HttpWaitUtil> DoHttpRequest(
-        engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done);
+        engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done,
+        double timeoutSeconds = kTimeoutSeconds);
 
-    HttpWaitUtil(engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done);
+    HttpWaitUtil(engine::Engine& engine, std::shared_ptr<engine::HttpRequest> request, Done done,
+                 double timeoutSeconds = kTimeoutSeconds);
     ~HttpWaitUtil();
     HttpWaitUtil(const HttpWaitUtil&) = delete;
     HttpWaitUtil& operator=(const HttpWaitUtil&) = delete;
@@ -40,6 +42,7 @@ private:
 
     std::shared_ptr<engine::HttpRequest> request_;
     Done done_;
+    double timeout_;
     double elapsed_ = 0;
     bool finished_ = false;
     engine::Subscription frames_;

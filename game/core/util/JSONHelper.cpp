@@ -1,6 +1,7 @@
 #include "game/core/util/JSONHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/serial/JsonLimits.h"
 
 namespace quelt::utils {
 namespace {
@@ -8,7 +9,7 @@ constexpr std::string_view kTag = "JSONHelper";
 }
 
 std::optional<nlohmann::json> JSONHelper::items(std::string_view json, bool jsonStrNeedWrapper) {
-    auto parsed = nlohmann::json::parse(json, nullptr, false);
+    auto parsed = engine::parseJson(json);
     if (parsed.is_discarded()) {
         engine::Log::error(kTag, "the text is not JSON");
         return std::nullopt;

@@ -708,6 +708,7 @@ void gameCtroP::success(bool skip) {
         LevelManager::AddLatestLevel(true);
     }
     prefs.DeleteKey(PrefKeys::skiplevelnum4_4.name);
+    services.strategies->ClearSkipLevel();
     services.saveSync->SynchronizeData("update");
     finishparent::passedNewest = newest;
     const auto [done, packSize] = ReadChapter::PackProgress(ShareClass::guan);

@@ -1,11 +1,13 @@
 #include "game/puzzle/finish/scjinbi.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/core/Log.h"
 #include "engine/ui/UITweens.h"
 #include "game/GameServices.h"
 #include "game/core/config/NewCelue.h"
@@ -17,8 +19,16 @@
 
 namespace {
 
+constexpr std::string_view kTag = "Wallet";
+
 void saveStore() {
     if (GameContext::IsSet()) GameContext::prefs().Save();
+}
+
+bool refuseNegativeGrant(int num) {
+    if (num >= 0) return false;
+    engine::Log::warning(kTag, "refusing a grant of " + std::to_string(num) + " coins");
+    return true;
 }
 
 }  // namespace
@@ -50,9 +60,24 @@ void scjinbi::show(int value) {
     if (jinbitext) jinbitext->text = std::to_string(value);
 }
 
+std::optional<int> scjinbi::Changed(int balance, int n) {
+    const long long next = static_cast<long long>(std::max(balance, 0)) + n;
+    if (next < 0) {
+        engine::Log::warning(kTag, "refusing to pay " + std::to_string(-static_cast<long long>(n)) +
+                                       " coins from a balance of " + std::to_string(balance));
+        return std::nullopt;
+    }
+    if (next > std::numeric_limits<int>::max()) {
+        engine::Log::warning(kTag, "the balance is full; " + std::to_string(n) + " coins were not added");
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(next);
+}
+
 void scjinbi::store(int balance, int granted) {
     PrefKeys::Totalcoin.SetInt(balance);
-    if (granted != 0) PrefKeys::coins_given.SetInt(PrefKeys::coins_given.GetInt() + granted);
+    if (granted != 0)
+        PrefKeys::coins_given.SetInt(Changed(PrefKeys::coins_given.GetInt(), granted).value_or(0));
     saveStore();
     jinbinum(balance);
 }
@@ -62,7 +87,9 @@ void scjinbi::bucAddcoin(int n) {
         single->addcoin(n);
         return;
     }
-    PrefKeys::Totalcoin.SetInt(PrefKeys::Totalcoin.GetInt() + n);
+    auto balance = Changed(PrefKeys::Totalcoin.GetInt(), n);
+    if (!balance) return;
+    PrefKeys::Totalcoin.SetInt(*balance);
     saveStore();
 }
 
@@ -72,7 +99,9 @@ void scjinbi::addcoin(int n) {
         show(jb);
         return;
     }
-    store(jb + n);
+    auto balance = Changed(jb, n);
+    if (!balance) return;
+    store(*balance);
     show(jb);
     if (NewCelue::single && jb < NewCelue::single->ToSpecialCoin())
         GameServices::current().shop->LowBalance(jb);
@@ -100,6 +129,7 @@ std::vector<std::optional<int>> scjinbi::FlightValues(int oldBalance, int num, b
 
 void scjinbi::addcoin(int num, engine::Vec2 fromWorldPosition, float delay, bool _Issub,
                       bool unrealAnimation) {
+    if (refuseNegativeGrant(num)) return;
     if (isSkipAnim) {
         hasBeginAnim = true;
         isSkipAnim = false;
@@ -110,18 +140,21 @@ void scjinbi::addcoin(int num, engine::Vec2 fromWorldPosition, float delay, bool
     Issub = _Issub;
     tuxian();
     const int old = jb;
+    const int balance = *Changed(old, num);
     double at = delay;
-    for (auto value : FlightValues(old, num, unrealAnimation)) {
+    for (auto value : FlightValues(old, balance - old, unrealAnimation)) {
         at += kCoinGap;
         StartCoroutine(flight(fromWorldPosition, at, value));
     }
     // Stored before any coin lands, so a quit mid-flight loses nothing.
-    store(old + num, num);
+    store(balance, balance - old);
     StartCoroutine(settle(at + kFlightSeconds + kCoinGap));
 }
 
 void scjinbi::addcoinWithoutAnim(int num) {
-    store(jb + num, num);
+    if (refuseNegativeGrant(num)) return;
+    const int balance = *Changed(jb, num);
+    store(balance, balance - jb);
     show(jb);
 }
 

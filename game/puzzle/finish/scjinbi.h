@@ -67,6 +67,9 @@ public:
     static float GetFlyCoinUsingTime(int rewardCoin);
 
     // The values the coins of a grant carry, in flight order; nullopt for a decorative coin.
+    // The balance after a change by n: never below zero (nullopt: refused, logged), never past the
+    // largest int.
+    static std::optional<int> Changed(int balance, int n);
     static std::vector<std::optional<int>> FlightValues(int oldBalance, int num, bool unrealAnimation);
 
 private:

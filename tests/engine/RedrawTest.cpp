@@ -1,0 +1,186 @@
+// Frames that change nothing draw nothing: the soft renderer counts the frames it finished, and
+// its read-back after skipped frames must still be the current picture.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/render/soft/SoftRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "tests/engine/UITestSupport.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+class RedrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::EngineOptions options;
+        options.assetRoots = {dir.path()};
+        options.dataDir = dir / "data";
+        options.clock = clock;
+        auto soft = std::make_unique<engine::SoftRenderer>();
+        renderer = soft.get();
+        options.renderer = std::move(soft);
+        eng = std::make_unique<engine::Engine>(std::move(options));
+        engine::registerEngineComponents(eng->registry());
+        eng->setScreenSize({270, 480});  // canvas scale 0.25 keeps the frames small
+
+        engine::GameObject* root = eng->createObject("Canvas");
+        root->AddComponent<engine::Canvas>();
+        box = add("Box", root, {-200, 300}, {300, 300})->AddComponent<engine::Image>();
+        box->color = Color::rgba8(255, 128, 0);
+        engine::GameObject* label = add("Label", root, {0, -200}, {900, 200});
+        text = label->AddComponent<engine::Text>();
+        text->text = "Orvanta";
+        text->fontSize = 120;
+        engine::GameObject* press = add("Press", root, {200, 300}, {300, 300});
+        press->AddComponent<engine::Image>();
+        button = press->AddComponent<engine::Button>();
+        settle();
+    }
+    void TearDown() override { eng.reset(); }
+
+    engine::GameObject* add(const std::string& name, engine::GameObject* parent, Vec2 centre, Vec2 size) {
+        engine::GameObject* o = eng->createObject(name, parent);
+        o->rectTransform().anchoredPosition = centre;
+        o->rectTransform().sizeDelta = size;
+        return o;
+    }
+    void frame() {
+        clock->advance(1.0 / 60);
+        eng->frame();
+    }
+    // Frames until the picture stands (the first frame and any transition drawn).
+    void settle() {
+        for (int i = 0; i < 30; ++i) frame();
+    }
+    // Frames drawn over `frames` frames.
+    long long drawnOver(int frames) {
+        long long before = renderer->framesFinished();
+        for (int i = 0; i < frames; ++i) frame();
+        return renderer->framesFinished() - before;
+    }
+    // What a renderer that draws every frame shows for the scene as it is now.
+    engine::Bitmap fullRedraw() {
+        engine::SoftRenderer fresh;
+        engine::UIRenderer ui;
+        ui.render(*eng, fresh);
+        return fresh.readBack().value();
+    }
+
+    testing_support::TempDir dir;
+    std::shared_ptr<engine::ManualFrameClock> clock = std::make_shared<engine::ManualFrameClock>();
+    std::unique_ptr<engine::Engine> eng;
+    engine::SoftRenderer* renderer = nullptr;
+    engine::Image* box = nullptr;
+    engine::Text* text = nullptr;
+    engine::Button* button = nullptr;
+};
+
+TEST_F(RedrawTest, AStillSceneDrawsNothingButStillUpdates) {
+    int updates = 0;
+    engine::Subscription counting(eng->beforeUpdate, [&] { ++updates; });
+    long long skipped = eng->framesSkipped();
+    EXPECT_EQ(drawnOver(120), 0);
+    EXPECT_EQ(updates, 120);
+    EXPECT_EQ(eng->framesSkipped() - skipped, 120);
+}
+
+TEST_F(RedrawTest, EachChangeIsDrawnOnceAndThenTheScreenRestsAgain) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"text", [&] { text->text = "Word"; }},
+        {"colour", [&] { box->color = Color::rgba8(0, 128, 255); }},
+        {"position", [&] { box->rectTransform().anchoredPosition.x += 40; }},
+        {"expose", [&] { eng->requestRedraw(); }},
+        {"resize",
+         [&] {
+             eng->setScreenSize({300, 480});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        EXPECT_EQ(drawnOver(1), 1);
+        EXPECT_EQ(drawnOver(60), 0);
+    }
+}
+
+TEST_F(RedrawTest, ATweenIsDrawnOnEveryFrameItMovesAndNoLonger) {
+    eng->tweens().play(engine::tweenAnchorPosX(box->rectTransform(), 100, 0.5));
+    int moved = 0;
+    float last = box->rectTransform().anchoredPosition.x;
+    long long before = renderer->framesFinished();
+    for (int i = 0; i < 90; ++i) {
+        frame();
+        float now = box->rectTransform().anchoredPosition.x;
+        moved += now != last;
+        last = now;
+    }
+    EXPECT_GE(moved, 29);  // half a second at 60 frames a second
+    EXPECT_EQ(renderer->framesFinished() - before, moved);
+}
+
+TEST_F(RedrawTest, ATouchDrawsWhatItChangesOnly) {
+    // The button tints while pressed: one frame for the press, one for the release.
+    Vec2 onButton{135 + 50, 240 - 75};
+    eng->input().injectPointerDown(0, onButton);
+    EXPECT_EQ(drawnOver(1), 1);
+    EXPECT_EQ(drawnOver(10), 0);
+    eng->input().injectPointerUp(0, onButton);
+    EXPECT_EQ(drawnOver(1), 1);
+    EXPECT_EQ(drawnOver(10), 0);
+    // A touch on the bare background changes no pixel.
+    Vec2 bare{135, 240 + 200};
+    eng->input().injectPointerDown(0, bare);
+    eng->input().injectPointerUp(0, bare);
+    EXPECT_EQ(drawnOver(10), 0);
+}
+
+TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
+    // Each change redraws only the area it touches over the frame before; the read-back must
+    // still match a frame drawn whole.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"moved onto the button",
+         [&] {
+             box->rectTransform().anchoredPosition = {100, 250};
+         }},
+        {"faded", [&] { box->color.a = 0.4f; }},
+        {"text", [&] { text->text = "Letters"; }},
+        {"turned", [&] { box->rectTransform().localRotation = 30; }},
+        {"hidden", [&] { box->gameObject().SetActive(false); }},
+        {"shown again", [&] { box->gameObject().SetActive(true); }},
+        {"one more drawn between others",
+         [&] {
+             auto* dot = add("Dot", &box->gameObject(), {30, 30}, {60, 60})->AddComponent<engine::Image>();
+             dot->color = Color::rgba8(40, 200, 90);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        EXPECT_EQ(drawnOver(1), 1);
+        EXPECT_EQ(drawnOver(5), 0);
+        auto shown = renderer->readBack();
+        ASSERT_TRUE(shown);
+        engine::Bitmap expected = fullRedraw();
+        ASSERT_EQ(shown->width, expected.width);
+        ASSERT_EQ(shown->height, expected.height);
+        EXPECT_TRUE(shown->pixels == expected.pixels);
+    }
+}
+
+}  // namespace
