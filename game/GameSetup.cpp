@@ -6,6 +6,8 @@
 #include "engine/ui/RegisterComponents.h"
 #include "game/GameServices.h"
 #include "game/ads/ABStrategies.h"
+#include "game/ads/AD.h"
+#include "game/ads/PauseADLoadingShow.h"
 #include "game/analytics/AnalyticeManager.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
@@ -38,6 +40,7 @@ void registerComponents(engine::Engine& eng) {
     r.add<DelayManager>();
     r.add<jiluActivetime>();
     r.add<Splash>();
+    r.add<PauseADLoadingShow>();
     ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);
@@ -54,6 +57,8 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->strategies.provide(std::make_unique<ABStrategies>());
     services_->analytics.provide(std::make_unique<AnalyticeManager>(services, &eng));
     GameServices::Set(services_.get());
+    services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
+                                                AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
     ContentServices::Install();
 }
@@ -65,6 +70,7 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
+    StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
     registerMiniGameResets();
     StaticResets::ResetAll();
 }

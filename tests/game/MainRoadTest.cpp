@@ -17,7 +17,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
+#include "game/ads/AD.h"
 #include "game/core/config/NewCelue.h"
+#include "game/core/config/chelue.h"
 #include "game/core/config/tuisong.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/LevelProvider.h"
@@ -31,6 +33,8 @@
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/suye.h"
+#include "game/puzzle/finish/theme_finishpanl.h"
+#include "platform/ads/FakeMediationAds.h"
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/analytics/FakeAttribution.h"
 #include "platform/notifications/FileLocalNotifications.h"
@@ -253,6 +257,51 @@ TEST_F(MainRoadTest, StartUpAndQuitLeaveTheScheduledNotificationsInTheirFile) {
         EXPECT_FALSE(body.empty());
         EXPECT_EQ(body.find("tuisong"), std::string::npos) << body;  // a text, not its key
     }
+}
+
+TEST_F(MainRoadTest, TheLevelCompletePanelsVideoIsWatchedAndPays) {
+    install({"theme mode, skin 0 (first start)", 1, 0, "Start2", "Game2"});
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    AD* ad = AD::Current();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(runUntil([&] { return ad->afterInitRan.load(); }, 10));
+    // The SDK has a reward video by the time the level ends; the periodic check sees it.
+    auto& sdk = static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
+    sdk.script.fireLoaded(platform::AdFormat::RewardedVideo);
+    app->runFor(AD::kRewardCheckInterval + 0.1);
+    ASSERT_TRUE(ad->HasRewardAd());
+
+    tap(app->find("Canvas/PlayBtn"));
+    ASSERT_TRUE(runUntil([&] { return scene() == "Game2" && GameScene::single; }, 4));
+    app->runFor(1.5);
+    for (const std::string word : {"TEA", "EAT", "ATE"}) {
+        swipeWord(word);
+        app->runFor(0.4);
+    }
+    auto finish = [&] { return dynamic_cast<theme_finishpanl*>(panel()); };
+    ASSERT_TRUE(runUntil([&] { return finish() && finish()->nextbtn && finish()->nextbtn->alpha == 1; }, 12));
+    app->runFor(1.0);
+    const int coins = PrefKeys::Totalcoin.GetInt();
+    engine::GameObject* video = finish()->videoButton.at(size_t(finish()->userType)).get();
+    ASSERT_TRUE(video && video->activeInHierarchy()) << "no video offered";
+    tap(video);
+    app->step();
+    ASSERT_EQ(sdk.script.showRequests(), std::vector<platform::AdFormat>{platform::AdFormat::RewardedVideo});
+    // The ad plays on the SDK's side and reports from its own thread.
+    std::thread([&] {
+        sdk.script.fireShown(platform::AdFormat::RewardedVideo);
+        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
+        sdk.script.fireClosed(platform::AdFormat::RewardedVideo);
+    }).join();
+    ASSERT_TRUE(runUntil([&] { return PrefKeys::Totalcoin.GetInt() >= coins + chelue::freecoin; }, 5));
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + chelue::freecoin);
+    EXPECT_EQ(PrefKeys::jilibofangnum.GetInt(), 1);
+    EXPECT_FALSE(app->engine().paused());
+    // The panel moved on by itself after paying.
+    ASSERT_TRUE(runUntil([&] { return !panel() && ShareClass::guan == 1; }, 5));
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
 }
 
 TEST_F(MainRoadTest, LevelsPassedReachAnalyticsAttributionAndTheStrategies) {

@@ -16,11 +16,6 @@ struct NotBuiltYet {
 
 inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
     static const std::vector<NotBuiltYet> list = {
-        {"ads: app-open, native, banner, interstitial and rewarded ads",
-         {"Ads.Cache", "Ads.CheckInterstitialAdRequest", "Ads.HasRewardAd", "Ads.IsLoadNativeAd",
-          "Ads.IsLoadingShow", "Ads.RequestInterstitial", "Ads.ResetPauseType", "Ads.SetPauseType",
-          "Ads.LoadOpenAd", "Ads.ShowOpenAd", "Ads.IsShowingAd", "Ads.AdExists", "Ads.IsBannerLoaded",
-          "Ads.UIBannerAdHeight", "Ads.SetBannerViewState", "Ads.TryShowRewardAd"}},
         {"board tutorials and guides, letter-hint booster",
          {"Guides.BoosterGuide", "Guides.FirstSwipeGuide", "Guides.HintTokenSize", "Guides.LetterHintGuide",
           "Guides.OpenHintGuide", "Guides.BoosterGuideRunning", "Guides.BoosterGuideBuy",

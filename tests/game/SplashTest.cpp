@@ -90,6 +90,7 @@ struct ScriptedStartup {
     double now = 0;
     std::optional<double> adRequestedAt, adLoadedAt, configAppliedAt;
     int adShows = 0;
+    bool adOnScreen = false;  // what the facade answers when asked whether an ad shows
     std::vector<std::string> calls;
 
     // Raises the load on the main thread once its time has come.
@@ -111,6 +112,7 @@ struct StartupAds : NullAdService {
         script.tick(script.now);
     }
     void ShowOpenAd() override { ++script.adShows; }
+    bool IsShowingAd() const override { return script.adOnScreen; }
     void IsLoadNativeAd() override { script.calls.push_back("IsLoadNativeAd"); }
 };
 struct StartupStrategies : NullStrategyService {
@@ -356,6 +358,16 @@ TEST_F(SplashTest, HandsOverOnceToTheStartSceneInItsTimeWindow) {
         EXPECT_LE(hooks_.adShows, 1);
         TearDown();
     }
+}
+
+TEST_F(SplashTest, TheAdLimitHandsOverAlsoWhileAnAdIsReportedOnScreen) {
+    hooks_ = {};
+    hooks_.adOnScreen = true;
+    start({.returning = true, .interstitialEarlier = true}, Arrives, kNever);
+    runUntilStarted();
+    ASSERT_EQ(activations_.size(), 1u) << "the splash waited for an ad that never loaded";
+    EXPECT_EQ(hooks_.adShows, 0);
+    EXPECT_LE(activatedAt_, Splash::kOpenAdMaxWait + 0.15);
 }
 
 TEST_F(SplashTest, FirstStartSetsUpThePlayerAndKeepsOnlyThePersistentObjects) {

@@ -6,6 +6,8 @@
 // that NotBuiltYet.h must name.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -28,6 +30,7 @@
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "platform/ads/FakeMediationAds.h"
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/analytics/FakeAttribution.h"
 #include "tests/game/NotBuiltYet.h"
@@ -141,11 +144,39 @@ void shownUnder(engine::GameObject& o, std::map<std::string, std::string>& out) 
 
 void buttonsUnder(engine::GameObject& o, std::vector<std::string>& out) {
     if (!o.activeInHierarchy()) return;
+    // A button shrunk to nothing (a video offer that has timed out) is not there to be touched.
+    const engine::Vec2 scale = o.rectTransform().lossyScale();
+    if (std::abs(scale.x) < 0.01f || std::abs(scale.y) < 0.01f) return;
     // A button under a group that is not interactable (a locked entry) takes no touches.
     if (auto* b = o.GetComponent<engine::Button>();
         b && b->interactable && engine::CanvasGroup::effectOn(o).interactable)
         out.push_back(o.path());
     for (size_t i = 0; i < o.childCount(); ++i) buttonsUnder(*o.child(i), out);
+}
+
+// The mediation SDK as a player meets it: a reward video is always ready and is watched to the
+// end the moment it shows, so a video button's press has its whole effect.
+struct WatchedVideos : platform::FakeMediationAds {
+    void load(platform::AdFormat format) override {
+        FakeMediationAds::load(format);
+        if (format == platform::AdFormat::RewardedVideo) script.fireLoaded(format);
+    }
+    bool show(platform::AdFormat format) override {
+        const bool shown = FakeMediationAds::show(format);
+        if (shown && format == platform::AdFormat::RewardedVideo) {
+            script.fireShown(format);
+            script.fireRewarded(format);
+            script.fireClosed(format);
+            script.fireLoaded(format);
+        }
+        return shown;
+    }
+};
+
+testing_support::HeadlessOptions wiringOptions() {
+    testing_support::HeadlessOptions options;
+    options.services = [](platform::Services& s) { s.mediationAds = std::make_unique<WatchedVideos>(); };
+    return options;
 }
 
 class Wiring {
@@ -281,7 +312,7 @@ private:
     }
 
     Screen screen_;
-    testing_support::HeadlessApp app_;
+    testing_support::HeadlessApp app_{wiringOptions()};
     engine::Subscription loads_;
     int loadCount_ = 0;
 };

@@ -44,6 +44,7 @@ void HeadlessApp::start() {
         options.renderer = engine::Renderer::create(engine::RendererKind::Soft, window_.get());
     }
     services_ = std::make_unique<platform::Services>(platform::makeFakeServices());
+    if (options_.services) options_.services(*services_);
     engine_ = std::make_unique<engine::Engine>(std::move(options));
     if (options_.gameComponents) {
         game::registerComponents(*engine_);

@@ -3,6 +3,7 @@
 // and the back key injected at screen positions, a temporary data folder, fake platform
 // services, and the null renderer (or the soft renderer when pixels are needed).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct HeadlessOptions {
     std::vector<std::string> settings;
     // Register the game's components (off for engine-only tests).
     bool gameComponents = true;
+    // Changes the platform fakes before the game is attached to them (another ad SDK, say).
+    std::function<void(platform::Services&)> services;
     // The data folder; empty means a fresh one inside the app's temporary folder.
     std::filesystem::path dataDir;
 };

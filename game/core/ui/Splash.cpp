@@ -231,7 +231,7 @@ engine::Task Splash::Init() {
 }
 
 void Splash::OpenAdMaxWait() {
-    if (GameServices::current().ads->IsShowingAd()) return;
+    // The limit always counts: an ad that never loads must not hold the splash for ever.
     adLimitPassed_ = true;
     if (sceneReady) QuickAd(false);
 }
