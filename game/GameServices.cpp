@@ -11,12 +11,14 @@
 #include "game/core/ui/tanchuang.h"
 #include "game/daily/NullDailyService.h"
 #include "game/meta/cloud/NullSaveSyncService.h"
+#include "game/meta/rating/NullRatingService.h"
 #include "game/meta/rewards/NullRewardService.h"
 #include "game/meta/settings/NullPanelService.h"
 #include "game/meta/shop/NullShopService.h"
 #include "game/minigames/NullMiniGameService.h"
 #include "game/promo/NullPromotionService.h"
 #include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/dictionary/NullDictionaryService.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/hints/NullGuideService.h"
 
@@ -42,7 +44,9 @@ GameServices::GameServices()
       rewards(std::make_unique<NullRewardService>()),
       saveSync(std::make_unique<NullSaveSyncService>()),
       panels(std::make_unique<NullPanelService>()),
+      rating(std::make_unique<NullRatingService>()),
       guides(std::make_unique<NullGuideService>()),
+      dictionary(std::make_unique<NullDictionaryService>()),
       daily(std::make_unique<NullDailyService>()),
       miniGames(std::make_unique<NullMiniGameService>()),
       promotion(std::make_unique<NullPromotionService>()) {
@@ -50,9 +54,9 @@ GameServices::GameServices()
     homeChain.add("hint discount", [this] {
         // A popup that already holds the overlay keeps the chain back until the next time.
         if (ShareClass::zhepanl && ShareClass::zhepanl->activeSelf()) return true;
-        return shop->OpenHintDiscount();
+        return guides->OpenHintDiscount();
     });
-    homeChain.add("update reminder", [this] { return panels->gxts(); });
+    homeChain.add("update reminder", [this] { return rating->gxts(); });
 
     levelStartChain.add("ad cache", [this] {
         ads->Cache();
@@ -65,14 +69,14 @@ GameServices::GameServices()
             return false;
         return daily->OpenInvitation();
     });
-    levelStartChain.add("rating", [this] { return panels->OpenRate(); });
+    levelStartChain.add("rating", [this] { return rating->OpenRate(); });
     levelStartChain.add("remove-ads offer", [this] { return shop->OpenRemoveAdsOffer(); });
-    levelStartChain.add("hint-discount badge", [this] { return shop->OpenDiscountBadge(); });
+    levelStartChain.add("hint-discount badge", [this] { return guides->OpenDiscountBadge(); });
 
     afterFinishChain.add("login box", [this] {
         // Not over a chapter celebration, another popup or a pending rating request.
         if (finishparent::pageFflag || rewards->LoginBoxType() <= 0 || tanchuang::ishaveNowPopup() ||
-            panels->RatePending())
+            rating->RatePending())
             return false;
         if (chelue::dayanz() != 0) {
             rewards->OpenLoginBox();
@@ -106,7 +110,9 @@ std::map<std::string, int> GameServices::NullCalls() const {
     addNullCalls(rewards, calls);
     addNullCalls(saveSync, calls);
     addNullCalls(panels, calls);
+    addNullCalls(rating, calls);
     addNullCalls(guides, calls);
+    addNullCalls(dictionary, calls);
     addNullCalls(daily, calls);
     addNullCalls(miniGames, calls);
     addNullCalls(promotion, calls);

@@ -15,11 +15,13 @@
 #include "game/core/ui/PopupChain.h"
 #include "game/daily/DailyService.h"
 #include "game/meta/cloud/SaveSyncService.h"
+#include "game/meta/rating/RatingService.h"
 #include "game/meta/rewards/RewardService.h"
 #include "game/meta/settings/PanelService.h"
 #include "game/meta/shop/ShopService.h"
 #include "game/minigames/MiniGameService.h"
 #include "game/promo/PromotionService.h"
+#include "game/puzzle/dictionary/DictionaryService.h"
 #include "game/puzzle/hints/GuideService.h"
 
 // One service: starts as the subsystem's Null, and takes the real one (or a test's fake).
@@ -55,8 +57,10 @@ public:
     ServiceSlot<ShopService> shop;  // with its offers
     ServiceSlot<RewardService> rewards;
     ServiceSlot<SaveSyncService> saveSync;
-    ServiceSlot<PanelService> panels;
-    ServiceSlot<GuideService> guides;
+    ServiceSlot<PanelService> panels;  // pause and settings
+    ServiceSlot<RatingService> rating;  // with quit and the update reminder
+    ServiceSlot<GuideService> guides;  // with the hint discount and the skip offer
+    ServiceSlot<DictionaryService> dictionary;
     ServiceSlot<DailyService> daily;
     ServiceSlot<MiniGameService> miniGames;
     ServiceSlot<PromotionService> promotion;

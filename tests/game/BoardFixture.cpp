@@ -100,6 +100,8 @@ void BoardTest::provideFakes() {
     saveSync = &services.saveSync.provide(std::make_unique<RecordingSaveSync>());
     shop = &services.shop.provide(std::make_unique<RecordingShop>());
     panels = &services.panels.provide(std::make_unique<RecordingPanels>());
+    rating = &services.rating.provide(std::make_unique<RecordingRating>());
+    dictionary = &services.dictionary.provide(std::make_unique<RecordingDictionary>());
     strategies = &services.strategies.provide(std::make_unique<RecordingStrategies>());
     guides = &services.guides.provide(std::make_unique<RecordingGuides>());
 }

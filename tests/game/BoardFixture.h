@@ -64,6 +64,8 @@ protected:
     game_testing::RecordingSaveSync* saveSync = nullptr;
     game_testing::RecordingShop* shop = nullptr;
     game_testing::RecordingPanels* panels = nullptr;
+    game_testing::RecordingRating* rating = nullptr;
+    game_testing::RecordingDictionary* dictionary = nullptr;
     game_testing::RecordingStrategies* strategies = nullptr;
     game_testing::RecordingGuides* guides = nullptr;
     std::vector<FixtureLevel> levels;

@@ -273,9 +273,9 @@ TEST_F(BoardScreensTest, ATappedCellOffersTheMeaningOfItsWord) {
     board().valuearr[1][2]->setValueAndRewardSpecialCoin("T", 1);
     tapObject(filled.gameObject());
     tapObject(empty.gameObject());
-    ASSERT_EQ(panels->meanings.size(), 2u);
-    EXPECT_EQ(panels->meanings[0], (std::pair<std::string, std::vector<int>>{"TEA", {}}));
-    EXPECT_EQ(panels->meanings[1], (std::pair<std::string, std::vector<int>>{"EAT", {0, 1}}));
+    ASSERT_EQ(dictionary->meanings.size(), 2u);
+    EXPECT_EQ(dictionary->meanings[0], (std::pair<std::string, std::vector<int>>{"TEA", {}}));
+    EXPECT_EQ(dictionary->meanings[1], (std::pair<std::string, std::vector<int>>{"EAT", {0, 1}}));
 
     // Under the definition tutorial the look-up is free and the tutorial closes; under any
     // other panel, and in any other language, a tap does nothing.
@@ -292,7 +292,7 @@ TEST_F(BoardScreensTest, ATappedCellOffersTheMeaningOfItsWord) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.panel ? row.panel : "-");
-        panels->meanings.clear();
+        dictionary->meanings.clear();
         ShareClass::languenow = row.language;
         if (row.panel) {
             tanchuang& p = *board().epanl;
@@ -302,9 +302,9 @@ TEST_F(BoardScreensTest, ATappedCellOffersTheMeaningOfItsWord) {
                 row.panel == std::string("Dicyd") ? SkinnedLoads::PanelName(PanelOpen::Dicyd) : row.panel;
         }
         static_cast<gameCtroP&>(board()).CiJieshi(empty);
-        EXPECT_EQ(panels->meanings.size(), row.offered ? 1u : 0u);
+        EXPECT_EQ(dictionary->meanings.size(), row.offered ? 1u : 0u);
         if (row.offered) {
-            EXPECT_EQ(panels->meanings[0].second, row.cells);
+            EXPECT_EQ(dictionary->meanings[0].second, row.cells);
         }
         app->runFor(0.5);
         tanchuang::nowList.clear();

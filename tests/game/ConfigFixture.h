@@ -76,6 +76,7 @@ protected:
     platform::Services services;
     RecordingStrategies& tests = gameServices.strategies.provide(std::make_unique<RecordingStrategies>());
     RecordingShop& shop = gameServices.shop.provide(std::make_unique<RecordingShop>());
+    RecordingGuides& guides = gameServices.guides.provide(std::make_unique<RecordingGuides>());
     RecordingRewards& rewards = gameServices.rewards.provide(std::make_unique<RecordingRewards>());
     RecordingAds& ads = gameServices.ads.provide(std::make_unique<RecordingAds>());
     std::unique_ptr<NewCelue> facade;

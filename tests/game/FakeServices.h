@@ -13,11 +13,13 @@
 #include "game/ads/NullStrategyService.h"
 #include "game/analytics/NullAnalyticsService.h"
 #include "game/meta/cloud/NullSaveSyncService.h"
+#include "game/meta/rating/NullRatingService.h"
 #include "game/meta/rewards/NullRewardService.h"
 #include "game/meta/settings/NullPanelService.h"
 #include "game/meta/shop/NullShopService.h"
 #include "game/minigames/NullMiniGameService.h"
 #include "game/promo/NullPromotionService.h"
+#include "game/puzzle/dictionary/NullDictionaryService.h"
 #include "game/puzzle/hints/NullGuideService.h"
 
 namespace game_testing {
@@ -69,14 +71,10 @@ struct RecordingStrategies : NullStrategyService {
 };
 
 struct RecordingShop : NullShopService {
-    std::optional<float> discount;
-    bool offerDue = false;  // the home's hint-discount offer opens
-    int shops = 0, discountAsks = 0;
+    int shops = 0;
     std::vector<int> lowBalances;
     void OpenShop() override { ++shops; }
     void LowBalance(int balance) override { lowBalances.push_back(balance); }
-    std::optional<float> HintDiscountFactor() const override { return discount; }
-    bool OpenHintDiscount() override { return ++discountAsks, offerDue; }
 };
 
 struct RecordingRewards : NullRewardService {
@@ -90,24 +88,35 @@ struct RecordingSaveSync : NullSaveSyncService {
 };
 
 struct RecordingPanels : NullPanelService {
-    int quits = 0, updateReminders = 0;
     std::string setting, pause;
+    void OpenSetting(std::string_view name) override { setting = name; }
+    void OpenPause(std::string_view name) override { pause = name; }
+};
+
+struct RecordingRating : NullRatingService {
+    int quits = 0, updateReminders = 0;
+    void OpenQuit() override { ++quits; }
+    bool gxts() override { return ++updateReminders, false; }
+};
+
+struct RecordingDictionary : NullDictionaryService {
     std::vector<std::pair<std::string, std::vector<int>>> meanings;
     void OpenMeaning(const std::string& word, const std::vector<int>& empty) override {
         meanings.emplace_back(word, empty);
     }
-    void OpenQuit() override { ++quits; }
-    void OpenSetting(std::string_view name) override { setting = name; }
-    void OpenPause(std::string_view name) override { pause = name; }
-    bool gxts() override { return ++updateReminders, false; }
 };
 
 struct RecordingGuides : NullGuideService {
     int firstSwipeGuides = 0;
     bool hintGuideOpens = false;
     int hintGuides = 0;
+    std::optional<float> discount;
+    bool offerDue = false;  // the home's hint-discount offer opens
+    int discountAsks = 0;
     void FirstSwipeGuide() override { ++firstSwipeGuides; }
     bool OpenHintGuide() override { return ++hintGuides, hintGuideOpens; }
+    std::optional<float> HintDiscountFactor() const override { return discount; }
+    bool OpenHintDiscount() override { return ++discountAsks, offerDue; }
 };
 
 struct RecordingMiniGames : NullMiniGameService {

@@ -65,10 +65,14 @@ struct ScriptedRewards : NullRewardService {
     int LoginBoxType() const override { return script.dailyType; }
     void OpenLoginBox() override { script.order.push_back("daily"); }
 };
-struct ScriptedPanels : game_testing::RecordingPanels {
-    explicit ScriptedPanels(Script& s) : script(s) {}
+struct ScriptedDictionary : game_testing::RecordingDictionary {
+    explicit ScriptedDictionary(Script& s) : script(s) {}
     Script& script;
     void OpenLevelDictionary() override { ++script.dictionaries; }
+};
+struct ScriptedRating : game_testing::RecordingRating {
+    explicit ScriptedRating(Script& s) : script(s) {}
+    Script& script;
     bool RatePending() const override { return script.ratePending; }
 };
 struct ScriptedShop : game_testing::RecordingShop {
@@ -105,7 +109,8 @@ protected:
         strategies = &services.strategies.provide(std::make_unique<ScriptedStrategies>(script));
         services.promotion.provide(std::make_unique<ScriptedPromotion>(script));
         services.rewards.provide(std::make_unique<ScriptedRewards>(script));
-        panels = &services.panels.provide(std::make_unique<ScriptedPanels>(script));
+        dictionary = &services.dictionary.provide(std::make_unique<ScriptedDictionary>(script));
+        rating = &services.rating.provide(std::make_unique<ScriptedRating>(script));
         shop = &services.shop.provide(std::make_unique<ScriptedShop>(script));
     }
     // Until the Next group has appeared (chapter bar, leaves, sound and the fade).

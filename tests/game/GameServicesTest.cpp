@@ -17,17 +17,17 @@ TEST(GameServicesTest, AStandInLogsTheFirstCallOfEachMethodAndCountsEveryCall) {
     GameServices services;
     testing_support::LogCapture log;
     for (int i = 0; i < 3; ++i) services.shop->OpenShop();
-    services.panels->OpenQuit();
+    services.rating->OpenQuit();
     EXPECT_EQ(log.count("OpenShop is not built yet"), 1u);
     EXPECT_EQ(log.count("OpenQuit is not built yet"), 1u);
     EXPECT_EQ(services.NullCalls(),
-              (std::map<std::string, int>{{"Panels.OpenQuit", 1}, {"Shop.OpenShop", 3}}));
+              (std::map<std::string, int>{{"Rating.OpenQuit", 1}, {"Shop.OpenShop", 3}}));
 
     // A provided service is no stand-in: its calls are its own.
     auto& shop = services.shop.provide(std::make_unique<game_testing::RecordingShop>());
     services.shop->OpenShop();
     EXPECT_EQ(shop.shops, 1);
-    EXPECT_EQ(services.NullCalls(), (std::map<std::string, int>{{"Panels.OpenQuit", 1}}));
+    EXPECT_EQ(services.NullCalls(), (std::map<std::string, int>{{"Rating.OpenQuit", 1}}));
 }
 
 TEST(GameServicesTest, TheFirstLinkThatOpensAPanelEndsTheChain) {

@@ -48,10 +48,10 @@ void HomeTest::tapObject(const std::string& path) {
 }
 
 void HomeTest::forgetCalls() {
-    shop->discountAsks = 0;
-    shop->offerDue = false;
-    panels->quits = 0;
-    panels->updateReminders = 0;
+    guides->discountAsks = 0;
+    guides->offerDue = false;
+    rating->quits = 0;
+    rating->updateReminders = 0;
     panels->setting.clear();
     miniGames->choosers = 0;
 }

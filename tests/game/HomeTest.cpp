@@ -82,10 +82,10 @@ TEST_F(HomeTest, PlayWithEveryLevelDoneOpensLevelOverAndKeepsTheHome) {
     app->back();
     app->runFor(0.5);
     EXPECT_FALSE(tanchuang::ishaveNowPopup());
-    EXPECT_EQ(panels->quits, 0);
+    EXPECT_EQ(rating->quits, 0);
     app->back();
     app->step();
-    EXPECT_EQ(panels->quits, 1);
+    EXPECT_EQ(rating->quits, 1);
 }
 
 TEST_F(HomeTest, ClassicPlayActivatesTheBoardEvenWithEveryLevelDone) {
@@ -168,18 +168,18 @@ TEST_F(HomeTest, BackKeyOnAHomeAsksToQuitUnlessTheLoadingMaskShows) {
     for (const Home& home : kHomes) {
         SCOPED_TRACE(home.scene);
         player(home.mode, home.skin);
-        panels->quits = 0;
+        rating->quits = 0;
         app->engine().scenes().LoadScene(home.scene);
         app->step(2);  // the classic board is still loading
         app->back();
         app->step();
-        EXPECT_EQ(panels->quits, 1);
+        EXPECT_EQ(rating->quits, 1);
         ads->loadingShow = true;
         app->back();
         app->step();
         ads->loadingShow = false;
         // Only the theme home waits for the loading mask.
-        EXPECT_EQ(panels->quits, home.mode == 1 ? 1 : 2);
+        EXPECT_EQ(rating->quits, home.mode == 1 ? 1 : 2);
     }
 }
 
@@ -189,24 +189,24 @@ TEST_F(HomeTest, HomePopupChainBeginsWithTheDiscountOffer) {
             SCOPED_TRACE(std::string(home.scene) + (offerDue ? ", offer due" : ", no offer"));
             player(home.mode, home.skin);
             forgetCalls();
-            shop->offerDue = offerDue;
+            guides->offerDue = offerDue;
             openScene(home.scene);
-            EXPECT_EQ(shop->discountAsks, 1);
-            EXPECT_EQ(panels->updateReminders, offerDue ? 0 : 1);
-            ShopService::discountBackevent.raise();  // the offer closed
-            EXPECT_EQ(panels->updateReminders, offerDue ? 1 : 2);
+            EXPECT_EQ(guides->discountAsks, 1);
+            EXPECT_EQ(rating->updateReminders, offerDue ? 0 : 1);
+            GuideService::discountBackevent.raise();  // the offer closed
+            EXPECT_EQ(rating->updateReminders, offerDue ? 1 : 2);
 
             app->engine().setPaused(true);
             app->step();
             app->engine().setPaused(false);
             app->step();
-            EXPECT_EQ(shop->discountAsks, 2);
+            EXPECT_EQ(guides->discountAsks, 2);
 
             // A home that is gone no longer listens.
             openScene(home.board);
-            const int before = panels->updateReminders;
-            ShopService::discountBackevent.raise();
-            EXPECT_EQ(panels->updateReminders, before);
+            const int before = rating->updateReminders;
+            GuideService::discountBackevent.raise();
+            EXPECT_EQ(rating->updateReminders, before);
         }
     }
 }
@@ -231,7 +231,7 @@ TEST_F(HomeTest, AHomeThatIsNotThePlayersPassesOnToThePlayersHome) {
         forgetCalls();
         openScene(row.loaded);
         EXPECT_EQ(scene(), row.shown);
-        EXPECT_EQ(shop->discountAsks, 1);  // only the player's home ran its start
+        EXPECT_EQ(guides->discountAsks, 1);  // only the player's home ran its start
     }
 }
 

@@ -208,7 +208,7 @@ TEST_F(NewCelueTest, PricesOfTheProfile) {
     for (auto [length, price] : definition) EXPECT_EQ(facade->GetDefinition(length), price) << length;
     EXPECT_EQ(facade->GethintPrice(), 100);
     EXPECT_EQ(facade->GetInitCoins(), 200);
-    shop.discount = 0.75f;
+    guides.discount = 0.75f;
     EXPECT_EQ(facade->GethintPrice(), 75);
     tests.testHintUser = true;
     EXPECT_EQ(facade->GethintPrice(), 57);  // 77 x 0.75, cut to an int

@@ -224,7 +224,7 @@ int NewCelue::GethintPrice() const {
     auto& services = GameServices::current();
     auto& tests = *services.strategies;
     int price = tests.IsTestHintUser() ? tests.TestHintPrice() : Usertype.Hint_Price.value_or(0);
-    if (auto factor = services.shop->HintDiscountFactor()) price = int(float(price) * *factor);
+    if (auto factor = services.guides->HintDiscountFactor()) price = int(float(price) * *factor);
     return std::max(price, 1);  // a hint is never free or paid for by the player's wallet
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The shop and its offers until they are built: nothing opens, no discount applies.
+// The shop and its offers until they are built: nothing opens.
 #include "game/core/util/NullService.h"
 #include "game/meta/shop/ShopService.h"
 
@@ -10,9 +10,4 @@ public:
     void LowBalance(int) override { Called("LowBalance"); }
     void SpecialCheck() override { Called("SpecialCheck"); }
     bool OpenRemoveAdsOffer() override { return Called("OpenRemoveAdsOffer"), false; }
-    bool OpenHintDiscount() override { return Called("OpenHintDiscount"), false; }
-    bool OpenDiscountBadge() override { return Called("OpenDiscountBadge"), false; }
-    std::optional<float> HintDiscountFactor() const override {
-        return Called("HintDiscountFactor"), std::nullopt;
-    }
 };

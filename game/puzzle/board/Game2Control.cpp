@@ -160,7 +160,7 @@ void Game2Control::OnSkipLevelBtnClick() {
     PlaySound::Play(SoundEffect::Click);
     auto& services = GameServices::current();
     services.strategies->SkipLevelLog("tap");
-    services.panels->OpenSkipLevelOffer();
+    services.guides->OpenSkipLevelOffer();
 }
 
 void Game2Control::OnSkipLevelPlay() {

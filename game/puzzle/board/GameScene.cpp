@@ -751,18 +751,18 @@ void gameCtroP::CiJieshi(ValueParent& cell) {
     if (ShareClass::languenow != 0) return;
     const size_t n = size_t(cell.RandomGetBelongWord());
     if (n >= vstr.size() || n >= valuearr.size()) return;
-    auto& panels = *GameServices::current().panels;
+    auto& dictionary = *GameServices::current().dictionary;
     if (tanchuang* top = tanchuang::nowPopup()) {
         // Only the definition tutorial gives way to the look-up, which it makes free.
         bool tutorial = !tanchuang::nowList.empty() &&
                         tanchuang::nowList.back().name == SkinnedLoads::PanelName(PanelOpen::Dicyd);
         if (!tutorial) return;
         top->tyback();
-        panels.OpenMeaning(vstr[n], {});
+        dictionary.OpenMeaning(vstr[n], {});
         return;
     }
     std::vector<int> empty;
     for (size_t k = 0; k < valuearr[n].size(); ++k)
         if (valuearr[n][k]->Vtype == 0) empty.push_back(int(k));
-    panels.OpenMeaning(vstr[n], empty);
+    dictionary.OpenMeaning(vstr[n], empty);
 }

@@ -201,7 +201,7 @@ void finishparent::ShowFinishDictinary() {
     if (scjinbi::single) scjinbi::single->AddCoinSkipAnim(0);
     setActive(ribbonParticleRoot, false);
     hideParticles();
-    GameServices::current().panels->OpenLevelDictionary();
+    GameServices::current().dictionary->OpenLevelDictionary();
 }
 
 bool finishparent::ShouldShowPushItem() {

@@ -1,6 +1,12 @@
 #pragma once
-// What the board asks of the hint tools and their guides: the tutorials of a new player, the
-// booster guide's free purchase, the letter-hint button's labels and the hint token's size.
+// What the board and the homes ask of the hint tools and their guides: the tutorials of a new
+// player, the booster guide's free purchase, the letter-hint button's labels, the hint token's
+// size, the hint discount (the home's offer and the board's badge with its price factor) and
+// the skip-level offer.
+#include <optional>
+
+#include "engine/core/Event.h"
+
 class GuideService {
 public:
     virtual ~GuideService() = default;
@@ -19,4 +25,14 @@ public:
     virtual void RefreshHintLabel() = 0;
     // The cell size the hint token (theme boards) or the hint particles (classic board) take.
     virtual void HintTokenSize(float cellSize, bool classic) = 0;
+
+    // The home's hint-discount offer and the board's badge; each true when it opened its panel.
+    virtual bool OpenHintDiscount() = 0;
+    virtual bool OpenDiscountBadge() = 0;
+    // The factor of the hint-discount badge while it is shown.
+    virtual std::optional<float> HintDiscountFactor() const = 0;
+    virtual void OpenSkipLevelOffer() = 0;
+
+    // Raised when the hint-discount offer has closed: the home chain goes on after it.
+    static inline engine::Event<> discountBackevent;
 };

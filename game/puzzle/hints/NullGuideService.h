@@ -1,6 +1,6 @@
 #pragma once
 // The hint tools and guides until they are built: no guide ever runs, so none holds back the
-// board's own feedback.
+// board's own feedback; no discount applies.
 #include "game/core/util/NullService.h"
 #include "game/puzzle/hints/GuideService.h"
 
@@ -15,4 +15,10 @@ public:
     void BoosterGuideBuy() override { Called("BoosterGuideBuy"); }
     void RefreshHintLabel() override { Called("RefreshHintLabel"); }
     void HintTokenSize(float, bool) override { Called("HintTokenSize"); }
+    bool OpenHintDiscount() override { return Called("OpenHintDiscount"), false; }
+    bool OpenDiscountBadge() override { return Called("OpenDiscountBadge"), false; }
+    std::optional<float> HintDiscountFactor() const override {
+        return Called("HintDiscountFactor"), std::nullopt;
+    }
+    void OpenSkipLevelOffer() override { Called("OpenSkipLevelOffer"); }
 };

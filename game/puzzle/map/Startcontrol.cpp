@@ -33,7 +33,7 @@ void Startcontrol::Awake() {
 
 void Startcontrol::Start() {
     if (passedOn_) return;
-    discountClosed_ = engine::Subscription(ShopService::discountBackevent, [this] { Discount_backevent(); });
+    discountClosed_ = engine::Subscription(GuideService::discountBackevent, [this] { Discount_backevent(); });
     changed_ = engine::Subscription(ShareClass::changeEvent, [this] { ShareClass_changeEvent(); });
     overlay_ = engine::Subscription(ShareClass::zhepanlEvent, [this](bool shown) { zhenpset(shown); });
     engine::Handle<Startcontrol> self(this);
@@ -66,7 +66,7 @@ engine::Task Startcontrol::Preload() {
 void Startcontrol::Update() {
     if (passedOn_) return;
     BackKey::Check(BackKeyGuards{.curtain = false, .loadingMask = false},
-                   [] { GameServices::current().panels->OpenQuit(); });
+                   [] { GameServices::current().rating->OpenQuit(); });
 }
 
 void Startcontrol::OnApplicationPause(bool paused) {

@@ -68,7 +68,7 @@ void Theme_start::Start() {
         PrefKeys::IsNewUser.SetInt(2);
     }
     changed_ = engine::Subscription(ShareClass::changeEvent, [this] { languageChange(); });
-    discountClosed_ = engine::Subscription(ShopService::discountBackevent, [this] { Discount_backevent(); });
+    discountClosed_ = engine::Subscription(GuideService::discountBackevent, [this] { Discount_backevent(); });
     overlay_ = engine::Subscription(ShareClass::zhepanlEvent, [this](bool shown) { zhenpset(shown); });
     bind(playBtn, &Theme_start::play);
     bind(dailyBtn, &Theme_start::OnDailyBtnClick);
@@ -102,7 +102,7 @@ engine::Task Theme_start::popTree() {
 
 void Theme_start::Update() {
     if (passedOn_) return;
-    BackKey::Check(BackKeyGuards{}, [] { GameServices::current().panels->OpenQuit(); });
+    BackKey::Check(BackKeyGuards{}, [] { GameServices::current().rating->OpenQuit(); });
 }
 
 void Theme_start::OnApplicationPause(bool paused) {
