@@ -21,6 +21,8 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/daily/DailyChallenge.h"
+#include "game/daily/RegisterDailyComponents.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
@@ -48,6 +50,7 @@ void registerComponents(engine::Engine& eng) {
     registerFinishComponents(r);
     registerMapComponents(r);
     registerMiniGameComponents(r);
+    registerDailyComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -60,6 +63,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->daily.provide(std::make_unique<DailyChallenge>());
     ContentServices::Install();
 }
 
@@ -72,6 +76,7 @@ void resetStatics() {
     registerFinishResets();
     StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
     registerMiniGameResets();
+    registerDailyResets();
     StaticResets::ResetAll();
 }
 

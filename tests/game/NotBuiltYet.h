@@ -34,7 +34,6 @@ inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
           "Rewards.OpenLuckyWheel"}},
         {"save-server sync", {"SaveSync.SynchronizeData"}},
         {"promotion tiles", {"Promotion.PushItems", "Promotion.PullItems"}},
-        {"daily-challenge invitation", {"Daily.OpenInvitation"}},
     };
     return list;
 }

@@ -27,7 +27,9 @@ void Epanl::fields(engine::Fields& f) {
         "dijbtn", dijbtn);
 }
 
-void Epanl::Awake() { single = this; }
+void Epanl::Awake() {
+    single = this;
+}
 
 void Epanl::bindButton() {
     if (!ebtn || subscribed_) return;
@@ -48,6 +50,24 @@ void Epanl::OnDestroy() {
 }
 
 void Epanl::init(int level, bool newest) {
+    daily_ = false;
+    if (ebtn) ebtn->SetActive(newest);
+    if (!newest) {
+        restore(-1, {});
+        return;
+    }
+    const auto& found = LevelManager::GetBonusWordProvider()->ReadLatestBonusWordsFound();
+    restore(level, found.Words());
+}
+
+void Epanl::initDaily(int level) {
+    daily_ = true;
+    if (ebtn) ebtn->SetActive(true);
+    const auto& found = LevelManager::GetBonusWordProvider()->ReadLatestDailyBonusWordsFound();
+    restore(level, found.Words());
+}
+
+void Epanl::restore(int level, const std::vector<std::string>& found) {
     single = this;
     clearflag = false;
     bindButton();
@@ -56,11 +76,9 @@ void Epanl::init(int level, bool newest) {
     clear();
     Ew.clear();
     EwF.clear();
-    if (ebtn) ebtn->SetActive(newest);
-    if (!newest) return;
+    if (level < 0) return;
     if (const auto* bean = LevelManager::GetLevelProvider()->GetLevel(level))
         for (const auto& w : bean->bonusWords) Ew.push_back(engine::toUpperPerCodePoint(w));
-    const auto& found = LevelManager::GetBonusWordProvider()->ReadLatestBonusWordsFound();
     for (const auto& w : found)
         if (listed(Ew, w) && !listed(EwF, w)) {
             EwF.push_back(w);
@@ -78,7 +96,10 @@ int Epanl::containtype(const std::string& word) {
     add(upper);
     EwF.push_back(upper);
     ++Ewnum;
-    LevelManager::GetBonusWordProvider()->AddBonusWord(upper);
+    if (daily_)
+        LevelManager::GetBonusWordProvider()->AddDailyBonusWord(upper);
+    else
+        LevelManager::GetBonusWordProvider()->AddBonusWord(upper);
     return 1;
 }
 
@@ -155,7 +176,8 @@ void Evaluepanl::Update() {
     auto* canvas = e->gameObject().GetComponentInParent<engine::Canvas>();
     if (!canvas) return;
     auto over = [&] {
-        return e->valuePanl->rectTransform().worldRect().contains(canvas->screenToCanvas(input.mousePosition()));
+        return e->valuePanl->rectTransform().worldRect().contains(
+            canvas->screenToCanvas(input.mousePosition()));
     };
     if (input.GetMouseButtonDown(0) && engine().time().frameCount != openedFrame_) {
         flag = over();

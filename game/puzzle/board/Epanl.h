@@ -49,6 +49,8 @@ public:
 
     // Level start: the level's bonus words and the ones found before.
     void init(int level, bool newest);
+    // The daily puzzle's start: its bonus words are kept under the daily key of the language.
+    void initDaily(int level);
     // 0 not a bonus word of the level, 1 a new one (recorded and stored), 2 found before.
     int containtype(const std::string& word);
     void dianji(bool open);
@@ -58,6 +60,8 @@ private:
     void add(const std::string& word);
     void showCount();
     void bindButton();
+    void restore(int level, const std::vector<std::string>& found);
+    bool daily_ = false;
     engine::TweenHandle anim_;
     engine::Event<>::Id clickSub_ = 0;
     bool subscribed_ = false;

@@ -505,24 +505,26 @@ int GameScene::speNum(const std::string& word) {
 }
 
 bool GameScene::usableLevel() {
+    return usableLevel(ShareClass::guan);
+}
+
+bool GameScene::usableLevel(int index) {
     auto provider = LevelManager::GetLevelProvider();
-    level_ = ShareClass::guan >= 0 ? provider->GetLevel(ShareClass::guan) : nullptr;
+    level_ = index >= 0 ? provider->GetLevel(index) : nullptr;
     std::string why;
     if (!level_) {
-        why = "no level " + std::to_string(ShareClass::guan) + " of " +
-              std::to_string(provider->GetTotalLevelCount());
+        why = "no level " + std::to_string(index) + " of " + std::to_string(provider->GetTotalLevelCount());
     } else {
         const auto& bean = level_->levelBean;
         if (bean.PuzzleItems.empty() || bean.words.empty() || bean.rowLength <= 0 || bean.columnLength <= 0)
-            why = "level " + std::to_string(ShareClass::guan) + " has no grid or no wheel";
+            why = "level " + std::to_string(index) + " has no grid or no wheel";
         for (const auto& item : bean.PuzzleItems) {
             int n = int(board::LetterCount(item.puzzle));
             int endRow = item.row + (item.IsVertical() ? n - 1 : 0);
             int endColumn = item.column + (item.IsVertical() ? 0 : n - 1);
             if (n == 0 || item.row < 0 || item.column < 0 || endRow >= bean.rowLength ||
                 endColumn >= bean.columnLength)
-                why = "word \"" + item.puzzle + "\" of level " + std::to_string(ShareClass::guan) +
-                      " leaves the grid";
+                why = "word \"" + item.puzzle + "\" of level " + std::to_string(index) + " leaves the grid";
         }
     }
     if (why.empty()) return true;
@@ -590,7 +592,7 @@ void gameCtroP::GameReady() {
     wrongWords = 0;
     sucflag = false;
     replayBonus_.clear();
-    if (epanl) epanl->init(ShareClass::guan, isNewestLevel());
+    initEpanl();
     spWnum = -1;
     initSpecal();
     initvf();
@@ -599,6 +601,10 @@ void gameCtroP::GameReady() {
     usehint = 0;
     hintPosition = {0, 0};
     if (Kthemes::guixian) Kthemes::guixian->SetLineMaterial();
+}
+
+void gameCtroP::initEpanl() {
+    if (epanl) epanl->init(ShareClass::guan, isNewestLevel());
 }
 
 void gameCtroP::GenxingTuisWord() {

@@ -125,7 +125,8 @@ public:
     void shuffle();
     void KeyLoadAnimation();
     void sucClear();
-    void Pausebtn();
+    // The back key and the pause button: the board's pause panel.
+    virtual void Pausebtn();
     void DailyPauseBtn();
     // The bonus button: the bonus-word panel opens.
     void OnBnousbtnClick();
@@ -143,6 +144,8 @@ protected:
     void arrangeKeys(bool sound);
     // The level's grid and wheel from `level_`; false (logged, home screen) when it cannot be played.
     bool usableLevel();
+    // The same for the level `index` of the language's list.
+    bool usableLevel(int index);
 
     const quelt::model::CombinedLevelBean* level_ = nullptr;
     std::vector<std::string> replayBonus_;  // bonus words of a replayed level, kept in memory only
@@ -176,6 +179,8 @@ public:
     virtual void initvf();
     virtual void initSpecal();
     void GameReady();
+    // The bonus-word panel at the level's start.
+    virtual void initEpanl();
     void buykeybtn() override;
     // A tap on a grid cell: the meaning of a word through it (English only).
     void CiJieshi(ValueParent& cell);
