@@ -36,6 +36,6 @@ void DailyBtnState::Refresh() {
                                          .Append(engine::tweenScale(rect, horizontal, 0.075))
                                          .Append(engine::tweenScale(rect, 1.f, 0.075))
                                          .AppendInterval(1)
-                                         .SetLoops(-1)
+                                         .SetLoops(kWobbles)
                                          .SetTarget(this, life()));
 }

@@ -15,6 +15,9 @@ public:
     engine::Handle<engine::GameObject> RedPoint, lockTrans;
     static constexpr engine::Vec2 horizontal{1.05f, 0.95f};
     static constexpr engine::Vec2 vertical{0.95f, 1.05f};
+    // Wobbles after the home opens or the language changes; an endless wobble would keep the
+    // still home drawing every frame.
+    static constexpr int kWobbles = 2;
 
     void fields(engine::Fields& f) override { f("RedPoint", RedPoint)("lockTrans", lockTrans); }
     void Start() override;
