@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/Engine.h"
@@ -20,6 +21,8 @@
 #include "game/core/content/MySprite.h"
 #include "game/core/state/LevelLanguage.h"
 #include "game/core/state/ShareClass.h"
+#include "game/daily/DailyFinishPanel.h"
+#include "game/daily/DailySave.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "tests/game/HomeFixture.h"
 
@@ -103,7 +106,8 @@ protected:
             // Rows of a scrolled list may lie beyond the window: they scroll in.
             if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
             engine::Rect r = screenRect(o);
-            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 && r.y + r.height <= frame.height + 1)
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
+                        r.y + r.height <= frame.height + 1)
                 << "button " << o.name() << " leaves the window";
         });
     }
@@ -116,9 +120,11 @@ protected:
             if (r.width <= 1 || r.height <= 1) return;  // sized by a fitter or a layout
             if (text->bestFit && text->fontSizeUsed() > text->minSize) return;  // fitted
             if (text->horizontalOverflow == engine::Text::Overflow::Wrap)
-                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
             else
-                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
         });
     }
 
@@ -189,6 +195,53 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
             expectTextsInTheirBoxes();
         }
     }
+}
+
+// The calendar with solved days and an earned chest, the daily board and its finish panel, in
+// both skins.
+TEST_F(ScreenLookTest, TheDailyScreensRead) {
+    engine::Clock::set(DateTime{2025, 3, 20, 10}.ToTimePoint());
+    quelt::model::LevelManager::SetLatestLevel(22);
+    PrefKeys::Orvanta_IsDailyOpenDialogHasShow.SetInt(1);
+    PrefKeys::hasConvertCalendarKey.SetInt(1);
+    const std::string calendar =
+        R"({"Years":[{"yearNum":2025,"Months":[{"MonthNum":3,"Days":[{"Day":3,"xing":1},{"Day":7,"xing":1},)"
+        R"({"Day":10,"xing":1}],"Getxing":[0]}]}],"NewestDate":"03/20/2025"})";
+    for (int skin : {0, 1}) {
+        const std::string tag = "1-" + std::to_string(skin);
+        for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
+            if (skin == 1 && std::string_view(language) != "English") continue;
+            SCOPED_TRACE(tag + " calendar in " + language);
+            ShareClass::languageNow(languageIndex(language));
+            std::ofstream(DailySave::FilePath(ShareClass::Getlanguage()), std::ios::binary) << calendar;
+            player(1, skin);
+            open(skin ? "DailySence_New" : "DailySence");
+            app->runFor(2, 0.5);  // the bubble opens on the earned chest
+            engine::Bitmap frame = shot(tag + "-daily-calendar-" + language);
+            expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+        }
+        ShareClass::languageNow(0);
+        player(1, skin);
+        open(skin ? "DailyGame_New" : "DailyGame");
+        swipeWord(board().LevelWord().front());
+        app->runFor(1.5, 0.75);
+        app->step();
+        engine::Bitmap boardFrame = shot(tag + "-daily-board");
+        expectButtonsInside(boardFrame);
+        expectFoundLettersReadable(boardFrame);
+        for (const auto& word : std::vector<std::string>(board().LevelWord()))
+            if (!std::count(board().WordFinish().begin(), board().WordFinish().end(), word)) {
+                swipeWord(word);
+                app->runFor(0.5, 0.25);
+            }
+        ASSERT_TRUE(app->runUntil([] { return DailyFinishPanel::instance.get() != nullptr; }, 8, 0.25));
+        app->runFor(7, 0.1);
+        engine::Bitmap finish = shot(tag + "-daily-finish");
+        expectButtonsInside(finish);
+        expectTextsInTheirBoxes();
+    }
+    engine::Clock::reset();
 }
 
 }  // namespace

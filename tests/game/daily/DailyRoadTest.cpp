@@ -114,7 +114,10 @@ TEST_F(DailyRoadTest, FromTheHomeButtonThroughTodaysPuzzleBackToTheCalendar) {
     EXPECT_EQ(DailySave::GetDayNow().xing, 1) << "today's star";
     auto* group = DailyFinishPanel::instance->nextandRewardbtnGroup.get();
     ASSERT_TRUE(app->runUntil([&] { return group->alpha == 1; }, 8)) << "the buttons never showed";
-    app->runFor(3);
+    app->runFor(4);
+    // The star has landed in the month's bar and the star block has gone again.
+    EXPECT_EQ(DailyFinishPanel::instance->numx, 1);
+    EXPECT_FALSE(DailyFinishPanel::instance->rewordobj->activeSelf());
     ASSERT_NE(nextButton(), nullptr);
     auto at = testing_support::HeadlessApp::screenCenterOf(*nextButton());
     ASSERT_TRUE(at);
