@@ -11,6 +11,7 @@
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "engine/time/Clock.h"
 #include "platform/ads/FakeMediationAds.h"
 #include "platform/ads/FakeMobileAds.h"
 #include "tests/support/HeadlessApp.h"
@@ -38,6 +39,7 @@ protected:
         }
         if (!ad->afterInitRan) throw std::runtime_error("the ad SDK never finished starting");
     }
+    ~AdFacadeTest() override { engine::Clock::reset(); }
     platform::FakeMediationAds& mediation() {
         return static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
     }
@@ -81,8 +83,10 @@ TEST_P(InterstitialGate, TheLevelEndInterstitialShowsOnlyWhenEveryRuleAllows) {
     LevelManager::SetLatestLevel(c.level);
     PrefKeys::hsales.SetInt(c.hsales);
     if (c.sinceLast) {
+        engine::Clock::set(engine::Clock::now());
         ad->NotifyFullAdsShow();
-        app->runFor(*c.sinceLast, 0.1);
+        engine::Clock::advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(*c.sinceLast)));
     }
     if (c.loaded) mediation().script.fireLoaded(AdFormat::Interstitial);
     ad->RequestInterstitial();

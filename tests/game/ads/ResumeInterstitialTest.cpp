@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "game/ads/AD.h"
+#include "game/ads/NativeAdArea.h"
 #include "game/ads/PauseADLoadingShow.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
@@ -134,6 +135,22 @@ TEST_F(ResumeInterstitialTest,
     leaveAndReturn();
     EXPECT_FALSE(PauseADLoadingShow::isLoadingShow);
     EXPECT_EQ(ad->pauseType.load(), 1);
+}
+
+TEST_F(ResumeInterstitialTest, ANativeAdCardOnScreenHoldsTheResumeInterstitialBack) {
+    LevelManager::SetLatestLevel(4);
+    mediation().script.fireLoaded(AdFormat::Interstitial);
+    auto* card = app->engine().createObject("Card")->AddComponent<NativeAdArea>();
+    app->step();
+    card->ShowNativeAdPanel();
+    leaveAndReturn();
+    EXPECT_FALSE(PauseADLoadingShow::isLoadingShow);
+    EXPECT_EQ(ad->pauseType.load(), 1);
+    card->HideNativeAdPanel();
+    app->step();
+    leaveAndReturn();  // the type goes back to 0 first, as after any return that showed nothing
+    leaveAndReturn();
+    EXPECT_TRUE(PauseADLoadingShow::isLoadingShow);
 }
 
 TEST_F(ResumeInterstitialTest, TheShownReportsHandlerGoesWithTheScene) {
