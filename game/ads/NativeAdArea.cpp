@@ -19,10 +19,10 @@ void setText(const engine::Handle<engine::Text>& text, const std::string& value)
 
 void NativeAdArea::fields(engine::Fields& f) {
     f("content", content)("group", group)("imageMediaBackground", imageMediaBackground)("rectLoading",
-                                                                                       rectLoading);
+                                                                                        rectLoading);
     f("rectMedia", rectMedia)("rectCallToAction", rectCallToAction)("rectIcon", rectIcon);
     f("textAdName", textAdName)("textSponsored", textSponsored)("textBody", textBody)("textCallToAction",
-                                                                                     textCallToAction);
+                                                                                      textCallToAction);
     f("adChoices", adChoices);
 }
 
@@ -42,7 +42,8 @@ std::string NativeAdArea::ShownName(const std::string& advertiserName) {
     size_t cut = 0, characters = 0;
     while (cut < advertiserName.size() && characters < kNameLength) {
         ++cut;
-        while (cut < advertiserName.size() && (static_cast<unsigned char>(advertiserName[cut]) & 0xC0) == 0x80)
+        while (cut < advertiserName.size() &&
+               (static_cast<unsigned char>(advertiserName[cut]) & 0xC0) == 0x80)
             ++cut;
         ++characters;
     }

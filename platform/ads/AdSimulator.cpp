@@ -88,7 +88,8 @@ bool AdSimulator::show(AdFormat format) {
 }
 
 void AdSimulator::finishShow(AdFormat format, bool watched) {
-    if (isRewarded(format) && settings_.reward && watched) deliver([&](AdListener& l) { l.onAdRewarded(format); });
+    if (isRewarded(format) && settings_.reward && watched)
+        deliver([&](AdListener& l) { l.onAdRewarded(format); });
     deliver([&](AdListener& l) { l.onAdClosed(format); });
 }
 

@@ -226,7 +226,8 @@ TEST(AdSimulator, AFullScreenAdStaysUntilClosedAndAVideoClosedEarlyEarnsNothing)
         {AdFormat::Interstitial, true, {"closed interstitial"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(platform::adFormatName(c.format)) + (c.watched ? " watched" : " closed early"));
+        SCOPED_TRACE(std::string(platform::adFormatName(c.format)) +
+                     (c.watched ? " watched" : " closed early"));
         auto listener = std::make_shared<RecordingListener>();
         auto screen = std::make_shared<HeldScreen>();
         platform::MediationAdsSimulator ads(fastAds(), screen);

@@ -6,12 +6,12 @@
 #include <optional>
 #include <thread>
 
+#include "engine/time/Clock.h"
 #include "game/ads/AD.h"
 #include "game/core/config/chelue.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
-#include "engine/time/Clock.h"
 #include "platform/ads/FakeMediationAds.h"
 #include "platform/ads/FakeMobileAds.h"
 #include "tests/support/HeadlessApp.h"
@@ -31,13 +31,7 @@ protected:
     AdFacadeTest() : app(std::make_unique<testing_support::HeadlessApp>()) {
         ad = AD::Current();
         if (!ad) throw std::runtime_error("game::attach installed no ad facade");
-        // The SDK's start-up ends on its UI thread: wall time, not frames.
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (!ad->afterInitRan && std::chrono::steady_clock::now() < until) {
-            app->step();
-            std::this_thread::sleep_for(1ms);
-        }
-        if (!ad->afterInitRan) throw std::runtime_error("the ad SDK never finished starting");
+        if (!app->waitForAdStartUp()) throw std::runtime_error("the ad SDK never finished starting");
     }
     ~AdFacadeTest() override { engine::Clock::reset(); }
     platform::FakeMediationAds& mediation() {

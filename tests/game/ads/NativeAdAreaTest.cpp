@@ -16,8 +16,8 @@ namespace {
 TEST(NativeAdAreaTest, AdvertiserNamesPastTwentyCharactersAreCut) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
-        {"Garden Tools Direct!", "Garden Tools Direct!"},    // exactly 20: whole
-        {"Garden Tools Direct!!", "Garden Tools Direct!..."},  // 21
+        {"Garden Tools Direct!", "Garden Tools Direct!"},             // exactly 20: whole
+        {"Garden Tools Direct!!", "Garden Tools Direct!..."},         // 21
         {"Größte Gärtnerei Österreichs", "Größte Gärtnerei Öst..."},  // counted in characters
     };
     for (const auto& [name, shown] : cases) EXPECT_EQ(NativeAdArea::ShownName(name), shown) << name;
@@ -50,7 +50,8 @@ protected:
 
 TEST_F(NativeAdCard, ShowsFillsAfterHalfASecondAndTurnsBlackOnceTheAdIsOnScreen) {
     card->ShowNativeAdPanel();
-    card->Init(std::make_shared<NativeAd>(NativeAd{"A Very Long Advertiser Name", "Sponsored", "Fresh bread daily", "Order"}));
+    card->Init(std::make_shared<NativeAd>(
+        NativeAd{"A Very Long Advertiser Name", "Sponsored", "Fresh bread daily", "Order"}));
     EXPECT_TRUE(NativeAdArea::IsNativeAdShowing);
     EXPECT_TRUE(card->content->activeSelf());
     app.runFor(0.3);

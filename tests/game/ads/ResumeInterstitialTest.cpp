@@ -24,12 +24,7 @@ class ResumeInterstitialTest : public ::testing::Test {
 protected:
     ResumeInterstitialTest() : app(std::make_unique<testing_support::HeadlessApp>()) {
         ad = AD::Current();
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (ad && !ad->afterInitRan && std::chrono::steady_clock::now() < until) {
-            app->step();
-            std::this_thread::sleep_for(1ms);
-        }
-        if (!ad || !ad->afterInitRan) throw std::runtime_error("no ad facade");
+        if (!ad || !app->waitForAdStartUp()) throw std::runtime_error("no ad facade");
         engine::GameObject* object = app->engine().createObject("ResumeAd");
         mask = app->engine().createObject("Mask");
         spinner = app->engine().createObject("Spinner");

@@ -31,7 +31,8 @@ protected:
     // Steps frames until `done`, waiting in wall time for the simulator's thread.
     template <class F>
     bool until(F done) {
-        return testing_support::framesUntilWorkDone(app.engine(), done, [&] { app.step(); }, 20);
+        return testing_support::framesUntilWorkDone(
+            app.engine(), done, [&] { app.step(); }, 20);
     }
     SimulatedAdPanel* panel() {
         engine::GameObject* root = app.engine().Find("SimulatedAd");
@@ -64,7 +65,7 @@ protected:
 };
 
 TEST_F(SimulatedAdTest, AVideoWatchedToTheEndPaysOnceItsAdIsClosed) {
-    ASSERT_TRUE(until([&] { return ad && ad->afterInitRan; }));
+    ASSERT_TRUE(app.waitForAdStartUp());
     bool paid = false;
     showVideo(paid);
     ASSERT_TRUE(until([&] { return app.engine().paused(); })) << "the game stayed in the foreground";
@@ -79,7 +80,7 @@ TEST_F(SimulatedAdTest, AVideoWatchedToTheEndPaysOnceItsAdIsClosed) {
 }
 
 TEST_F(SimulatedAdTest, AVideoClosedEarlyPaysNothingAndTheGameComesBack) {
-    ASSERT_TRUE(until([&] { return ad && ad->afterInitRan; }));
+    ASSERT_TRUE(app.waitForAdStartUp());
     bool paid = false;
     showVideo(paid);
     app.runFor(2);
