@@ -88,6 +88,13 @@ void SimulatedAdPanel::build() {
     shade->color = engine::Color::rgba8(18, 20, 26);
     view_ = engine::Handle<engine::GameObject>(view);
 
+    engine::GameObject* art = eng.createObject("Art", view);
+    art->rectTransform().sizeDelta = {260, 260};
+    art->rectTransform().anchoredPosition = {0, 520};
+    auto* film = art->AddComponent<engine::Image>();
+    film->setSprite(std::string_view("Sprite/icons#film"));
+    film->preserveAspect = true;
+    film->raycastTarget = false;
     Label(eng, *view, "Title", 260, 96).text = "Test ad";
     kind_ = engine::Handle<engine::Text>(&Label(eng, *view, "Kind", 110, 64));
     countdown_ = engine::Handle<engine::Text>(&Label(eng, *view, "Countdown", -120, 52));

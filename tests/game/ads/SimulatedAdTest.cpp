@@ -3,7 +3,10 @@
 // button; the video pays only when watched to its end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Engine.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AD.h"
 #include "game/ads/SimulatedAdPanel.h"
@@ -16,6 +19,7 @@ namespace {
 
 testing_support::HeadlessOptions simulatedAds() {
     testing_support::HeadlessOptions options;
+    options.pixels = true;
     options.services = [](platform::Services& s) {
         platform::AdSimulatorSettings fast;
         fast.loadDelaySeconds = 0.01;
@@ -70,6 +74,11 @@ TEST_F(SimulatedAdTest, AVideoWatchedToTheEndPaysOnceItsAdIsClosed) {
     showVideo(paid);
     ASSERT_TRUE(until([&] { return app.engine().paused(); })) << "the game stayed in the foreground";
     EXPECT_EQ(countdown(), "Reward in 5 s");
+    // For review: the ad as the window shows it.
+    app.step();
+    auto frame = app.engine().renderer().readBack();
+    ASSERT_TRUE(frame);
+    engine::savePng(*frame, std::filesystem::path(ORVANTA_REVIEW_DIR) / "screens" / "simulated-ad.png");
     app.runFor(SimulatedAdPanel::kVideoSeconds + 0.1);
     EXPECT_EQ(countdown(), "Reward earned");
     EXPECT_FALSE(paid) << "paid before the ad was closed";
