@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
+#include "game/ads/AD.h"
+#include "game/core/config/chelue.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
@@ -23,6 +26,7 @@
 #include "game/daily/DailySave.h"
 #include "game/daily/dayItem.h"
 #include "game/puzzle/board/GameScene.h"
+#include "platform/ads/FakeMediationAds.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/game/NotBuiltYet.h"
 
@@ -85,6 +89,17 @@ protected:
         return nullptr;
     }
     DailyController& calendar() { return *app->engine().FindObjectOfType<DailyController>(); }
+    // Solves today's puzzle and waits until the finish panel's buttons show.
+    void solveToFinish() {
+        for (const auto& word : std::vector<std::string>(board().LevelWord())) {
+            swipeWord(word);
+            app->runFor(0.4);
+        }
+        ASSERT_TRUE(app->runUntil([] { return DailyFinishPanel::instance.get() != nullptr; }, 8))
+            << "no finish panel";
+        auto* group = DailyFinishPanel::instance->nextandRewardbtnGroup.get();
+        ASSERT_TRUE(app->runUntil([&] { return group->alpha == 1; }, 8)) << "the buttons never showed";
+    }
     engine::GameObject* nextButton() {
         DailyFinishPanel* panel = DailyFinishPanel::instance.get();
         if (!panel || size_t(panel->userType) >= panel->nextBtnObjs.size()) return nullptr;
@@ -100,20 +115,10 @@ TEST_F(DailyRoadTest, FromTheHomeButtonThroughTodaysPuzzleBackToTheCalendar) {
     EXPECT_FALSE(cell(4)->xingpanl->activeSelf());
     toBoard();
     EXPECT_EQ(app->engine().prefs().GetInt("Orvanta_DailyBtnStateEnglish"), 1);
-    const std::vector<std::string> words = board().LevelWord();
-    ASSERT_FALSE(words.empty());
-    for (const auto& word : words) {
-        swipeWord(word);
-        app->runFor(0.4);
-    }
-    ASSERT_TRUE(app->runUntil([] { return DailyFinishPanel::instance.get() != nullptr; }, 8))
-        << "no finish panel";
-    EXPECT_EQ(app->engine().prefs().GetInt("Orvanta_IsDailyComplete"
-                                           "English"),
-              1);
+    ASSERT_FALSE(board().LevelWord().empty());
+    solveToFinish();
+    EXPECT_EQ(app->engine().prefs().GetInt("Orvanta_IsDailyCompleteEnglish"), 1);
     EXPECT_EQ(DailySave::GetDayNow().xing, 1) << "today's star";
-    auto* group = DailyFinishPanel::instance->nextandRewardbtnGroup.get();
-    ASSERT_TRUE(app->runUntil([&] { return group->alpha == 1; }, 8)) << "the buttons never showed";
     app->runFor(4);
     // The star has landed in the month's bar and the star block has gone again.
     EXPECT_EQ(DailyFinishPanel::instance->numx, 1);
@@ -184,6 +189,39 @@ TEST_F(DailyRoadTest, TodaysLevelAndProgressComeBackTheSameDayAndAfterARestart) 
     toBoard();
     EXPECT_NE(app->engine().prefs().GetInt("DailyLevelIndexEnglish"), 356);
     EXPECT_TRUE(board().WordFinish().empty());
+}
+
+TEST_F(DailyRoadTest, AWatchedVideoPaysOnceAndGoesBackToTheCalendar) {
+    ASSERT_TRUE(app->waitForAdStartUp());
+    auto& sdk = static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
+    sdk.script.fireLoaded(platform::AdFormat::RewardedVideo);
+    app->runFor(AD::kRewardCheckInterval + 0.1);
+    ASSERT_TRUE(GameServices::current().ads->HasRewardAd());
+    toCalendar();
+    toBoard();
+    solveToFinish();
+    app->runFor(4);
+    DailyFinishPanel& panel = *DailyFinishPanel::instance;
+    const int coins = PrefKeys::Totalcoin.GetInt();
+    engine::GameObject* video = panel.videoButtons.at(size_t(panel.userType)).get();
+    ASSERT_TRUE(video && video->activeInHierarchy()) << "no video offered";
+    auto at = testing_support::HeadlessApp::screenCenterOf(*video);
+    ASSERT_TRUE(at);
+    app->tap(*at);
+    app->step();
+    // A second press while the video plays starts nothing more.
+    app->tap(*at);
+    app->step();
+    ASSERT_EQ(sdk.script.showRequests(), std::vector<platform::AdFormat>{platform::AdFormat::RewardedVideo});
+    std::thread([&] {
+        sdk.script.fireShown(platform::AdFormat::RewardedVideo);
+        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
+        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
+        sdk.script.fireClosed(platform::AdFormat::RewardedVideo);
+    }).join();
+    ASSERT_TRUE(app->runUntil([&] { return PrefKeys::Totalcoin.GetInt() >= coins + chelue::freecoin; }, 5));
+    ASSERT_TRUE(reach("DailySence", 6)) << "on " << scene();
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + chelue::freecoin) << "one payment for one video";
 }
 
 }  // namespace
