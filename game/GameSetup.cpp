@@ -24,6 +24,8 @@
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
@@ -47,6 +49,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerDictionaryComponents(r);
     registerMiniGameComponents(r);
 }
 
@@ -60,6 +63,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->dictionary.provide(std::make_unique<Dictionary>());
     ContentServices::Install();
 }
 
@@ -70,6 +74,7 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
+    registerDictionaryResets();
     StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
     registerMiniGameResets();
     StaticResets::ResetAll();
