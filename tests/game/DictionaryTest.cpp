@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <set>
@@ -134,7 +135,7 @@ TEST(DictionaryText, MeaningsAreCleanedForShowing) {
     for (const auto& row : rows) EXPECT_EQ(wordtype::Textchuli(row.in), row.out) << row.in;
 }
 
-TEST_F(DictionaryTest, DISABLED_BuyingTable) {
+TEST_F(DictionaryTest, BuyingTable) {
     struct Row {
         const char* name;
         std::string word;
@@ -170,6 +171,8 @@ TEST_F(DictionaryTest, DISABLED_BuyingTable) {
         restart();
         app->engine().resources().addMemory(quelt::model::WordMeaningProvider::All_MEANING_PATH,
                                             quelt::model::MeaningFile::Write(fixtureMeanings()));
+        // Each row a player who has unlocked nothing yet.
+        std::filesystem::remove(LevelManager::GetWordMeaningProvider()->SavePath());
         loadMeanings();
         GameServices::current().dictionary.provide(std::make_unique<Dictionary>());
         openBoard("Game2", 0);
@@ -202,8 +205,9 @@ TEST_F(DictionaryTest, DISABLED_BuyingTable) {
     }
 }
 
-TEST_F(DictionaryTest, DISABLED_AnUnlockedWordIsWrittenOnceAndOpensItsMeaningFromThenOn) {
+TEST_F(DictionaryTest, AnUnlockedWordIsWrittenOnceAndOpensItsMeaningFromThenOn) {
     PrefKeys::Totalcoin.SetInt(500);
+    if (scjinbi::single) scjinbi::single->jinbinum(500);
     for (int look = 0; look < 2; ++look) {
         GameServices::current().dictionary->OpenMeaning("TEA", std::vector<int>{0});
         app->runFor(0.8);
@@ -233,6 +237,7 @@ TEST_F(DictionaryTest, DISABLED_AnUnlockedWordIsWrittenOnceAndOpensItsMeaningFro
 
 TEST_F(DictionaryTest, TheTutorialsLookUpIsFreeAndUnmasked) {
     PrefKeys::Totalcoin.SetInt(100);
+    if (scjinbi::single) scjinbi::single->jinbinum(100);
     GameServices::current().dictionary->OpenMeaning("EAT", std::nullopt);
     app->runFor(0.8);
     auto* meaning = top<DictionaryPanl>();
@@ -242,7 +247,7 @@ TEST_F(DictionaryTest, TheTutorialsLookUpIsFreeAndUnmasked) {
     EXPECT_TRUE(MeaningBlocks::IsUnlocked("EAT"));
 }
 
-TEST_F(DictionaryTest, DISABLED_EmptyMeaningsShowNoLineAndTheBlocksStillTakeTheirHeight) {
+TEST_F(DictionaryTest, EmptyMeaningsShowNoLineAndTheBlocksStillTakeTheirHeight) {
     DictionaryPanl::Open("ATE", {});
     app->runFor(1.5);  // longer than the bounded layout wait
     auto* meaning = top<DictionaryPanl>();
@@ -286,7 +291,7 @@ TEST_F(DictionaryTest, ThePagerTurnsWithinItsPagesAndAnArrowTapIsNoSwipe) {
     EXPECT_EQ(pager->indexPage->text, "2/3");
 }
 
-TEST_F(DictionaryTest, DISABLED_APagePurchaseWithTooFewCoinsOpensTheShopAndTakesNothing) {
+TEST_F(DictionaryTest, APagePurchaseWithTooFewCoinsOpensTheShopAndTakesNothing) {
     GameServices::current().dictionary->OpenLevelDictionary();
     app->runFor(1.0);
     auto* pager = LevelDictionary::Instance.get();
@@ -470,7 +475,7 @@ protected:
     }
 };
 
-TEST_F(DictionaryRoadTest, DISABLED_ALevelsWordBoughtInItsDictionaryShowsInTheWordList) {
+TEST_F(DictionaryRoadTest, ALevelsWordBoughtInItsDictionaryShowsInTheWordList) {
     shippedApp();
     openBoard("Game2", 0);
     for (const char* word : {"TEA", "EAT", "ATE"}) {

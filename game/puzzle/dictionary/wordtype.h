@@ -28,7 +28,8 @@ public:
     static constexpr int kMaxLayoutFrames = 30;
 
     void fields(engine::Fields& f) override {
-        f("type", type)("Meaning", Meaning)("Wttran", Wttran)("leftnum", leftnum);
+        // "type" names the component in templates, so the label goes by another key.
+        f("typeLabel", type)("Meaning", Meaning)("Wttran", Wttran)("leftnum", leftnum);
     }
     void Start() override { StartCoroutine(sethigh()); }
 
