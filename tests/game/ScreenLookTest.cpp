@@ -13,6 +13,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
@@ -104,8 +105,11 @@ protected:
 
     void expectButtonsInside(const engine::Bitmap& frame) {
         forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
-            // Rows of a scrolled list may lie beyond the window: they scroll in.
-            if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
+            // Rows of a scrolled list and the other pages of a pager may lie beyond the window:
+            // they scroll or slide in, clipped to their view.
+            if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>() ||
+                o.GetComponentInParent<engine::RectMask2D>())
+                return;
             engine::Rect r = screenRect(o);
             EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
                         r.y + r.height <= frame.height + 1)
