@@ -26,6 +26,8 @@
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
@@ -52,6 +54,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerDictionaryComponents(r);
     registerMiniGameComponents(r);
 }
 
@@ -71,6 +74,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
         adScreen_ = services.adScreen;
         adScreen_->setPresenter(std::move(screen));
     }
+    services_->dictionary.provide(std::make_unique<Dictionary>());
     ContentServices::Install();
 }
 
@@ -85,6 +89,7 @@ void resetStatics() {
         PauseADLoadingShow::ResetStatics();
         NativeAdArea::IsNativeAdShowing = false;
     });
+    registerDictionaryResets();
     registerMiniGameResets();
     StaticResets::ResetAll();
 }
