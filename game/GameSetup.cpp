@@ -28,6 +28,8 @@
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
@@ -54,6 +56,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerDictionaryComponents(r);
     registerMiniGameComponents(r);
     registerDailyComponents(r);
 }
@@ -75,6 +78,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
         adScreen_ = services.adScreen;
         adScreen_->setPresenter(std::move(screen));
     }
+    services_->dictionary.provide(std::make_unique<Dictionary>());
     ContentServices::Install();
 }
 
@@ -89,6 +93,7 @@ void resetStatics() {
         PauseADLoadingShow::ResetStatics();
         NativeAdArea::IsNativeAdShowing = false;
     });
+    registerDictionaryResets();
     registerMiniGameResets();
     registerDailyResets();
     StaticResets::ResetAll();
