@@ -15,11 +15,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/ConfigClass.h"
+#include "game/core/config/NewCelue.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/LevelLanguage.h"
+#include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/SkinnedLoads.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/core/util/DateTime.h"
+#include "game/core/util/TimeConvertTool.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "tests/game/HomeFixture.h"
 
@@ -103,7 +110,8 @@ protected:
             // Rows of a scrolled list may lie beyond the window: they scroll in.
             if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
             engine::Rect r = screenRect(o);
-            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 && r.y + r.height <= frame.height + 1)
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
+                        r.y + r.height <= frame.height + 1)
                 << "button " << o.name() << " leaves the window";
         });
     }
@@ -116,9 +124,11 @@ protected:
             if (r.width <= 1 || r.height <= 1) return;  // sized by a fitter or a layout
             if (text->bestFit && text->fontSizeUsed() > text->minSize) return;  // fitted
             if (text->horizontalOverflow == engine::Text::Overflow::Wrap)
-                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
             else
-                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
         });
     }
 
@@ -185,6 +195,49 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
             player(look.mode, look.skin);
             open(list);
             engine::Bitmap frame = shot(tag + "-" + list);
+            expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+        }
+    }
+}
+
+// The shop, offer, rating, quit, update and gift-code panels over the board of each look.
+TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
+    struct Look {
+        int mode, skin;
+        const char* board;
+    };
+    const Look looks[] = {{1, 0, "Game2"}, {1, 1, "Game2_New"}, {0, 0, "Game"}};
+    // The built-in configuration fills the rating and update texts.
+    NewCelue facade;
+    facade.config = Server::Data::ConfigClass::Parse(
+                        engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""))
+                        .value();
+    const std::pair<const char*, PanelOpen> panels[] = {
+        {"shop", PanelOpen::shangc},
+        {"sale", PanelOpen::Spesale},
+        {"rate", PanelOpen::Rate},
+        {"quit", PanelOpen::quit},
+        {"update", PanelOpen::gengxPanl},
+        {"giftcode", PanelOpen::GiftCodePanel},
+        {"network", PanelOpen::NetworkDisconnect},
+        {"gift", PanelOpen::GiftCoinPanel},
+    };
+    for (const Look& look : looks) {
+        for (auto [name, which] : panels) {
+            const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" + name;
+            SCOPED_TRACE(tag);
+            player(look.mode, look.skin);
+            ShareClass::guan = 0;
+            open(look.board);
+            // The shop with today's offer running: its tallest form.
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            ASSERT_NE(SkinnedLoads::Open(which), nullptr);
+            app->runFor(1.2, 0.3);
+            ASSERT_TRUE(app->finishLoads());
+            app->step();
+            engine::Bitmap frame = shot(tag);
             expectButtonsInside(frame);
             expectTextsInTheirBoxes();
         }
