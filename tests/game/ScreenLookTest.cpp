@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/ConfigClass.h"
 #include "game/core/config/NewCelue.h"
+#include "game/core/config/chelue.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
@@ -27,6 +28,8 @@
 #include "game/core/ui/tanchuang.h"
 #include "game/core/util/DateTime.h"
 #include "game/core/util/TimeConvertTool.h"
+#include "game/meta/rewards/GiftCodePanel.h"
+#include "game/meta/rewards/GiftCoinPanel.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "tests/game/HomeFixture.h"
 
@@ -224,6 +227,19 @@ TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
         {"gift", PanelOpen::GiftCoinPanel},
     };
     for (const Look& look : looks) {
+        // The home with the offer icon counting down.
+        if (look.mode == 1) {
+            SCOPED_TRACE("home with the offer");
+            player(look.mode, look.skin);
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            open(look.skin ? "Start2_New" : "Start2");
+            engine::Bitmap home =
+                shot(std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-home-offer");
+            expectButtonsInside(home);
+            expectTextsInTheirBoxes();
+            EXPECT_TRUE(app->find("Canvas/SpecialIcon/Icon")->activeInHierarchy());
+        }
         for (auto [name, which] : panels) {
             const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" + name;
             SCOPED_TRACE(tag);
@@ -233,7 +249,16 @@ TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
             // The shop with today's offer running: its tallest form.
             PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
             PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            PrefKeys::hsales.SetInt(0);
+            chelue::buyid = 12;
+            chelue::nowM = 4.99f;
+            chelue::oldM = 10.99f;
+            chelue::Extr = "120";
+            chelue::speCoinNum = chelue::OfferCoins(chelue::buyid);
+            GiftCoinPanel::giftcoin = 500;
             ASSERT_NE(SkinnedLoads::Open(which), nullptr);
+            app->step();
+            if (auto* code = dynamic_cast<GiftCodePanel*>(tanchuang::nowPopup())) code->showCodeWrong(0);
             app->runFor(1.2, 0.3);
             ASSERT_TRUE(app->finishLoads());
             app->step();

@@ -25,7 +25,7 @@ public:
     std::vector<engine::Handle<engine::Text>> extrarr, coinTexts, priceTexts;
     std::vector<engine::Handle<engine::Button>> buyBtns;
     engine::Handle<engine::Button> speBtn, closeBtn;
-    std::vector<std::string> extrstring{"10% ", "20% ", "30% ", "50% ", "100%", "200% "};
+    std::vector<std::string> extrstring{"10% ", "20% ", "30% ", "50% ", "100% ", "200% "};
     int backtype = 1;
 
     // The shop was opened over another popup, whose overlay stays when the shop closes.
