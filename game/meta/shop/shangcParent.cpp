@@ -50,7 +50,8 @@ int shangcParent::timeSecond() {
     if (PrefKeys::speDate.Exists() && !PrefKeys::speDate.GetString().empty())
         in.nextMainDate = storedTime(PrefKeys::speDate);
     in.secondEnd = storedTime(PrefKeys::spetime);
-    in.daysSinceInstall = chelue::dayanz();
+    // Start-up writes the install date; before it there is only the install day.
+    in.daysSinceInstall = PrefKeys::anzhuandate.GetString().empty() ? 0 : chelue::dayanz();
     in.levelsCompleted = quelt::model::LevelManager::GetLatestLevel();
     in.paying = PrefKeys::hsales.GetInt() != 0;
     in.balance = PrefKeys::Totalcoin.GetInt();
