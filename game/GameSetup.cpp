@@ -23,6 +23,9 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/meta/RegisterMetaComponents.h"
+#include "game/meta/rating/Rating.h"
+#include "game/meta/shop/Shop.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
@@ -56,6 +59,7 @@ void registerComponents(engine::Engine& eng) {
     registerMapComponents(r);
     registerDictionaryComponents(r);
     registerMiniGameComponents(r);
+    registerMetaComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -68,6 +72,8 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->shop.provide(std::make_unique<Shop>(services.store.get()));
+    services_->rating.provide(std::make_unique<Rating>());
     if (services.adScreen) {
         auto screen = std::make_shared<SimulatedAdPanel::Screen>();
         SimulatedAdPanel::Create(eng, screen);
@@ -91,6 +97,7 @@ void resetStatics() {
     });
     registerDictionaryResets();
     registerMiniGameResets();
+    registerMetaResets();
     StaticResets::ResetAll();
 }
 

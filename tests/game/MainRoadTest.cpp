@@ -228,6 +228,33 @@ TEST_F(MainRoadTest, FromStartUpThroughTwoLevelsAndHomeAgain) {
     }
 }
 
+TEST_F(MainRoadTest, TheCoinCounterOpensTheShopAndABoughtPackLandsInTheWallet) {
+    installShipped();
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    app->runFor(1.0);
+    // The home's own popups (the update reminder, say) go first.
+    for (int i = 0; i < 5 && tanchuang::nowPopup(); ++i) {
+        app->back();
+        app->runFor(0.8);
+    }
+    ASSERT_EQ(tanchuang::nowPopup(), nullptr);
+    const int before = PrefKeys::Totalcoin.GetInt();
+
+    tap(app->find("Canvas/CoinCounter"));
+    app->runFor(0.8);
+    tanchuang* shop = tanchuang::nowPopup();
+    ASSERT_NE(shop, nullptr) << "the coin counter opened nothing";
+    tap(shop->gameObject().find("Packs/Pack1/Buy"));
+    app->runFor(2.0);
+    EXPECT_EQ(tanchuang::nowPopup(), nullptr);
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + 750);
+    EXPECT_EQ(app->find("Canvas/CoinCounter/Count")->GetComponent<engine::Text>()->text,
+              std::to_string(before + 750));
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
+}
+
 TEST_F(MainRoadTest, StartUpAndQuitLeaveTheScheduledNotificationsInTheirFile) {
     installShipped();
     // The desktop notifications, as the shipped program has them.

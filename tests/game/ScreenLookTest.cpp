@@ -17,12 +17,21 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
+#include "game/core/config/ConfigClass.h"
+#include "game/core/config/NewCelue.h"
+#include "game/core/config/chelue.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/LevelLanguage.h"
+#include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/core/util/DateTime.h"
+#include "game/core/util/TimeConvertTool.h"
+#include "game/meta/rewards/GiftCodePanel.h"
+#include "game/meta/rewards/GiftCoinPanel.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
@@ -239,6 +248,69 @@ TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
     open("Vocabulary");
     expectButtonsInside(shot("vocabulary"));
     expectTextsInTheirBoxes();
+// The shop, offer, rating, quit, update and gift-code panels over the board of each look.
+TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
+    struct Look {
+        int mode, skin;
+        const char* board;
+    };
+    const Look looks[] = {{1, 0, "Game2"}, {1, 1, "Game2_New"}, {0, 0, "Game"}};
+    // The built-in configuration fills the rating and update texts.
+    NewCelue facade;
+    facade.config = Server::Data::ConfigClass::Parse(
+                        engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""))
+                        .value();
+    const std::pair<const char*, PanelOpen> panels[] = {
+        {"shop", PanelOpen::shangc},
+        {"sale", PanelOpen::Spesale},
+        {"rate", PanelOpen::Rate},
+        {"quit", PanelOpen::quit},
+        {"update", PanelOpen::gengxPanl},
+        {"giftcode", PanelOpen::GiftCodePanel},
+        {"network", PanelOpen::NetworkDisconnect},
+        {"gift", PanelOpen::GiftCoinPanel},
+    };
+    for (const Look& look : looks) {
+        // The home with the offer icon counting down.
+        if (look.mode == 1) {
+            SCOPED_TRACE("home with the offer");
+            player(look.mode, look.skin);
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            open(look.skin ? "Start2_New" : "Start2");
+            engine::Bitmap home =
+                shot(std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-home-offer");
+            expectButtonsInside(home);
+            expectTextsInTheirBoxes();
+            EXPECT_TRUE(app->find("Canvas/SpecialIcon/Icon")->activeInHierarchy());
+        }
+        for (auto [name, which] : panels) {
+            const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" + name;
+            SCOPED_TRACE(tag);
+            player(look.mode, look.skin);
+            ShareClass::guan = 0;
+            open(look.board);
+            // The shop with today's offer running: its tallest form.
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            PrefKeys::hsales.SetInt(0);
+            chelue::buyid = 12;
+            chelue::nowM = 4.99f;
+            chelue::oldM = 10.99f;
+            chelue::Extr = "120";
+            chelue::speCoinNum = chelue::OfferCoins(chelue::buyid);
+            GiftCoinPanel::giftcoin = 500;
+            ASSERT_NE(SkinnedLoads::Open(which), nullptr);
+            app->step();
+            if (auto* code = dynamic_cast<GiftCodePanel*>(tanchuang::nowPopup())) code->showCodeWrong(0);
+            app->runFor(1.2, 0.3);
+            ASSERT_TRUE(app->finishLoads());
+            app->step();
+            engine::Bitmap frame = shot(tag);
+            expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+        }
+    }
 }
 
 }  // namespace
