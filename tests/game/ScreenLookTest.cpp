@@ -18,10 +18,17 @@
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
+#include "game/core/state/GameContext.h"
 #include "game/core/state/LevelLanguage.h"
+#include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/minigames/DataManager.h"
+#include "game/minigames/MiniFinish.h"
+#include "game/minigames/MiniGameSelect.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "tests/game/HomeFixture.h"
+#include "tests/game/minigames/MiniGamePlayer.h"
 
 namespace home_testing {
 namespace {
@@ -103,7 +110,8 @@ protected:
             // Rows of a scrolled list may lie beyond the window: they scroll in.
             if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
             engine::Rect r = screenRect(o);
-            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 && r.y + r.height <= frame.height + 1)
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
+                        r.y + r.height <= frame.height + 1)
                 << "button " << o.name() << " leaves the window";
         });
     }
@@ -116,9 +124,11 @@ protected:
             if (r.width <= 1 || r.height <= 1) return;  // sized by a fitter or a layout
             if (text->bestFit && text->fontSizeUsed() > text->minSize) return;  // fitted
             if (text->horizontalOverflow == engine::Text::Overflow::Wrap)
-                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
             else
-                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
         });
     }
 
@@ -189,6 +199,64 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
             expectTextsInTheirBoxes();
         }
     }
+}
+
+TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
+    NewCelue celue;
+    minigame_testing::MiniGamePlayer(*app).useBuiltInConfiguration(celue);
+    DataManager::Reset(3);
+    struct Shot {
+        const char* language;
+        const char* scene;
+        bool tutorial;
+    };
+    const Shot shots[] = {
+        {"English", "LetterSwap", false}, {"English", "MoleAttack", false}, {"English", "Ligature", false},
+        {"English", "Ligature", true},    {"English", "Swipe", false},      {"English", "Swipe", true},
+        {"German", "MoleAttack", false},  {"German", "Swipe", false},
+    };
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(std::string("chooser in ") + language);
+        ShareClass::languageNow(languageIndex(language));
+        player(1, 0);
+        open("Start2");
+        ASSERT_TRUE(MiniGameSelect::Open());
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap chooser = shot(std::string("minigames-chooser-") + language);
+        expectTextsInTheirBoxes();
+    }
+    for (const auto& s : shots) {
+        const std::string name = std::string(s.scene) + (s.tutorial ? "-tutorial-" : "-") + s.language;
+        SCOPED_TRACE(name);
+        ShareClass::languageNow(languageIndex(s.language));
+        player(1, 0);
+        for (auto key : {PrefKeys::LetterSwapGuide.name, PrefKeys::MoleAttackGuide.name,
+                         PrefKeys::SwipeGuide.name, PrefKeys::SynonymsGuide.name})
+            if (s.tutorial)
+                GameContext::prefs().DeleteKey(key);
+            else
+                GameContext::prefs().SetInt(std::string(key), 1);
+        open(s.scene);
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap frame = shot("minigame-" + name);
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
+        if (s.tutorial) continue;
+        // The result panel over the game.
+        auto* game = app->find("Canvas")->GetComponent<MiniGameCtrl>();
+        ASSERT_TRUE(game);
+        game->score = 120;
+        game->Time = 95;
+        MiniFinish::Open(*game);
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap result = shot("minigame-" + name + "-result");
+        expectButtonsInside(result);
+        expectTextsInTheirBoxes();
+    }
+    ShareClass::languageNow(0);
 }
 
 }  // namespace
