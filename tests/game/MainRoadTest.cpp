@@ -435,7 +435,21 @@ TEST_F(MainRoadTest, EveryMiniGameIsChosenOnTheHomePlayedToItsResultAndPays) {
         auto* chooser = dynamic_cast<MiniGameSelect*>(tanchuang::nowPopup());
         ASSERT_TRUE(chooser);
         ASSERT_FALSE(chooser->SelectItems[g.entry]->isLock);
-        tap(&chooser->SelectItems[g.entry]->gameObject());
+        app->runFor(0.5);  // the list scrolls once it has opened
+        auto& entry = chooser->SelectItems[g.entry]->gameObject();
+        const auto view = chooser->ViewRt->rectTransform().worldRect();
+        if (entry.rectTransform().position().y < view.y + 150) {
+            // The lower entries are scrolled into view with the finger.
+            const auto centre = fingers.at(*chooser->ViewRt);
+            app->press(centre);
+            for (int i = 1; i <= 10; ++i) {
+                app->move({centre.x, centre.y - 40.f * float(i)});
+                app->step();
+            }
+            app->release({centre.x, centre.y - 400});
+            app->runFor(1.5);
+        }
+        tap(&entry);
         ASSERT_TRUE(runUntil([&] { return scene() == g.scene; }, 3)) << "on " << scene();
         app->runFor(1.5);
         auto* game = canvas().GetComponent<MiniGameCtrl>();
