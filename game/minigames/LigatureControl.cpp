@@ -117,7 +117,9 @@ void LigatureControl::WordInit() {
         bool placed = false;
         for (int draw = 0; draw < kDrawTries && !placed; ++draw) {
             const auto pair = DataManager::GetWordPair(isSynonyms, isGuide);
-            if (!isGuide && (DeWeight.count(pair.l) || DeWeight.count(pair.r) || pair.l == pair.r)) continue;
+            // Also in the tutorial: the file's first pairs may share a word (two cards saying
+            // the same would make the link a guess), so such a pair gives way to the next one.
+            if (DeWeight.count(pair.l) || DeWeight.count(pair.r) || pair.l == pair.r) continue;
             DeWeight.insert(pair.l);
             DeWeight.insert(pair.r);
             Insert(entryContent, pair, i, isGuide, random_);

@@ -4,6 +4,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/ui/UITweens.h"
 #include "game/minigames/DataManager.h"
+#include "game/minigames/GuideFinger.h"
 #include "game/minigames/LigatureControl.h"
 
 void LigatureGuide::Guide(LigatureControl& game) {
@@ -44,28 +45,18 @@ void LigatureGuide::FingerAnim() {
     SetViewData();
     if (!LeftEntry || !RightEntry || !Finger || !Line) return;
     const engine::Vec2 from = LeftEntry->GetHolePos(), to = RightEntry->GetHolePos();
-    auto& finger = Finger->rectTransform();
     auto& line = Line->rectTransform();
     LigatureControl::Stretch(line, from, to, LigatureControl::kLineThickness);
     const float length = line.sizeDelta.x;
-    auto restart = [finger = Finger, line = Line, from, to] {
-        if (!finger || !line) return;
-        finger->rectTransform().setPosition(from);
+    auto restartLine = [line = Line, from, to] {
+        if (!line) return;
         LigatureControl::Stretch(line->rectTransform(), from, to, LigatureControl::kLineThickness);
         line->rectTransform().sizeDelta.x = 0;
-        finger->color.a = 1;
-        line->color.a = 1;
     };
-    restart();
-    engine().tweens().play(
-        engine::Tween::Sequence()
-            .AppendCallback(restart)
-            .Append(engine::tweenPosition(finger, to, kDragSeconds).SetEase(engine::Ease::Linear))
-            .Join(engine::tweenSize(line, {length, LigatureControl::kLineThickness}, kDragSeconds)
-                      .SetEase(engine::Ease::Linear))
-            .Append(engine::tweenAlpha(*Finger, 0, kFadeSeconds).SetEase(engine::Ease::InCubic))
-            .Join(engine::tweenAlpha(*Line, 0, kFadeSeconds).SetEase(engine::Ease::InCubic))
-            .SetLoops(-1));
+    engine().tweens().play(GuideFinger::Loop(
+        *Finger, *Line, from, to,
+        engine::tweenSize(line, {length, LigatureControl::kLineThickness}, GuideFinger::kSlideSeconds),
+        restartLine));
 }
 
 void LigatureGuide::Over() {

@@ -16,7 +16,7 @@ class LigatureControl;
 class LigatureGuide : public engine::Component {
     ORVANTA_COMPONENT(LigatureGuide)
 public:
-    static constexpr double kShowAfter = 0.4, kDragSeconds = 2, kFadeSeconds = 0.5;
+    static constexpr double kShowAfter = 0.4;
 
     engine::Handle<LigatureControl> Lc;
     engine::Handle<engine::Image> Finger, Line;

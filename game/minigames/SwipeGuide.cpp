@@ -7,13 +7,13 @@
 #include "engine/ui/UITweens.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/util/WordText.h"
+#include "game/minigames/GuideFinger.h"
 #include "game/minigames/SwipeControl.h"
 #include "game/minigames/WordLine.h"
 
 namespace {
 constexpr std::array<std::string_view, 9> kGuideWords{"HELLO", "HALLO", "JOUER", "CIAO", "JUGAR",
                                                       "HALLO", "",      "JOGAR", "GRAĆ"};
-constexpr double kFingerSeconds = 2, kFadeSeconds = 0.5;
 }  // namespace
 
 std::string_view SwipeGuide::GuideStr(int language) {
@@ -61,24 +61,14 @@ void SwipeGuide::FingerAnim() {
     auto* last = row->KeyAt(offset + guideLen - 1);
     if (!first || !last) return;
     const engine::Vec2 from = first->rectTransform().position(), to = last->rectTransform().position();
-    auto restart = [finger = Finger, line = Line, from] {
-        if (!finger || !line) return;
-        finger->rectTransform().setPosition(from);
+    auto restartLine = [line = Line, from] {
+        if (!line) return;
         line->rectTransform().setPosition(from);
         line->rectTransform().localScale = {0, 1};
-        finger->color.a = 1;
-        line->color.a = 1;
     };
-    restart();
-    engine().tweens().play(
-        engine::Tween::Sequence()
-            .AppendCallback(restart)
-            .Append(engine::tweenPosition(Finger->rectTransform(), to, kFingerSeconds)
-                        .SetEase(engine::Ease::Linear))
-            .Join(engine::tweenScaleX(Line->rectTransform(), 1, kFingerSeconds).SetEase(engine::Ease::Linear))
-            .Append(engine::tweenAlpha(*Finger, 0, kFadeSeconds).SetEase(engine::Ease::InCubic))
-            .Join(engine::tweenAlpha(*Line, 0, kFadeSeconds).SetEase(engine::Ease::InCubic))
-            .SetLoops(-1));
+    engine().tweens().play(GuideFinger::Loop(
+        *Finger, *Line, from, to, engine::tweenScaleX(Line->rectTransform(), 1, GuideFinger::kSlideSeconds),
+        restartLine));
 }
 
 void SwipeGuide::Over() {

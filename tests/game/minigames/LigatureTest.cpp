@@ -223,6 +223,12 @@ TEST_F(LigatureTest, TheTutorialLiftsTheFirstPairAndEndsWithItsLink) {
     EXPECT_EQ(left.wordText->text, DataManager::SynonymsList()[0].l);
     EXPECT_EQ(right.wordText->text, DataManager::SynonymsList()[0].r);
     EXPECT_EQ(&right, game.RightEntryList[0].get());
+    // The file's first pairs share words; the tutorial's cards never say the same twice.
+    std::set<std::string> words;
+    for (auto* list : {&game.LeftEntryList, &game.RightEntryList})
+        for (auto& c : *list)
+            if (c->Index >= 0) words.insert(c->wordText->text);
+    EXPECT_EQ(words.size(), 6u);
     EXPECT_EQ(left.gameObject().parent()->name(), "Guide");
     EXPECT_TRUE(card(game, true, 1).Lock);
     EXPECT_FALSE(left.Lock);
