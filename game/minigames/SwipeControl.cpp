@@ -74,6 +74,9 @@ void SwipeControl::WordInit() {
         row->Init(DataManager::RandWordLimit(), false);
         WordLineList.emplace_back(row);
         row->rectTransform().anchoredPosition = StartPos;
+        // A row waiting for its first climb is not drawn: the waiting rows would pile up below
+        // the one on its way.
+        if (i > 0) copy->SetActive(false);
         Climb(*row, i);
     }
 }
@@ -84,6 +87,9 @@ void SwipeControl::Climb(WordLine& row, double delay) {
         engine::tweenAnchorPos(rect, EndPos, kClimbSeconds)
             .SetEase(engine::Ease::Linear)
             .SetDelay(delay)
+            .OnStart([line = engine::Handle<WordLine>(&row)] {
+                if (line) line->gameObject().SetActive(true);
+            })
             .OnComplete([self = engine::Handle<SwipeControl>(this), line = engine::Handle<WordLine>(&row)] {
                 if (!self || !line) return;
                 // A swipe on a row that leaves the top is dropped with it.

@@ -170,12 +170,15 @@ TEST_F(SwipeTest, AVanishedKeyStopsTheSlideWithoutSkippingAKeyOnTheWayBack) {
 
 TEST_F(SwipeTest, ARowLeavingTheTopCancelsItsSwipeAndLowRowsTakeNoPresses) {
     auto& game = openSwipe();
-    // Row 8 is still at the bottom.
-    app->runFor(0.5);
-    app->press(at(key(row(game, 8), 3).gameObject()));
-    app->step(2);
-    EXPECT_FALSE(row(game, 8).Press);
-    app->release(at(key(row(game, 8), 3).gameObject()));
+    // Rows wait unseen for their first climb; row 2, just started, is still too low.
+    EXPECT_FALSE(row(game, 8).gameObject().activeSelf());
+    ASSERT_TRUE(app->runUntil([&] { return row(game, 2).gameObject().activeSelf(); }, 2));
+    ASSERT_LT(row(game, 2).rectTransform().anchoredPosition.y, SwipeControl::kLowestPress);
+    app->press(at(key(row(game, 2), 3).gameObject()));
+    app->step();
+    EXPECT_FALSE(row(game, 2).Press);
+    EXPECT_TRUE(row(game, 2).PitchKeyList.empty());
+    app->release(at(key(row(game, 2), 3).gameObject()));
     app->step();
     // Row 0, pressed just before it reaches the top.
     ASSERT_TRUE(app->runUntil([&] { return row(game, 0).rectTransform().anchoredPosition.y > 0; }, 9));
