@@ -23,6 +23,7 @@
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
+#include "game/core/state/GameContext.h"
 #include "game/core/state/LevelLanguage.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
@@ -32,10 +33,14 @@
 #include "game/core/util/TimeConvertTool.h"
 #include "game/meta/rewards/GiftCodePanel.h"
 #include "game/meta/rewards/GiftCoinPanel.h"
+#include "game/minigames/DataManager.h"
+#include "game/minigames/MiniFinish.h"
+#include "game/minigames/MiniGameSelect.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
 #include "tests/game/HomeFixture.h"
+#include "tests/game/minigames/MiniGamePlayer.h"
 
 namespace home_testing {
 namespace {
@@ -209,6 +214,64 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
             expectTextsInTheirBoxes();
         }
     }
+}
+
+TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
+    NewCelue celue;
+    minigame_testing::MiniGamePlayer(*app).useBuiltInConfiguration(celue);
+    DataManager::Reset(3);
+    struct Shot {
+        const char* language;
+        const char* scene;
+        bool tutorial;
+    };
+    const Shot shots[] = {
+        {"English", "LetterSwap", false}, {"English", "MoleAttack", false}, {"English", "Ligature", false},
+        {"English", "Ligature", true},    {"English", "Swipe", false},      {"English", "Swipe", true},
+        {"German", "MoleAttack", false},  {"German", "Swipe", false},
+    };
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(std::string("chooser in ") + language);
+        ShareClass::languageNow(languageIndex(language));
+        player(1, 0);
+        open("Start2");
+        ASSERT_TRUE(MiniGameSelect::Open());
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap chooser = shot(std::string("minigames-chooser-") + language);
+        expectTextsInTheirBoxes();
+    }
+    for (const auto& s : shots) {
+        const std::string name = std::string(s.scene) + (s.tutorial ? "-tutorial-" : "-") + s.language;
+        SCOPED_TRACE(name);
+        ShareClass::languageNow(languageIndex(s.language));
+        player(1, 0);
+        for (auto key : {PrefKeys::LetterSwapGuide.name, PrefKeys::MoleAttackGuide.name,
+                         PrefKeys::SwipeGuide.name, PrefKeys::SynonymsGuide.name})
+            if (s.tutorial)
+                GameContext::prefs().DeleteKey(key);
+            else
+                GameContext::prefs().SetInt(std::string(key), 1);
+        open(s.scene);
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap frame = shot("minigame-" + name);
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
+        if (s.tutorial) continue;
+        // The result panel over the game.
+        auto* game = app->find("Canvas")->GetComponent<MiniGameCtrl>();
+        ASSERT_TRUE(game);
+        game->score = 120;
+        game->Time = 95;
+        MiniFinish::Open(*game);
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap result = shot("minigame-" + name + "-result");
+        expectButtonsInside(result);
+        expectTextsInTheirBoxes();
+    }
+    ShareClass::languageNow(0);
 }
 
 TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {

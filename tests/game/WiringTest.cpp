@@ -70,6 +70,10 @@ std::vector<Screen> shippedScreens() {
         s.mode = base.ends_with('2') ? 1 : 0;
         if (name == "LetterSwap") s.seenGuides = {std::string(PrefKeys::LetterSwapGuide.name)};
         if (name == "MoleAttack") s.seenGuides = {std::string(PrefKeys::MoleAttackGuide.name)};
+        if (name == "Ligature")
+            s.seenGuides = {std::string(PrefKeys::SynonymsGuide.name),
+                            std::string(PrefKeys::AntonymGuide.name)};
+        if (name == "Swipe") s.seenGuides = {std::string(PrefKeys::SwipeGuide.name)};
         screens.push_back(s);
     }
     for (auto [folder, mode, prefix] : {std::tuple{"old", 0, ""}, std::tuple{"theme", 1, "theme_"}}) {
