@@ -23,6 +23,8 @@
 #include "game/core/util/jiluActivetime.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
+#include "game/promo/PushPromotion.h"
+#include "game/promo/RegisterPromoComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
@@ -48,6 +50,7 @@ void registerComponents(engine::Engine& eng) {
     registerFinishComponents(r);
     registerMapComponents(r);
     registerMiniGameComponents(r);
+    registerPromoComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -60,6 +63,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->promotion.provide(std::make_unique<PushPromotion>());
     ContentServices::Install();
 }
 

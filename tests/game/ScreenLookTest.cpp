@@ -20,8 +20,12 @@
 #include "game/core/content/MySprite.h"
 #include "game/core/state/LevelLanguage.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/promo/PushManager.h"
 #include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "tests/game/HomeFixture.h"
+#include "tests/support/WaitForWork.h"
 
 namespace home_testing {
 namespace {
@@ -103,7 +107,8 @@ protected:
             // Rows of a scrolled list may lie beyond the window: they scroll in.
             if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
             engine::Rect r = screenRect(o);
-            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 && r.y + r.height <= frame.height + 1)
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
+                        r.y + r.height <= frame.height + 1)
                 << "button " << o.name() << " leaves the window";
         });
     }
@@ -116,9 +121,11 @@ protected:
             if (r.width <= 1 || r.height <= 1) return;  // sized by a fitter or a layout
             if (text->bestFit && text->fontSizeUsed() > text->minSize) return;  // fitted
             if (text->horizontalOverflow == engine::Text::Overflow::Wrap)
-                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
             else
-                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
         });
     }
 
@@ -189,6 +196,34 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
             expectTextsInTheirBoxes();
         }
     }
+}
+
+// The level-complete panel with the sibling apps' strip under it, from the packs the game ships.
+TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
+    player(1, 0);
+    open("Game2");
+    // Offline: the packaged configuration and packs.
+    app->engine().settings().set("server.contentHost", "http://127.0.0.1:1");
+    app->engine().Instantiate("templates/common/PushManager", nullptr, true);
+    auto* manager = PushUtil::PushManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(testing_support::framesUntilWorkDone(
+        app->engine(), [&] { return manager->IsLoadOver(); }, [&] { app->step(1, 0); }));
+    player(1, 0);
+    ShareClass::guan = 0;
+    open("Game2");
+    for (const char* word : {"TEA", "EAT", "ATE"}) {
+        swipeWord(word);
+        app->runFor(0.6, 0.3);
+    }
+    ASSERT_TRUE(
+        app->runUntil([] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 6));
+    app->runFor(8, 0.5);
+    app->step();
+    ASSERT_EQ(manager->ShowedCount(), 4);
+    engine::Bitmap frame = shot("1-0-finish-promotion");
+    expectButtonsInside(frame);
+    expectTextsInTheirBoxes();
 }
 
 }  // namespace
