@@ -23,6 +23,7 @@
 #include "game/core/util/jiluActivetime.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
+#include "game/promo/PushManager.h"
 #include "game/promo/PushPromotion.h"
 #include "game/promo/RegisterPromoComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
@@ -76,6 +77,7 @@ void resetStatics() {
     registerFinishResets();
     StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
     registerMiniGameResets();
+    StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
     StaticResets::ResetAll();
 }
 

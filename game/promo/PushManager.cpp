@@ -89,6 +89,11 @@ PushManager* PushManager::Instance() {
     return instance.get();
 }
 
+void PushManager::ResetStatics() {
+    instance = nullptr;
+    panelData = {};
+}
+
 void PushManager::Start() {
     if (instance && instance.get() != this) {
         engine::Log::warning(kTag, "a second promotion manager removes itself");

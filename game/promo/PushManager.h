@@ -77,6 +77,8 @@ public:
     // The manager; made as a new persistent object "PushManager" when none has started.
     static PushManager* Instance();
     static const PanelSettingData& GetPanelSettingData() { return panelData; }
+    // game::detach: no manager and no panel data carried into the next attached game.
+    static void ResetStatics();
 
     // Shows the strip: -1 while there is nothing to show, else the number of tiles.
     int Push();

@@ -218,7 +218,7 @@ TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
     }
     ASSERT_TRUE(
         app->runUntil([] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 6));
-    app->runFor(8, 0.5);
+    app->runFor(7, 1.0);
     app->step();
     ASSERT_EQ(manager->ShowedCount(), 4);
     engine::Bitmap frame = shot("1-0-finish-promotion");
