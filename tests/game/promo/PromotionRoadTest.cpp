@@ -23,6 +23,7 @@
 #include "platform/analytics/FakeAnalytics.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/support/DevServerProcess.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -57,17 +58,8 @@ protected:
                           (splash->async && !splash->isUpdateOver));
     }
     bool runUntil(const std::function<bool()>& done, double seconds) {
-        const auto guard = std::chrono::steady_clock::now() + 60s;
-        for (double t = 0; t < seconds && std::chrono::steady_clock::now() < guard;) {
-            if (done()) return true;
-            const bool wait = busy();
-            app->step(1, wait ? 0 : 1.0 / 60);
-            if (wait)
-                std::this_thread::sleep_for(1ms);
-            else
-                t += 1.0 / 60;
-        }
-        return done();
+        return testing_support::framesUntilDone(
+            done, [&] { return busy(); }, [&](double dt) { app->step(1, dt); }, seconds);
     }
     void tap(engine::GameObject* target) {
         ASSERT_NE(target, nullptr);
