@@ -7,7 +7,9 @@
 #include "game/GameServices.h"
 #include "game/ads/ABStrategies.h"
 #include "game/ads/AD.h"
+#include "game/ads/NativeAdArea.h"
 #include "game/ads/PauseADLoadingShow.h"
+#include "game/ads/SimulatedAdPanel.h"
 #include "game/analytics/AnalyticeManager.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
@@ -34,6 +36,8 @@ namespace game {
 namespace {
 // The subsystems' services of the attached game.
 std::unique_ptr<GameServices> services_;
+// Where the simulated ad SDKs show their full-screen ads, while the game is attached.
+std::shared_ptr<platform::AdScreenRelay> adScreen_;
 }  // namespace
 
 void registerComponents(engine::Engine& eng) {
@@ -44,6 +48,7 @@ void registerComponents(engine::Engine& eng) {
     r.add<jiluActivetime>();
     r.add<Splash>();
     r.add<PauseADLoadingShow>();
+    r.add<NativeAdArea>();
     ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);
@@ -65,6 +70,12 @@ void attach(engine::Engine& eng, platform::Services& services) {
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
     services_->promotion.provide(std::make_unique<PushPromotion>());
+    if (services.adScreen) {
+        auto screen = std::make_shared<SimulatedAdPanel::Screen>();
+        SimulatedAdPanel::Create(eng, screen);
+        adScreen_ = services.adScreen;
+        adScreen_->setPresenter(std::move(screen));
+    }
     ContentServices::Install();
 }
 
@@ -75,13 +86,18 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
-    StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
+    StaticResets::Add("ads", [] {
+        PauseADLoadingShow::ResetStatics();
+        NativeAdArea::IsNativeAdShowing = false;
+    });
     registerMiniGameResets();
     StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
     StaticResets::ResetAll();
 }
 
 void detach() {
+    if (adScreen_) adScreen_->setPresenter(nullptr);
+    adScreen_.reset();
     GameServices::Set(nullptr);
     services_.reset();
     PlatformContext::Set(nullptr);
