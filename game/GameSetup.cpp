@@ -29,6 +29,8 @@
 #include "game/promo/PushPromotion.h"
 #include "game/promo/RegisterPromoComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
@@ -55,6 +57,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerDictionaryComponents(r);
     registerMiniGameComponents(r);
     registerPromoComponents(r);
 }
@@ -76,6 +79,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
         adScreen_ = services.adScreen;
         adScreen_->setPresenter(std::move(screen));
     }
+    services_->dictionary.provide(std::make_unique<Dictionary>());
     ContentServices::Install();
 }
 
@@ -90,6 +94,7 @@ void resetStatics() {
         PauseADLoadingShow::ResetStatics();
         NativeAdArea::IsNativeAdShowing = false;
     });
+    registerDictionaryResets();
     registerMiniGameResets();
     StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
     StaticResets::ResetAll();
