@@ -28,6 +28,9 @@
 #include "game/meta/shop/Shop.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
+#include "game/promo/PushManager.h"
+#include "game/promo/PushPromotion.h"
+#include "game/promo/RegisterPromoComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
@@ -60,6 +63,7 @@ void registerComponents(engine::Engine& eng) {
     registerDictionaryComponents(r);
     registerMiniGameComponents(r);
     registerMetaComponents(r);
+    registerPromoComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -74,6 +78,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->miniGames.provide(std::make_unique<MiniGames>());
     services_->shop.provide(std::make_unique<Shop>(services.store.get()));
     services_->rating.provide(std::make_unique<Rating>());
+    services_->promotion.provide(std::make_unique<PushPromotion>());
     if (services.adScreen) {
         auto screen = std::make_shared<SimulatedAdPanel::Screen>();
         SimulatedAdPanel::Create(eng, screen);
@@ -98,6 +103,7 @@ void resetStatics() {
     registerDictionaryResets();
     registerMiniGameResets();
     registerMetaResets();
+    StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
     StaticResets::ResetAll();
 }
 

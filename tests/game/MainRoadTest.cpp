@@ -44,6 +44,7 @@
 #include "tests/game/NotBuiltYet.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -128,18 +129,8 @@ protected:
 
     // Frames until `done`, for at most `seconds` of frame time.
     bool runUntil(const std::function<bool()>& done, double seconds) {
-        const auto guard = std::chrono::steady_clock::now() + 60s;
-        for (double t = 0; t < seconds && std::chrono::steady_clock::now() < guard;) {
-            if (done()) return true;
-            if (busy()) {
-                app->step(1, 0);
-                std::this_thread::sleep_for(1ms);
-                continue;
-            }
-            app->step();
-            t += 1.0 / 60;
-        }
-        return done();
+        return testing_support::framesUntilDone(
+            done, [&] { return busy(); }, [&](double dt) { app->step(1, dt); }, seconds);
     }
 
     void tap(engine::GameObject* target) {

@@ -27,7 +27,6 @@ inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
          {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",
           "Rewards.OpenLuckyWheel"}},
         {"save-server sync", {"SaveSync.SynchronizeData"}},
-        {"promotion tiles", {"Promotion.PushItems", "Promotion.PullItems"}},
         {"daily-challenge invitation", {"Daily.OpenInvitation"}},
     };
     return list;

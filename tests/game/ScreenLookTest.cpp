@@ -36,11 +36,14 @@
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
+#include "game/promo/PushManager.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "tests/game/HomeFixture.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
+#include "tests/support/WaitForWork.h"
 
 namespace home_testing {
 namespace {
@@ -272,6 +275,32 @@ TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
         expectTextsInTheirBoxes();
     }
     ShareClass::languageNow(0);
+// The level-complete panel with the sibling apps' strip under it, from the packs the game ships.
+TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
+    player(1, 0);
+    open("Game2");
+    // Offline: the packaged configuration and packs.
+    app->engine().settings().set("server.contentHost", "http://127.0.0.1:1");
+    app->engine().Instantiate("templates/common/PushManager", nullptr, true);
+    auto* manager = PushUtil::PushManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(testing_support::framesUntilWorkDone(
+        app->engine(), [&] { return manager->IsLoadOver(); }, [&] { app->step(1, 0); }));
+    player(1, 0);
+    ShareClass::guan = 0;
+    open("Game2");
+    for (const char* word : {"TEA", "EAT", "ATE"}) {
+        swipeWord(word);
+        app->runFor(0.6, 0.3);
+    }
+    ASSERT_TRUE(
+        app->runUntil([] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 6));
+    app->runFor(7, 1.0);
+    app->step();
+    ASSERT_EQ(manager->ShowedCount(), 4);
+    engine::Bitmap frame = shot("1-0-finish-promotion");
+    expectButtonsInside(frame);
+    expectTextsInTheirBoxes();
 }
 
 TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {

@@ -4,6 +4,7 @@
 
 #include "ConfigRoute.h"
 #include "GiftCodeRoute.h"
+#include "PushRoute.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     // One request per connection: an idle kept-alive client would hold up stopping the server.
@@ -13,6 +14,7 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     });
     addConfigRoutes(server_, *this);
     addGiftCodeRoutes(server_, *this);
+    addPushRoutes(server_, *this);
 }
 
 int DevServer::bind() {

@@ -12,6 +12,7 @@ struct DevServerOptions {
     int port = 0;  // 0: any free port
     std::filesystem::path configFile;
     std::filesystem::path giftCodesFile;
+    std::filesystem::path pushDir;  // holds Config/PushConfig.json and PushAsset/
     std::chrono::milliseconds slowDelay{10000};
 };
 
