@@ -25,8 +25,14 @@
 #include "game/core/util/jiluActivetime.h"
 #include "game/daily/DailyChallenge.h"
 #include "game/daily/RegisterDailyComponents.h"
+#include "game/meta/RegisterMetaComponents.h"
+#include "game/meta/rating/Rating.h"
+#include "game/meta/shop/Shop.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
+#include "game/promo/PushManager.h"
+#include "game/promo/PushPromotion.h"
+#include "game/promo/RegisterPromoComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
@@ -59,6 +65,8 @@ void registerComponents(engine::Engine& eng) {
     registerDictionaryComponents(r);
     registerMiniGameComponents(r);
     registerDailyComponents(r);
+    registerMetaComponents(r);
+    registerPromoComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -72,6 +80,9 @@ void attach(engine::Engine& eng, platform::Services& services) {
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
     services_->daily.provide(std::make_unique<DailyChallenge>());
+    services_->shop.provide(std::make_unique<Shop>(services.store.get()));
+    services_->rating.provide(std::make_unique<Rating>());
+    services_->promotion.provide(std::make_unique<PushPromotion>());
     if (services.adScreen) {
         auto screen = std::make_shared<SimulatedAdPanel::Screen>();
         SimulatedAdPanel::Create(eng, screen);
@@ -96,6 +107,8 @@ void resetStatics() {
     registerDictionaryResets();
     registerMiniGameResets();
     registerDailyResets();
+    registerMetaResets();
+    StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
     StaticResets::ResetAll();
 }
 
