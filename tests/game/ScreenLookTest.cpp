@@ -222,53 +222,6 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
     }
 }
 
-// The calendar with solved days and an earned chest, the daily board and its finish panel, in
-// both skins.
-TEST_F(ScreenLookTest, TheDailyScreensRead) {
-    engine::Clock::set(DateTime{2025, 3, 20, 10}.ToTimePoint());
-    quelt::model::LevelManager::SetLatestLevel(22);
-    PrefKeys::Orvanta_IsDailyOpenDialogHasShow.SetInt(1);
-    PrefKeys::hasConvertCalendarKey.SetInt(1);
-    const std::string calendar =
-        R"({"Years":[{"yearNum":2025,"Months":[{"MonthNum":3,"Days":[{"Day":3,"xing":1},{"Day":7,"xing":1},)"
-        R"({"Day":10,"xing":1}],"Getxing":[0]}]}],"NewestDate":"03/20/2025"})";
-    for (int skin : {0, 1}) {
-        const std::string tag = "1-" + std::to_string(skin);
-        for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
-            if (skin == 1 && std::string_view(language) != "English") continue;
-            SCOPED_TRACE(tag + " calendar in " + language);
-            ShareClass::languageNow(languageIndex(language));
-            std::ofstream(DailySave::FilePath(ShareClass::Getlanguage()), std::ios::binary) << calendar;
-            player(1, skin);
-            open(skin ? "DailySence_New" : "DailySence");
-            app->runFor(2, 0.5);  // the bubble opens on the earned chest
-            engine::Bitmap frame = shot(tag + "-daily-calendar-" + language);
-            expectButtonsInside(frame);
-            expectTextsInTheirBoxes();
-        }
-        ShareClass::languageNow(0);
-        player(1, skin);
-        open(skin ? "DailyGame_New" : "DailyGame");
-        swipeWord(board().LevelWord().front());
-        app->runFor(1.5, 0.75);
-        app->step();
-        engine::Bitmap boardFrame = shot(tag + "-daily-board");
-        expectButtonsInside(boardFrame);
-        expectFoundLettersReadable(boardFrame);
-        for (const auto& word : std::vector<std::string>(board().LevelWord()))
-            if (!std::count(board().WordFinish().begin(), board().WordFinish().end(), word)) {
-                swipeWord(word);
-                app->runFor(0.5, 0.25);
-            }
-        ASSERT_TRUE(app->runUntil([] { return DailyFinishPanel::instance.get() != nullptr; }, 8, 0.25));
-        app->runFor(7, 0.1);
-        engine::Bitmap finish = shot(tag + "-daily-finish");
-        expectButtonsInside(finish);
-        expectTextsInTheirBoxes();
-    }
-    engine::Clock::reset();
-}
-
 TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
     NewCelue celue;
     minigame_testing::MiniGamePlayer(*app).useBuiltInConfiguration(celue);
@@ -325,138 +278,186 @@ TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
         expectTextsInTheirBoxes();
     }
     ShareClass::languageNow(0);
-    // The level-complete panel with the sibling apps' strip under it, from the packs the game ships.
-    TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
-        player(1, 0);
-        open("Game2");
-        // Offline: the packaged configuration and packs.
-        app->engine().settings().set("server.contentHost", "http://127.0.0.1:1");
-        app->engine().Instantiate("templates/common/PushManager", nullptr, true);
-        auto* manager = PushUtil::PushManager::Instance();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(testing_support::framesUntilWorkDone(
-            app->engine(), [&] { return manager->IsLoadOver(); }, [&] { app->step(1, 0); }));
-        player(1, 0);
-        ShareClass::guan = 0;
-        open("Game2");
-        for (const char* word : {"TEA", "EAT", "ATE"}) {
-            swipeWord(word);
-            app->runFor(0.6, 0.3);
-        }
-        ASSERT_TRUE(
-            app->runUntil([] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 6));
-        app->runFor(7, 1.0);
-        app->step();
-        ASSERT_EQ(manager->ShowedCount(), 4);
-        engine::Bitmap frame = shot("1-0-finish-promotion");
-        expectButtonsInside(frame);
-        expectTextsInTheirBoxes();
-    }
+}
 
-    TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
-        ShareClass::languageNow(0);
-        player(1, 0);
-        GameServices::current().dictionary.provide(std::make_unique<Dictionary>());
-        auto provider = quelt::model::LevelManager::GetWordMeaningProvider();
-        app->engine().tasks().start({}, provider->PreLoad());
-        ASSERT_TRUE(app->runUntil([&] { return app->finishLoads() && provider->IsLoaded(); }, 30, 0));
-        ShareClass::guan = 0;
-        open("Game2");
-        auto settle = [&] {
-            app->runFor(1.2, 0.6);
+// The level-complete panel with the sibling apps' strip under it, from the packs the game ships.
+TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
+    player(1, 0);
+    open("Game2");
+    // Offline: the packaged configuration and packs.
+    app->engine().settings().set("server.contentHost", "http://127.0.0.1:1");
+    app->engine().Instantiate("templates/common/PushManager", nullptr, true);
+    auto* manager = PushUtil::PushManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(testing_support::framesUntilWorkDone(
+        app->engine(), [&] { return manager->IsLoadOver(); }, [&] { app->step(1, 0); }));
+    player(1, 0);
+    ShareClass::guan = 0;
+    open("Game2");
+    for (const char* word : {"TEA", "EAT", "ATE"}) {
+        swipeWord(word);
+        app->runFor(0.6, 0.3);
+    }
+    ASSERT_TRUE(
+        app->runUntil([] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 6));
+    app->runFor(7, 1.0);
+    app->step();
+    ASSERT_EQ(manager->ShowedCount(), 4);
+    engine::Bitmap frame = shot("1-0-finish-promotion");
+    expectButtonsInside(frame);
+    expectTextsInTheirBoxes();
+}
+
+TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
+    ShareClass::languageNow(0);
+    player(1, 0);
+    GameServices::current().dictionary.provide(std::make_unique<Dictionary>());
+    auto provider = quelt::model::LevelManager::GetWordMeaningProvider();
+    app->engine().tasks().start({}, provider->PreLoad());
+    ASSERT_TRUE(app->runUntil([&] { return app->finishLoads() && provider->IsLoaded(); }, 30, 0));
+    ShareClass::guan = 0;
+    open("Game2");
+    auto settle = [&] {
+        app->runFor(1.2, 0.6);
+        ASSERT_TRUE(app->finishLoads());
+        app->step();
+    };
+    auto closeTop = [&] {
+        if (auto* top = tanchuang::nowPopup()) top->tyback();
+        app->runFor(1.2, 0.6);
+    };
+    GameServices::current().dictionary->OpenMeaning("TEA", std::vector<int>{1});
+    settle();
+    expectButtonsInside(shot("dictionary-offer"));
+    expectTextsInTheirBoxes();
+    closeTop();
+    DictionaryPanl::Open("TEA", {1});
+    settle();
+    expectButtonsInside(shot("dictionary-meaning"));
+    expectTextsInTheirBoxes();
+    closeTop();
+    provider->AddWord("TEA");
+    GameServices::current().dictionary->OpenLevelDictionary();
+    settle();
+    app->runFor(1.2, 0.6);
+    expectButtonsInside(shot("dictionary-pages"));
+    expectTextsInTheirBoxes();
+    open("Vocabulary");
+    expectButtonsInside(shot("vocabulary"));
+    expectTextsInTheirBoxes();
+}
+
+// The shop, offer, rating, quit, update and gift-code panels over the board of each look.
+TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
+    struct Look {
+        int mode, skin;
+        const char* board;
+    };
+    const Look looks[] = {{1, 0, "Game2"}, {1, 1, "Game2_New"}, {0, 0, "Game"}};
+    // The built-in configuration fills the rating and update texts.
+    NewCelue facade;
+    facade.config = Server::Data::ConfigClass::Parse(
+                        engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""))
+                        .value();
+    const std::pair<const char*, PanelOpen> panels[] = {
+        {"shop", PanelOpen::shangc},
+        {"sale", PanelOpen::Spesale},
+        {"rate", PanelOpen::Rate},
+        {"quit", PanelOpen::quit},
+        {"update", PanelOpen::gengxPanl},
+        {"giftcode", PanelOpen::GiftCodePanel},
+        {"network", PanelOpen::NetworkDisconnect},
+        {"gift", PanelOpen::GiftCoinPanel},
+    };
+    for (const Look& look : looks) {
+        // The home with the offer icon counting down.
+        if (look.mode == 1) {
+            SCOPED_TRACE("home with the offer");
+            player(look.mode, look.skin);
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            open(look.skin ? "Start2_New" : "Start2");
+            engine::Bitmap home =
+                shot(std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-home-offer");
+            expectButtonsInside(home);
+            expectTextsInTheirBoxes();
+            EXPECT_TRUE(app->find("Canvas/SpecialIcon/Icon")->activeInHierarchy());
+        }
+        for (auto [name, which] : panels) {
+            const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" + name;
+            SCOPED_TRACE(tag);
+            player(look.mode, look.skin);
+            ShareClass::guan = 0;
+            open(look.board);
+            // The shop with today's offer running: its tallest form.
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            PrefKeys::hsales.SetInt(0);
+            chelue::buyid = 12;
+            chelue::nowM = 4.99f;
+            chelue::oldM = 10.99f;
+            chelue::Extr = "120";
+            chelue::speCoinNum = chelue::OfferCoins(chelue::buyid);
+            GiftCoinPanel::giftcoin = 500;
+            ASSERT_NE(SkinnedLoads::Open(which), nullptr);
+            app->step();
+            if (auto* code = dynamic_cast<GiftCodePanel*>(tanchuang::nowPopup())) code->showCodeWrong(0);
+            app->runFor(1.2, 0.3);
             ASSERT_TRUE(app->finishLoads());
             app->step();
-        };
-        auto closeTop = [&] {
-            if (auto* top = tanchuang::nowPopup()) top->tyback();
-            app->runFor(1.2, 0.6);
-        };
-        GameServices::current().dictionary->OpenMeaning("TEA", std::vector<int>{1});
-        settle();
-        expectButtonsInside(shot("dictionary-offer"));
-        expectTextsInTheirBoxes();
-        closeTop();
-        DictionaryPanl::Open("TEA", {1});
-        settle();
-        expectButtonsInside(shot("dictionary-meaning"));
-        expectTextsInTheirBoxes();
-        closeTop();
-        provider->AddWord("TEA");
-        GameServices::current().dictionary->OpenLevelDictionary();
-        settle();
-        app->runFor(1.2, 0.6);
-        expectButtonsInside(shot("dictionary-pages"));
-        expectTextsInTheirBoxes();
-        open("Vocabulary");
-        expectButtonsInside(shot("vocabulary"));
-        expectTextsInTheirBoxes();
-        // The shop, offer, rating, quit, update and gift-code panels over the board of each look.
-        TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
-            struct Look {
-                int mode, skin;
-                const char* board;
-            };
-            const Look looks[] = {{1, 0, "Game2"}, {1, 1, "Game2_New"}, {0, 0, "Game"}};
-            // The built-in configuration fills the rating and update texts.
-            NewCelue facade;
-            facade.config =
-                Server::Data::ConfigClass::Parse(
-                    engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""))
-                    .value();
-            const std::pair<const char*, PanelOpen> panels[] = {
-                {"shop", PanelOpen::shangc},
-                {"sale", PanelOpen::Spesale},
-                {"rate", PanelOpen::Rate},
-                {"quit", PanelOpen::quit},
-                {"update", PanelOpen::gengxPanl},
-                {"giftcode", PanelOpen::GiftCodePanel},
-                {"network", PanelOpen::NetworkDisconnect},
-                {"gift", PanelOpen::GiftCoinPanel},
-            };
-            for (const Look& look : looks) {
-                // The home with the offer icon counting down.
-                if (look.mode == 1) {
-                    SCOPED_TRACE("home with the offer");
-                    player(look.mode, look.skin);
-                    PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
-                    PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
-                    open(look.skin ? "Start2_New" : "Start2");
-                    engine::Bitmap home =
-                        shot(std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-home-offer");
-                    expectButtonsInside(home);
-                    expectTextsInTheirBoxes();
-                    EXPECT_TRUE(app->find("Canvas/SpecialIcon/Icon")->activeInHierarchy());
-                }
-                for (auto [name, which] : panels) {
-                    const std::string tag =
-                        std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" + name;
-                    SCOPED_TRACE(tag);
-                    player(look.mode, look.skin);
-                    ShareClass::guan = 0;
-                    open(look.board);
-                    // The shop with today's offer running: its tallest form.
-                    PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
-                    PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
-                    PrefKeys::hsales.SetInt(0);
-                    chelue::buyid = 12;
-                    chelue::nowM = 4.99f;
-                    chelue::oldM = 10.99f;
-                    chelue::Extr = "120";
-                    chelue::speCoinNum = chelue::OfferCoins(chelue::buyid);
-                    GiftCoinPanel::giftcoin = 500;
-                    ASSERT_NE(SkinnedLoads::Open(which), nullptr);
-                    app->step();
-                    if (auto* code = dynamic_cast<GiftCodePanel*>(tanchuang::nowPopup()))
-                        code->showCodeWrong(0);
-                    app->runFor(1.2, 0.3);
-                    ASSERT_TRUE(app->finishLoads());
-                    app->step();
-                    engine::Bitmap frame = shot(tag);
-                    expectButtonsInside(frame);
-                    expectTextsInTheirBoxes();
-                }
-            }
+            engine::Bitmap frame = shot(tag);
+            expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
         }
+    }
+}
 
-    }  // namespace
+// The calendar with solved days and an earned chest, the daily board and its finish panel, in
+// both skins.
+TEST_F(ScreenLookTest, TheDailyScreensRead) {
+    engine::Clock::set(DateTime{2025, 3, 20, 10}.ToTimePoint());
+    quelt::model::LevelManager::SetLatestLevel(22);
+    PrefKeys::Orvanta_IsDailyOpenDialogHasShow.SetInt(1);
+    PrefKeys::hasConvertCalendarKey.SetInt(1);
+    const std::string calendar =
+        R"({"Years":[{"yearNum":2025,"Months":[{"MonthNum":3,"Days":[{"Day":3,"xing":1},{"Day":7,"xing":1},)"
+        R"({"Day":10,"xing":1}],"Getxing":[0]}]}],"NewestDate":"03/20/2025"})";
+    for (int skin : {0, 1}) {
+        const std::string tag = "1-" + std::to_string(skin);
+        for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
+            if (skin == 1 && std::string_view(language) != "English") continue;
+            SCOPED_TRACE(tag + " calendar in " + language);
+            ShareClass::languageNow(languageIndex(language));
+            std::ofstream(DailySave::FilePath(ShareClass::Getlanguage()), std::ios::binary) << calendar;
+            player(1, skin);
+            open(skin ? "DailySence_New" : "DailySence");
+            app->runFor(2, 0.5);  // the bubble opens on the earned chest
+            engine::Bitmap frame = shot(tag + "-daily-calendar-" + language);
+            expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+        }
+        ShareClass::languageNow(0);
+        player(1, skin);
+        open(skin ? "DailyGame_New" : "DailyGame");
+        swipeWord(board().LevelWord().front());
+        app->runFor(1.5, 0.75);
+        app->step();
+        engine::Bitmap boardFrame = shot(tag + "-daily-board");
+        expectButtonsInside(boardFrame);
+        expectFoundLettersReadable(boardFrame);
+        for (const auto& word : std::vector<std::string>(board().LevelWord()))
+            if (!std::count(board().WordFinish().begin(), board().WordFinish().end(), word)) {
+                swipeWord(word);
+                app->runFor(0.5, 0.25);
+            }
+        ASSERT_TRUE(app->runUntil([] { return DailyFinishPanel::instance.get() != nullptr; }, 8, 0.25));
+        app->runFor(7, 0.1);
+        engine::Bitmap finish = shot(tag + "-daily-finish");
+        expectButtonsInside(finish);
+        expectTextsInTheirBoxes();
+    }
+    engine::Clock::reset();
+}
+
+}  // namespace
 }  // namespace home_testing
