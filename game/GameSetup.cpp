@@ -25,6 +25,7 @@
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
+#include "game/puzzle/hints/Guides.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void registerComponents(engine::Engine& eng) {
     registerDevComponents(r);
     registerBoardComponents(r);
     registerFinishComponents(r);
+    registerHintComponents(r);
     registerMapComponents(r);
     registerMiniGameComponents(r);
 }
@@ -60,6 +62,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->guides.provide(std::make_unique<Guides>());
     ContentServices::Install();
 }
 
@@ -70,6 +73,7 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
+    registerHintResets();
     StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
     registerMiniGameResets();
     StaticResets::ResetAll();

@@ -16,19 +16,13 @@ struct NotBuiltYet {
 
 inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
     static const std::vector<NotBuiltYet> list = {
-        {"board tutorials and guides, letter-hint booster",
-         {"Guides.BoosterGuide", "Guides.FirstSwipeGuide", "Guides.HintTokenSize", "Guides.LetterHintGuide",
-          "Guides.OpenHintGuide", "Guides.BoosterGuideRunning", "Guides.BoosterGuideBuy",
-          "Guides.RefreshHintLabel"}},
-        {"hint discount, remove-ads and special offers",
-         {"Guides.HintDiscountFactor", "Guides.OpenDiscountBadge", "Guides.OpenHintDiscount",
-          "Shop.OpenRemoveAdsOffer", "Shop.SpecialCheck", "Shop.LowBalance"}},
+        {"remove-ads and special offers",
+         {"Shop.OpenRemoveAdsOffer", "Shop.SpecialCheck", "Shop.LowBalance"}},
         {"coin shop", {"Shop.OpenShop"}},
         {"rating, quit and update panels",
          {"Rating.OpenRate", "Rating.RatePending", "Rating.gxts", "Rating.OpenQuit"}},
         {"pause and settings panels", {"Panels.OpenPause", "Panels.OpenSetting"}},
         {"dictionary of meanings", {"Dictionary.OpenLevelDictionary", "Dictionary.OpenMeaning"}},
-        {"skip-level offer", {"Guides.OpenSkipLevelOffer"}},
         {"seven-day login box and lucky wheel",
          {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",
           "Rewards.OpenLuckyWheel"}},

@@ -15,12 +15,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/NewCelue.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/LevelLanguage.h"
+#include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/SkinnedLoads.h"
+#include "game/core/ui/tanchuang.h"
 #include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/hints/Guides.h"
+#include "game/puzzle/hints/Mulhint.h"
 #include "tests/game/HomeFixture.h"
 
 namespace home_testing {
@@ -103,7 +109,8 @@ protected:
             // Rows of a scrolled list may lie beyond the window: they scroll in.
             if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
             engine::Rect r = screenRect(o);
-            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 && r.y + r.height <= frame.height + 1)
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
+                        r.y + r.height <= frame.height + 1)
                 << "button " << o.name() << " leaves the window";
         });
     }
@@ -116,9 +123,11 @@ protected:
             if (r.width <= 1 || r.height <= 1) return;  // sized by a fitter or a layout
             if (text->bestFit && text->fontSizeUsed() > text->minSize) return;  // fitted
             if (text->horizontalOverflow == engine::Text::Overflow::Wrap)
-                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
             else
-                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
         });
     }
 
@@ -188,6 +197,47 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
             expectButtonsInside(frame);
             expectTextsInTheirBoxes();
         }
+    }
+}
+
+// The letter-hint booster with its guide, the hint-discount popup and the skip offer, on the
+// theme board with the shipped hint tools.
+TEST_F(ScreenLookTest, HintScreensRead) {
+    auto two = board_testing::DefaultLevels();
+    std::vector<board_testing::FixtureLevel> levels(31, two[1]);
+    for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
+    useLevels(levels);
+    quelt::model::LevelManager::SetLatestLevel(30);
+    GameServices::current().guides.provide(std::make_unique<Guides>());
+    NewCelue celue;
+    PrefKeys::Totalcoin.SetInt(800);
+    player(1, 0);
+    ShareClass::guan = 30;
+    open("Game2");
+    ASSERT_TRUE(Mulhint::single);
+    ASSERT_EQ(tanchuang::tcName().value_or(""), "hintyd");
+    engine::Bitmap guide = shot("hint-letter-guide-English");
+    expectButtonsInside(guide);
+    expectTextsInTheirBoxes();
+
+    app->tap(*testing_support::HeadlessApp::screenCenterOf(*Mulhint::single->mulhintTran));
+    app->runFor(0.9, 0.3);
+    app->step();
+    engine::Bitmap booster = shot("hint-letter-booster-English");
+    expectTextsInTheirBoxes();
+    app->runFor(3, 0.5);
+
+    for (auto [panel, name] : {std::pair{PanelOpen::hintDiscount, "hint-discount-popup-English"},
+                               std::pair{PanelOpen::TestSkiplevel, "hint-skip-offer-English"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SkinnedLoads::Open(panel));
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap frame = shot(name);
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
+        tanchuang::nowPopup()->tyback();
+        app->runFor(1.0, 0.5);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/content/MySprite.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
+#include "game/core/ui/widgets/Theme_LeafAnim.h"
 #include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/GameScene.h"
 #include "game/puzzle/board/Generalfunction.h"
@@ -245,7 +246,7 @@ engine::Task keyBtn::glow() {
 
 void Kthemes::fields(engine::Fields& f) {
     KeyParent::fields(f);
-    f("btn", btn)("box2d", box2d)("lizibof", lizibof);
+    f("btn", btn)("box2d", box2d)("lizibof", lizibof)("leafAnim", leafAnim);
 }
 
 void Kthemes::playLizi() {
@@ -280,6 +281,14 @@ void Kthemes::gaibianzt(int type) {
             guixian->addAnchorPoint(rectTransform().localPosition());
         else
             guixian->removeAnchorPoint();
+    }
+    if (leafAnim) {
+        if (type == 1) {
+            leafAnim->gameObject().SetActive(true);
+            leafAnim->Grow();
+        } else if (leafAnim->gameObject().activeSelf()) {
+            leafAnim->Degenerate();
+        }
     }
     respell();
 }
