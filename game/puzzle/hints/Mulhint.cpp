@@ -223,15 +223,18 @@ void Mulhint::mulhintbtn() {
     }
     if (kind == Board::Theme) PrefKeys::mulhintLV.SetInt(ShareClass::guan);
     hintV.clear();
-    std::vector<ValueParent*> shown;
+    std::vector<ValueParent*> shown, flown;
     bool anyEmpty = false;
     for (point p : GetValueSelect(b->vstr, seletkey)) {
         if (size_t(p.y) >= b->valuearr.size() || size_t(p.x) >= b->valuearr[size_t(p.y)].size()) continue;
         ValueParent* cell = b->valuearr[size_t(p.y)][size_t(p.x)];
         hintV.push_back(cell);
+        // A crossing cell comes twice; the flight of its first visit does not make it "shown".
+        if (std::find(flown.begin(), flown.end(), cell) != flown.end()) continue;
         if (cell->Vtype != 0) {
-            shown.push_back(cell);
+            if (std::find(shown.begin(), shown.end(), cell) == shown.end()) shown.push_back(cell);
         } else {
+            flown.push_back(cell);
             anyEmpty = true;
             hintaction(p, mulhintTran.get());
         }

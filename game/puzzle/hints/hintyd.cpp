@@ -49,7 +49,14 @@ void hintyd::Start() {
             freeobj->SetActive(true);
         }
     }
-    if (shou) hand_ = GuideLift::handPulse(*shou);
+    if (shou) {
+        // The hand points at the button the guide explains, whichever it is.
+        if (hint_) {
+            const auto at = hint_->rectTransform().position();
+            shou->rectTransform().setPosition({at.x + 40, at.y - 60});
+        }
+        hand_ = GuideLift::handPulse(*shou);
+    }
 }
 
 void hintyd::tyback() {
