@@ -21,6 +21,7 @@
 #include "game/puzzle/hints/Discount.h"
 #include "game/puzzle/hints/Guides.h"
 #include "game/puzzle/hints/Mulhint.h"
+#include "game/puzzle/hints/TestSkipLevel.h"
 #include "game/puzzle/hints/buyKeyYd.h"
 #include "game/puzzle/hints/hintyd.h"
 #include "game/puzzle/hints/huaciYd.h"
@@ -177,6 +178,33 @@ TEST_F(HintsBoardTest, GuidesPutTheBoardBackExactly) {
     EXPECT_EQ(snapshot(), before);
 }
 
+// The first-swipe guide lifts one key per letter, never one key twice, and its text never
+// names a letter the word does not have.
+TEST_F(HintsBoardTest, FirstSwipeGuideKeysAndText) {
+    quelt::model::LevelBean level;
+    level.rowLength = 5;
+    level.columnLength = 4;
+    level.words = "EYES";
+    level.PuzzleItems = {{0, 0, 0, "EYES"}, {2, 0, 0, "SEE"}, {4, 0, 0, "EYE"}};
+    useLevels({{level, "", ""}});
+    openBoard("Game2", 0);
+    struct Row {
+        const char* word;
+        const char* letters;
+    };
+    for (const Row row : {Row{"EYE", "EYE"}, Row{"SEE", "SEE"}, Row{"EYES", "EYES"}}) {
+        SCOPED_TRACE(row.word);
+        const auto keys = huaciYd::GuideKeys(row.word, board().keylist);
+        std::string spelled;
+        std::set<KeyParent*> distinct(keys.begin(), keys.end());
+        for (KeyParent* key : keys) spelled += key->tvalue();
+        EXPECT_EQ(spelled, row.letters);
+        EXPECT_EQ(distinct.size(), keys.size());
+    }
+    EXPECT_EQ(huaciYd::HelpText("ART"), "Swipe A - R - T to make the word ART.");
+    EXPECT_EQ(huaciYd::HelpText("AT"), "Swipe A - T to make the word AT.");
+}
+
 TEST_F(HintsBoardTest, BoosterGuideIsDueOnce) {
     struct Row {
         int stored;  // -2 absent
@@ -294,6 +322,46 @@ TEST_F(HintsBoardTest, BoosterGuideGivesOneFreeBooster) {
     app->step(2);
     EXPECT_FALSE(tanchuang::ishaveNowPopup());
     EXPECT_EQ(board().buykeyBtn->parent()->name(), "Canvas");
+}
+
+TEST_F(HintsBoardTest, LetterHintPricesStopAtTheLastListedSize) {
+    NewCelue celue;
+    celue.Usertype.LetterHints_Coins4_7 = std::vector<int>{100, 120};
+    for (auto [letters, price] : {std::pair{3, 150}, std::pair{4, 100}, std::pair{5, 120}, std::pair{7, 120}})
+        EXPECT_EQ(celue.GetLetterHintsCoins(letters), price) << letters;
+}
+
+struct PricedSkip : game_testing::RecordingStrategies {
+    int SkipLevelCoin() const override { return 40; }
+};
+
+TEST_F(HintsBoardTest, TheSkipIsBoughtOncePerPopup) {
+    struct Row {
+        int coins;
+        int taps;
+        int coinsAfter, shops;
+        bool skipped;
+    };
+    const Row rows[] = {{40, 1, 0, 0, true}, {100, 3, 60, 0, true}, {39, 1, 39, 1, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.coins);
+        restart();
+        useLevels(LetterHintLevels());
+        GameServices::current().strategies.provide(std::make_unique<PricedSkip>());
+        PrefKeys::Totalcoin.SetInt(row.coins);
+        openBoard("Game2", 5);
+        ASSERT_TRUE(TestSkipLevel::Open());
+        app->step(2);
+        auto* popup = dynamic_cast<TestSkipLevel*>(tanchuang::nowPopup());
+        ASSERT_TRUE(popup);
+        for (int i = 0; i < row.taps; ++i) popup->OnSkipLevelClick();
+        app->runFor(0.5);
+        EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), row.coinsAfter);
+        EXPECT_EQ(shop->shops, row.shops);
+        EXPECT_EQ(board().isSkip, row.skipped);
+        EXPECT_EQ(ShareClass::zhepanl->activeSelf(), true)
+            << "the skip plays, or the popup stays, under the overlay";
+    }
 }
 
 // The shipped composition: the letter hint's first, guided use on the theme board.

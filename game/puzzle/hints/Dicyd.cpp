@@ -45,6 +45,7 @@ void Dicyd::Open() {
 }
 
 void Dicyd::Start() {
+    GuideLift::showText(gameObject(), "Bubble/Text", "DicYdContent");
     dicing = false;
     overlayColour(kOverlay);
     if (ShareClass::zhepanl)

@@ -13,6 +13,7 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/util/DateTime.h"
 #include "game/core/util/TimeConvertTool.h"
+#include "game/puzzle/hints/GuideLift.h"
 #include "game/puzzle/hints/GuideService.h"
 #include "game/puzzle/hints/Mulhint.h"
 
@@ -60,6 +61,7 @@ void Discount::fields(engine::Fields& f) {
 }
 
 void Discount::Start() {
+    GuideLift::showText(gameObject(), "Title", "HintDiscountTitle");
     if (content)
         content->text =
             engine::format(Language::LanguageService::Instance().GetStringByKey("hintDisCountContent", ""),

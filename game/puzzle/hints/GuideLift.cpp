@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/content/LanguageService.h"
 
 void GuideLift::lift(engine::GameObject* object, engine::GameObject& guide, bool first) {
     if (!object) return;
@@ -31,4 +32,9 @@ engine::TweenHandle GuideLift::handPulse(engine::GameObject& hand) {
                                            .Append(engine::tweenScale(rect, 1.05f, 0.5))
                                            .SetLoops(-1)
                                            .SetTarget(&rect, hand.life()));
+}
+
+void GuideLift::showText(engine::GameObject& panel, std::string_view path, std::string_view key) {
+    if (engine::GameObject* label = panel.find(path))
+        Language::LanguageService::Instance().UpdateText(*label, key);
 }

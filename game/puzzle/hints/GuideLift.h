@@ -1,6 +1,7 @@
 #pragma once
 // Board objects a guide lifts above the overlay: each remembers its parent and sibling index, and
 // goes back exactly there (the last lifted first, so the indexes still hold).
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,8 @@ public:
     void restore();
     bool empty() const { return lifted_.empty(); }
 
+    // The text label at `path` under `panel` shows the UI text `key` (the panels' fixed texts).
+    static void showText(engine::GameObject& panel, std::string_view path, std::string_view key);
     // The guides' hand: from 1.05 down to 0.95 and back in a second, without end.
     static engine::TweenHandle handPulse(engine::GameObject& hand);
 

@@ -9,6 +9,7 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/puzzle/board/GameScene.h"
 #include "game/puzzle/finish/scjinbi.h"
+#include "game/puzzle/hints/GuideLift.h"
 
 void TestSkipLevel::fields(engine::Fields& f) {
     tanchuang::fields(f);
@@ -20,6 +21,8 @@ bool TestSkipLevel::Open() {
 }
 
 void TestSkipLevel::Start() {
+    GuideLift::showText(gameObject(), "Title", "SkipLevelTitle");
+    GuideLift::showText(gameObject(), "Text", "SkipLevelContent");
     const size_t skin = size_t(std::max(ThemeManager::themeIndex, 0));
     const int price = GameServices::current().strategies->SkipLevelCoin();
     if (!textCoin.empty()) {

@@ -20,6 +20,7 @@ bool hintyd::yd(int t) {
 }
 
 void hintyd::Start() {
+    GuideLift::showText(gameObject(), "Hint/Text", "HintYdContent");
     if (valueKeyarry::single) lift_.lift(valueKeyarry::single->valuePanl.get(), gameObject(), type == 1);
     Mulhint* mulhint = Mulhint::single.get();
     if (type == 1) {
