@@ -394,4 +394,29 @@ TEST_F(LetterHintEndToEnd, FirstUseIsFreeAndRevealsTheLetter) {
     EXPECT_TRUE(GameServices::current().NullCalls().count("Guides.LetterHintGuide") == 0);
 }
 
+// A new player's first wrong word opens the hint guide instead of the notice; its hint is free,
+// and the next wrong word gets its notice again.
+TEST_F(LetterHintEndToEnd, TheHintGuideRunsOnceAndTheNoticesComeBack) {
+    quelt::model::LevelManager::SetLatestLevel(3);
+    app->engine().prefs().SetInt("huaciyd", 1);
+    PrefKeys::Totalcoin.SetInt(500);
+    NewCelue celue;
+    openBoard("Game2", 3);
+    swipeWord("CA");
+    app->step(2);
+    EXPECT_EQ(tanchuang::tcName().value_or(""), "hintyd");
+    EXPECT_EQ(noticeShown(), "");
+    engine::GameObject& hintButton = *Mulhint::single->hintTran;
+    EXPECT_NE(hintButton.parent()->name(), "Canvas") << "lifted above the overlay";
+    app->tap(*testing_support::HeadlessApp::screenCenterOf(hintButton));
+    app->runFor(1.0);
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), 500) << "the guided hint is free";
+    EXPECT_FALSE(tanchuang::ishaveNowPopup());
+    EXPECT_EQ(hintButton.parent()->name(), "Canvas");
+    swipeWord("CA");
+    app->step(2);
+    EXPECT_EQ(noticeShown(), "Wrong Word Length!");
+    EXPECT_FALSE(tanchuang::ishaveNowPopup());
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/GameScene.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/board/Theme_change.h"
 #include "game/puzzle/board/lines.h"
 #include "game/puzzle/board/tishi.h"
 #include "game/puzzle/board/xsTextP.h"
@@ -283,7 +284,9 @@ void Kthemes::gaibianzt(int type) {
             guixian->removeAnchorPoint();
     }
     if (leafAnim) {
-        if (type == 1) {
+        // Only the second theme look grows leaves on its keys.
+        const bool leafLook = Theme_change::single && Theme_change::single->type == 2;
+        if (type == 1 && leafLook) {
             leafAnim->gameObject().SetActive(true);
             leafAnim->Grow();
         } else if (leafAnim->gameObject().activeSelf()) {
