@@ -7,7 +7,9 @@
 #include "game/GameServices.h"
 #include "game/ads/ABStrategies.h"
 #include "game/ads/AD.h"
+#include "game/ads/NativeAdArea.h"
 #include "game/ads/PauseADLoadingShow.h"
+#include "game/ads/SimulatedAdPanel.h"
 #include "game/analytics/AnalyticeManager.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
@@ -24,6 +26,8 @@
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/hints/Guides.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
@@ -32,6 +36,8 @@ namespace game {
 namespace {
 // The subsystems' services of the attached game.
 std::unique_ptr<GameServices> services_;
+// Where the simulated ad SDKs show their full-screen ads, while the game is attached.
+std::shared_ptr<platform::AdScreenRelay> adScreen_;
 }  // namespace
 
 void registerComponents(engine::Engine& eng) {
@@ -42,6 +48,7 @@ void registerComponents(engine::Engine& eng) {
     r.add<jiluActivetime>();
     r.add<Splash>();
     r.add<PauseADLoadingShow>();
+    r.add<NativeAdArea>();
     ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);
@@ -49,6 +56,7 @@ void registerComponents(engine::Engine& eng) {
     registerFinishComponents(r);
     registerHintComponents(r);
     registerMapComponents(r);
+    registerDictionaryComponents(r);
     registerMiniGameComponents(r);
 }
 
@@ -63,6 +71,13 @@ void attach(engine::Engine& eng, platform::Services& services) {
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
     services_->guides.provide(std::make_unique<Guides>());
+    if (services.adScreen) {
+        auto screen = std::make_shared<SimulatedAdPanel::Screen>();
+        SimulatedAdPanel::Create(eng, screen);
+        adScreen_ = services.adScreen;
+        adScreen_->setPresenter(std::move(screen));
+    }
+    services_->dictionary.provide(std::make_unique<Dictionary>());
     ContentServices::Install();
 }
 
@@ -74,12 +89,18 @@ void resetStatics() {
     registerBoardResets();
     registerFinishResets();
     registerHintResets();
-    StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
+    StaticResets::Add("ads", [] {
+        PauseADLoadingShow::ResetStatics();
+        NativeAdArea::IsNativeAdShowing = false;
+    });
+    registerDictionaryResets();
     registerMiniGameResets();
     StaticResets::ResetAll();
 }
 
 void detach() {
+    if (adScreen_) adScreen_->setPresenter(nullptr);
+    adScreen_.reset();
     GameServices::Set(nullptr);
     services_.reset();
     PlatformContext::Set(nullptr);

@@ -22,7 +22,6 @@ inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
         {"rating, quit and update panels",
          {"Rating.OpenRate", "Rating.RatePending", "Rating.gxts", "Rating.OpenQuit"}},
         {"pause and settings panels", {"Panels.OpenPause", "Panels.OpenSetting"}},
-        {"dictionary of meanings", {"Dictionary.OpenLevelDictionary", "Dictionary.OpenMeaning"}},
         {"seven-day login box and lucky wheel",
          {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",
           "Rewards.OpenLuckyWheel"}},

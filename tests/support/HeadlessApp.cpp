@@ -74,8 +74,7 @@ bool HeadlessApp::finishLoads(double wallSeconds) {
 
 bool HeadlessApp::waitForAdStartUp(double wallSeconds) {
     return testing_support::framesUntilWorkDone(
-        *engine_, [] { return !AD::Current() || AD::Current()->afterInitRan; }, [&] { step(); },
-        wallSeconds);
+        *engine_, [] { return !AD::Current() || AD::Current()->afterInitRan; }, [&] { step(); }, wallSeconds);
 }
 
 void HeadlessApp::press(engine::Vec2 at, int finger) {
