@@ -246,6 +246,7 @@ TEST_F(ScreenLookTest, HintScreensRead) {
         tanchuang::nowPopup()->tyback();
         app->runFor(1.0, 0.5);
     }
+}
 
 TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
     ShareClass::languageNow(0);
