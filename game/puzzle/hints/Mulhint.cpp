@@ -177,11 +177,18 @@ void Mulhint::init(bool flag) {
         if (mulhintTran) mulhintTran->SetActive(false);
         return;
     }
+    const auto letter = SelectLetterSecond(wheel, b->vstr, Random());
+    if (!letter) {
+        // No wheel letter is in the grid: the letter hint would reveal nothing.
+        engine::Log::warning(kTag, "no wheel letter of level " + std::to_string(index) + " is in its grid");
+        if (mulhintTran) mulhintTran->SetActive(false);
+        return;
+    }
     coinnum = NewCelue::single->GetLetterHintsCoins(L);
     replaceText(1);
     if (mulhintTran) mulhintTran->SetActive(true);
     btncanUse = DailyBtnCanUse = true;
-    seletkey = SelectLetterSecond(wheel, b->vstr, Random()).value_or(std::string());
+    seletkey = *letter;
     if (mulText) mulText->text = seletkey;
     isyd = false;
     if (prefs.HasKey(PrefKeys::mulhintLV.name)) {
