@@ -16,17 +16,11 @@ struct NotBuiltYet {
 
 inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
     static const std::vector<NotBuiltYet> list = {
-        {"remove-ads and special offers",
-         {"Shop.OpenRemoveAdsOffer", "Shop.SpecialCheck", "Shop.LowBalance"}},
-        {"coin shop", {"Shop.OpenShop"}},
-        {"rating, quit and update panels",
-         {"Rating.OpenRate", "Rating.RatePending", "Rating.gxts", "Rating.OpenQuit"}},
         {"pause and settings panels", {"Panels.OpenPause", "Panels.OpenSetting"}},
         {"seven-day login box and lucky wheel",
          {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",
           "Rewards.OpenLuckyWheel"}},
         {"save-server sync", {"SaveSync.SynchronizeData"}},
-        {"promotion tiles", {"Promotion.PushItems", "Promotion.PullItems"}},
         {"daily-challenge invitation", {"Daily.OpenInvitation"}},
     };
     return list;
