@@ -260,6 +260,7 @@ TEST_F(ScreenLookTest, HintScreensRead) {
         tanchuang::nowPopup()->tyback();
         app->runFor(1.0, 0.5);
     }
+}
 
 TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
     NewCelue celue;
@@ -317,6 +318,8 @@ TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
         expectTextsInTheirBoxes();
     }
     ShareClass::languageNow(0);
+}
+
 // The level-complete panel with the sibling apps' strip under it, from the packs the game ships.
 TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
     player(1, 0);
@@ -382,6 +385,8 @@ TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
     open("Vocabulary");
     expectButtonsInside(shot("vocabulary"));
     expectTextsInTheirBoxes();
+}
+
 // The shop, offer, rating, quit, update and gift-code panels over the board of each look.
 TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
     struct Look {
