@@ -37,6 +37,7 @@
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
+#include "game/puzzle/hints/Guides.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
 namespace game {
@@ -61,6 +62,7 @@ void registerComponents(engine::Engine& eng) {
     registerDevComponents(r);
     registerBoardComponents(r);
     registerFinishComponents(r);
+    registerHintComponents(r);
     registerMapComponents(r);
     registerDictionaryComponents(r);
     registerMiniGameComponents(r);
@@ -80,6 +82,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
     services_->daily.provide(std::make_unique<DailyChallenge>());
+    services_->guides.provide(std::make_unique<Guides>());
     services_->shop.provide(std::make_unique<Shop>(services.store.get()));
     services_->rating.provide(std::make_unique<Rating>());
     services_->promotion.provide(std::make_unique<PushPromotion>());
@@ -100,6 +103,7 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
+    registerHintResets();
     StaticResets::Add("ads", [] {
         PauseADLoadingShow::ResetStatics();
         NativeAdArea::IsNativeAdShowing = false;

@@ -171,8 +171,12 @@ TEST_F(BoardFeedbackTest, AFoundWordAndABonusWordPopUpTheirImages) {
     swipeWord("TEA");
     app->runFor(2.0);
     EXPECT_EQ(guli::single->shown().size(), 1u);
+    const size_t before = app->find("Praise")->childCount();
     swipeWord("ETA");
-    app->step();
+    // Once the letters have flown to the bonus button: 3 letters x 0.1 + 0.3 seconds.
+    app->runFor(0.5);
+    EXPECT_EQ(app->find("Praise")->childCount(), before) << "not before the letters arrive";
+    app->runFor(0.2);
     EXPECT_GE(app->find("Praise")->childCount(), 2u);
 }
 

@@ -24,6 +24,8 @@
 #include "game/puzzle/board/themebtn.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/map/ThemesQiehuan.h"
+#include "game/puzzle/hints/Dicyd.h"
+#include "game/puzzle/hints/Guides.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -290,9 +292,12 @@ TEST_F(BoardScreensTest, ATappedCellOffersTheMeaningOfItsWord) {
         {"hintyd", 0, false, {}},
         {nullptr, 1, false, {}},
     };
+    // The shipped hint tools answer which word the tutorial lifted.
+    GameServices::current().guides.provide(std::make_unique<Guides>());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.panel ? row.panel : "-");
         dictionary->meanings.clear();
+        Dicyd::word = board().vstr[0];
         ShareClass::languenow = row.language;
         if (row.panel) {
             tanchuang& p = *board().epanl;

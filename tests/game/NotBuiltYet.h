@@ -16,13 +16,7 @@ struct NotBuiltYet {
 
 inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
     static const std::vector<NotBuiltYet> list = {
-        {"board tutorials and guides, letter-hint booster",
-         {"Guides.BoosterGuide", "Guides.FirstSwipeGuide", "Guides.HintTokenSize", "Guides.LetterHintGuide",
-          "Guides.OpenHintGuide", "Guides.BoosterGuideRunning", "Guides.BoosterGuideBuy",
-          "Guides.RefreshHintLabel"}},
-        {"hint discount", {"Guides.HintDiscountFactor", "Guides.OpenDiscountBadge", "Guides.OpenHintDiscount"}},
         {"pause and settings panels", {"Panels.OpenPause", "Panels.OpenSetting"}},
-        {"skip-level offer", {"Guides.OpenSkipLevelOffer"}},
         {"seven-day login box and lucky wheel",
          {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",
           "Rewards.OpenLuckyWheel"}},

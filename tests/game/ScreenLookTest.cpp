@@ -43,6 +43,8 @@
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
+#include "game/puzzle/hints/Guides.h"
+#include "game/puzzle/hints/Mulhint.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "tests/game/HomeFixture.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
@@ -219,6 +221,47 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
             expectButtonsInside(frame);
             expectTextsInTheirBoxes();
         }
+    }
+}
+
+// The letter-hint booster with its guide, the hint-discount popup and the skip offer, on the
+// theme board with the shipped hint tools.
+TEST_F(ScreenLookTest, HintScreensRead) {
+    auto two = board_testing::DefaultLevels();
+    std::vector<board_testing::FixtureLevel> levels(31, two[1]);
+    for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
+    useLevels(levels);
+    quelt::model::LevelManager::SetLatestLevel(30);
+    GameServices::current().guides.provide(std::make_unique<Guides>());
+    NewCelue celue;
+    PrefKeys::Totalcoin.SetInt(800);
+    player(1, 0);
+    ShareClass::guan = 30;
+    open("Game2");
+    ASSERT_TRUE(Mulhint::single);
+    ASSERT_EQ(tanchuang::tcName().value_or(""), "hintyd");
+    engine::Bitmap guide = shot("hint-letter-guide-English");
+    expectButtonsInside(guide);
+    expectTextsInTheirBoxes();
+
+    app->tap(*testing_support::HeadlessApp::screenCenterOf(*Mulhint::single->mulhintTran));
+    app->runFor(0.9, 0.3);
+    app->step();
+    engine::Bitmap booster = shot("hint-letter-booster-English");
+    expectTextsInTheirBoxes();
+    app->runFor(3, 0.5);
+
+    for (auto [panel, name] : {std::pair{PanelOpen::hintDiscount, "hint-discount-popup-English"},
+                               std::pair{PanelOpen::TestSkiplevel, "hint-skip-offer-English"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SkinnedLoads::Open(panel));
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap frame = shot(name);
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
+        tanchuang::nowPopup()->tyback();
+        app->runFor(1.0, 0.5);
     }
 }
 

@@ -249,6 +249,8 @@ protected:
         app = std::make_unique<testing_support::HeadlessApp>(options);
         ContentServices::Install();
         useLevels(levels);
+        // The first level's swipe guide would dim the board over the line being measured.
+        app->engine().prefs().SetInt("huaciyd", 1);
     }
     engine::Bitmap frame() {
         auto shot = app->engine().renderer().readBack();

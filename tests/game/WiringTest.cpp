@@ -70,6 +70,7 @@ std::vector<Screen> shippedScreens() {
         s.mode = base.ends_with('2') ? 1 : 0;
         if (name == "LetterSwap") s.seenGuides = {std::string(PrefKeys::LetterSwapGuide.name)};
         if (name == "MoleAttack") s.seenGuides = {std::string(PrefKeys::MoleAttackGuide.name)};
+        if (name.starts_with("Game2")) s.seenGuides = {"huaciyd"};
         if (name == "Ligature")
             s.seenGuides = {std::string(PrefKeys::SynonymsGuide.name),
                             std::string(PrefKeys::AntonymGuide.name)};
@@ -79,7 +80,11 @@ std::vector<Screen> shippedScreens() {
     for (auto [folder, mode, prefix] : {std::tuple{"old", 0, ""}, std::tuple{"theme", 1, "theme_"}}) {
         for (auto& entry : fs::directory_iterator(assets / "templates" / folder)) {
             std::string name = entry.path().stem().string().substr(std::string(prefix).size());
+            // Guides whose only touch targets are the board's own keys and cells, which they lift
+            // when a level calls them (their tests play them through).
+            if (name == "huaciYd" || name == "Dicyd") continue;
             Screen s;
+            s.seenGuides = {"huaciyd"};
             s.mode = mode;
             s.skin = name.ends_with("_New") ? 1 : 0;
             s.scene = mode == 0 ? "Game" : s.skin ? "Game2_New" : "Game2";

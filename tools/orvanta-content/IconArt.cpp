@@ -30,6 +30,7 @@ constexpr Icon kIcons[] = {
     {"settings", Source::Line, "settings", 96}, {"play", Source::Line, "player-play", 96},
     {"palette", Source::Line, "palette", 96},   {"close", Source::Line, "x", 96},
     {"check", Source::Line, "check", 96},
+    {"hand-finger", Source::Emoji, "1f446", 128},
 };
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

@@ -232,7 +232,10 @@ int NewCelue::GetLetterHintsCoins(int n) const {
     auto& tests = *GameServices::current().strategies;
     if (tests.IsTestHintUser()) return tests.TestLetterHintPrice();
     if (n == 3) return 150;
-    return valueAt(Usertype.LetterHints_Coins4_7, std::clamp(n, 4, 7) - 4);
+    // A profile with fewer prices than wheel sizes charges its last price, never nothing.
+    const auto& prices = orEmpty(Usertype.LetterHints_Coins4_7);
+    if (prices.empty()) return 0;
+    return prices[size_t(std::min(std::clamp(n, 4, 7) - 4, int(prices.size()) - 1))];
 }
 
 int NewCelue::GetDefinition(int length) const {
@@ -276,10 +279,13 @@ bool NewCelue::fbactive() const {
 }
 
 bool NewCelue::MulActive() const {
+    const std::string& scene = GameContext::engine().scenes().activeSceneName();
+    return MulActive(scene == "Game2" || scene == "Game2_New");
+}
+
+bool NewCelue::MulActive(bool themeBoard) const {
     if (strategies().LetterHints_enable.value_or(0) < PrefKeys::usertype4_0.GetInt() || ShareClass::guan < 30)
         return false;
-    const std::string& scene = GameContext::engine().scenes().activeSceneName();
-    bool themeBoard = scene == "Game2" || scene == "Game2_New";
     return !themeBoard || ShareClass::guan != PrefKeys::mulhintLV.GetInt();
 }
 

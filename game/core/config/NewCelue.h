@@ -71,6 +71,8 @@ public:
     // Switches.
     bool fbactive() const;
     bool MulActive() const;
+    // The same, for a board that knows whether it is the theme board.
+    bool MulActive(bool themeBoard) const;
     bool SkipLevelActive(int n) const;
     const Server::Data::SkiplevelBean& skip() const;
     int skipCoin() const;

@@ -100,7 +100,7 @@ void GameScene::Update() {
     if (input.GetMouseButtonUp(0)) {
         KeyParent::press = false;
         bool overlay = ShareClass::zhepanl && ShareClass::zhepanl->activeSelf();
-        if (!overlay)
+        if (!overlay || GameServices::current().guides->FirstSwipeGuideRunning())
             panduan();
         else if (!keylist.empty())
             keylist.front()->clear();
@@ -125,8 +125,17 @@ void GameScene::DailyPauseBtn() {
     GameServices::current().panels->OpenPause(ThemeManager::GetThemeString("PauseDailyGame"));
 }
 
+// The developer's feed: each press swipes the level's next bonus word (the last one stays).
 void GameScene::OnBnousbtnClick() {
-    if (epanl) epanl->dianji(true);
+    if (!level_ || !xText) return;
+    if (!isLevelChange) {
+        bnousWordList = level_->bonusWords;
+        isLevelChange = true;
+    }
+    if (bnousWordList.empty()) return;
+    xText->Texttest(bnousWordList.front());
+    if (bnousWordList.size() > 1) bnousWordList.erase(bnousWordList.begin());
+    panduan();
 }
 
 int GameScene::containtype(const std::string& word) {
@@ -170,6 +179,12 @@ void GameScene::keybuySet(bool on, bool animate) {
     auto& prefs = engine().prefs();
     bool beforeGuide = prefs.HasKey("buykeyyd4_6") && ShareClass::guan < prefs.GetInt("buykeyyd4_6", 0);
     buykeySet(on || ShareClass::guan <= 15 || beforeGuide);
+}
+
+void GameScene::buykeySet(bool disabled) {
+    boosterDisabled = disabled;
+    if (auto* button = buykeyBtn ? buykeyBtn->GetComponent<engine::Button>() : nullptr)
+        button->interactable = !disabled;
 }
 
 void GameScene::buykeybtn() {
@@ -253,7 +268,7 @@ std::optional<point> GameScene::nextHintCell() const {
 }
 
 void GameScene::revealCell(point cell) {
-    StartCoroutine(reveal(cell));
+    if (!GameServices::current().guides->RevealForHint(cell.x, cell.y)) StartCoroutine(reveal(cell));
 }
 
 engine::Task GameScene::reveal(point cell) {
@@ -301,7 +316,11 @@ void GameScene::check(bool askSkipOffer) {
                 vstrF.push_back(word);
                 zhengque(int(i));
                 valueArrf();
-                if (vstrF.size() >= vstr.size()) solved();
+                auto& guides = *GameServices::current().guides;
+                if (vstrF.size() >= vstr.size())
+                    solved();
+                else if (ShareClass::guan > 8 && guides.DefinitionGuideDue())
+                    guides.DefinitionGuideCells(valuearr[i], vstr[i]);
                 wrong = false;
                 handled = true;
                 lastWord = WordKind::Grid;
@@ -310,7 +329,8 @@ void GameScene::check(bool askSkipOffer) {
                 switch (containtype(word)) {
                     case 1:
                         if (xText) xText->Eword();
-                        if (guli::single) guli::single->bonusguli();
+                        // Once the letters have flown to the bonus button.
+                        StartCoroutine(bonusPraise(double(length) * 0.1 + 0.3));
                         handled = true;
                         wrong = false;
                         lastWord = WordKind::Bonus;
@@ -330,7 +350,9 @@ void GameScene::check(bool askSkipOffer) {
     }
     // The hint guide takes the place of the notice and the shake only when it really opens.
     const bool guided = !handled && guideDue && GameServices::current().guides->OpenHintGuide();
-    if (lastWord == WordKind::WrongLength && !guided) notice(0);  // "Wrong Word Length!"
+    if (lastWord == WordKind::WrongLength && !guided &&
+        !GameServices::current().guides->FirstSwipeGuideRunning())
+        notice(0);  // "Wrong Word Length!"
     if (wrong) {
         ++wrongWords;
         ++HintshakeP::cuowunum;
@@ -344,6 +366,11 @@ void GameScene::check(bool askSkipOffer) {
     } else {
         xText->cuowu();
     }
+}
+
+engine::Task GameScene::bonusPraise(double delay) {
+    co_await engine::WaitSeconds{delay};
+    if (guli::single) guli::single->bonusguli();
 }
 
 void GameScene::solved() {
@@ -419,6 +446,7 @@ engine::Task GameScene::fill(int n, bool isHint) {
     }
     if (!isSkip && guli::single) guli::single->guliAction();
     co_await engine::WaitSeconds{1.3};
+    GameServices::current().guides->OpenDefinitionGuide();
     co_await engine::WaitSeconds{0.2};
     --fills_;
     if (++vfnum == int(vstr.size())) BeforSuccess();
@@ -628,6 +656,7 @@ void gameCtroP::setbeforSetValue(int n) {
     GxKeySyforWord(vstr[size_t(n)]);
     GenxingTuisWord();
     GameScene::setbeforSetValue(n);
+    GameServices::current().guides->WordFillStarts();
 }
 
 void gameCtroP::initSpecal() {
@@ -716,6 +745,7 @@ void gameCtroP::success(bool skip) {
     }
     prefs.DeleteKey(PrefKeys::skiplevelnum4_4.name);
     services.strategies->ClearSkipLevel();
+    services.guides->LevelEnds(skip);
     services.saveSync->SynchronizeData("update");
     finishparent::passedNewest = newest;
     const auto [done, packSize] = ReadChapter::PackProgress(ShareClass::guan);
@@ -758,13 +788,10 @@ void gameCtroP::CiJieshi(ValueParent& cell) {
     const size_t n = size_t(cell.RandomGetBelongWord());
     if (n >= vstr.size() || n >= valuearr.size()) return;
     auto& dictionary = *GameServices::current().dictionary;
-    if (tanchuang* top = tanchuang::nowPopup()) {
+    if (tanchuang::nowPopup()) {
         // Only the definition tutorial gives way to the look-up, which it makes free.
-        bool tutorial = !tanchuang::nowList.empty() &&
-                        tanchuang::nowList.back().name == SkinnedLoads::PanelName(PanelOpen::Dicyd);
-        if (!tutorial) return;
-        top->tyback();
-        dictionary.OpenMeaning(vstr[n], {});
+        if (auto word = GameServices::current().guides->DefinitionGuideTap())
+            dictionary.OpenMeaning(*word, {});
         return;
     }
     std::vector<int> empty;

@@ -98,7 +98,8 @@ public:
     void GxKeySyforWord(const std::string& word);
     // Booster on or off; the button is disabled when on, up to level index 15, or before its guide.
     void keybuySet(bool on, bool animate);
-    virtual void buykeySet(bool disabled) { boosterDisabled = disabled; }
+    // A disabled booster takes no taps.
+    virtual void buykeySet(bool disabled);
     // The booster purchase at its price, the shop on a shortfall.
     virtual void buykeybtn();
     void buykeyAction();
@@ -128,7 +129,7 @@ public:
     // The back key and the pause button: the board's pause panel.
     virtual void Pausebtn();
     void DailyPauseBtn();
-    // The bonus button: the bonus-word panel opens.
+    // The developer bonus-word button: the level's bonus words, one a press, through the check.
     void OnBnousbtnClick();
     static int speNum(const std::string& word);
 
@@ -155,6 +156,7 @@ private:
     engine::Task nextFrameFinish();
     engine::Task reveal(point cell);
     engine::Task afterbuyKey();
+    engine::Task bonusPraise(double delay);
     int fills_ = 0;
     engine::Subscription finishClosed_;
 };

@@ -9,9 +9,11 @@
 #include "game/core/content/MySprite.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
+#include "game/core/ui/widgets/Theme_LeafAnim.h"
 #include "game/puzzle/board/GUIBezierPath.h"
 #include "game/puzzle/board/GameScene.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/board/Theme_change.h"
 #include "game/puzzle/board/lines.h"
 #include "game/puzzle/board/tishi.h"
 #include "game/puzzle/board/xsTextP.h"
@@ -245,7 +247,7 @@ engine::Task keyBtn::glow() {
 
 void Kthemes::fields(engine::Fields& f) {
     KeyParent::fields(f);
-    f("btn", btn)("box2d", box2d)("lizibof", lizibof);
+    f("btn", btn)("box2d", box2d)("lizibof", lizibof)("leafAnim", leafAnim);
 }
 
 void Kthemes::playLizi() {
@@ -280,6 +282,16 @@ void Kthemes::gaibianzt(int type) {
             guixian->addAnchorPoint(rectTransform().localPosition());
         else
             guixian->removeAnchorPoint();
+    }
+    if (leafAnim) {
+        // Only the second theme look grows leaves on its keys.
+        const bool leafLook = Theme_change::single && Theme_change::single->type == 2;
+        if (type == 1 && leafLook) {
+            leafAnim->gameObject().SetActive(true);
+            leafAnim->Grow();
+        } else if (leafAnim->gameObject().activeSelf()) {
+            leafAnim->Degenerate();
+        }
     }
     respell();
 }

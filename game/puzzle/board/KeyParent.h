@@ -101,6 +101,8 @@ private:
     std::optional<Look> look_;
 };
 
+class Theme_LeafAnim;
+
 class Kthemes : public KeyParent {
     ORVANTA_COMPONENT(Kthemes)
 public:
@@ -108,6 +110,7 @@ public:
     engine::Handle<engine::Image> btn;
     engine::Handle<engine::GameObject> box2d;  // the touch area
     std::vector<engine::Handle<engine::ParticleSystem>> lizibof;  // the sparks as the key goes
+    engine::Handle<Theme_LeafAnim> leafAnim;  // grows while the key is on the swipe path
 
     static inline engine::Handle<GUIBezierPath> guixian;  // the theme swipe line
 

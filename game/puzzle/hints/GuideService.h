@@ -4,8 +4,12 @@
 // size, the hint discount (the home's offer and the board's badge with its price factor) and
 // the skip-level offer.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+
+class ValueParent;
 
 class GuideService {
 public:
@@ -23,6 +27,22 @@ public:
     virtual void BoosterGuideBuy() = 0;
     // The hint button's label after a free hint was used.
     virtual void RefreshHintLabel() = 0;
+    // While the first-swipe guide runs the board checks swipes under its overlay and shows no
+    // wrong-length notice.
+    virtual bool FirstSwipeGuideRunning() const = 0;
+    // A found word starts its fill: the first-swipe guide closes, the letter hint's frames go.
+    virtual void WordFillStarts() = 0;
+    // The ordinary hint's reveal of one cell (letter index, word index); false when the board
+    // must reveal it itself.
+    virtual bool RevealForHint(int letter, int word) = 0;
+    // The definition guide: due after a found word (decided once per install), given that word's
+    // cells, opened after the word's feedback; a cell tap under it gives the word to look up.
+    virtual bool DefinitionGuideDue() = 0;
+    virtual void DefinitionGuideCells(const std::vector<ValueParent*>& cells, const std::string& word) = 0;
+    virtual void OpenDefinitionGuide() = 0;
+    virtual std::optional<std::string> DefinitionGuideTap() = 0;
+    // The level ended (solved or skipped): the board creature's hooks.
+    virtual void LevelEnds(bool skipped) = 0;
     // The cell size the hint token (theme boards) or the hint particles (classic board) take.
     virtual void HintTokenSize(float cellSize, bool classic) = 0;
 

@@ -14,6 +14,18 @@ public:
     bool BoosterGuideRunning() const override { return Called("BoosterGuideRunning"), false; }
     void BoosterGuideBuy() override { Called("BoosterGuideBuy"); }
     void RefreshHintLabel() override { Called("RefreshHintLabel"); }
+    bool FirstSwipeGuideRunning() const override { return Called("FirstSwipeGuideRunning"), false; }
+    void WordFillStarts() override { Called("WordFillStarts"); }
+    bool RevealForHint(int, int) override { return Called("RevealForHint"), false; }
+    bool DefinitionGuideDue() override { return Called("DefinitionGuideDue"), false; }
+    void DefinitionGuideCells(const std::vector<ValueParent*>&, const std::string&) override {
+        Called("DefinitionGuideCells");
+    }
+    void OpenDefinitionGuide() override { Called("OpenDefinitionGuide"); }
+    std::optional<std::string> DefinitionGuideTap() override {
+        return Called("DefinitionGuideTap"), std::nullopt;
+    }
+    void LevelEnds(bool) override { Called("LevelEnds"); }
     void HintTokenSize(float, bool) override { Called("HintTokenSize"); }
     bool OpenHintDiscount() override { return Called("OpenHintDiscount"), false; }
     bool OpenDiscountBadge() override { return Called("OpenDiscountBadge"), false; }
