@@ -21,6 +21,9 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/meta/cloud/Myfb.h"
+#include "game/meta/settings/Panels.h"
+#include "game/meta/settings/RegisterSettingsComponents.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
@@ -48,6 +51,7 @@ void registerComponents(engine::Engine& eng) {
     registerFinishComponents(r);
     registerMapComponents(r);
     registerMiniGameComponents(r);
+    registerSettingsComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -60,6 +64,8 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->panels.provide(std::make_unique<Panels>());
+    services_->saveSync.provide(std::make_unique<Myfb>(eng, services.social.get()));
     ContentServices::Install();
 }
 
@@ -72,6 +78,7 @@ void resetStatics() {
     registerFinishResets();
     StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
     registerMiniGameResets();
+    registerSettingsResets();
     StaticResets::ResetAll();
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "ConfigRoute.h"
+#include "SaveRoute.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     // One request per connection: an idle kept-alive client would hold up stopping the server.
@@ -11,6 +12,7 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
         std::cerr << req.method << " " << req.path << " -> " << res.status << "\n";
     });
     addConfigRoutes(server_, *this);
+    addSaveRoutes(server_, *this);
 }
 
 int DevServer::bind() {

@@ -1,5 +1,5 @@
 #pragma once
-// The local development server: content, and later save and gift-code routes, on 127.0.0.1 only.
+// The local development server: content and save routes (gift codes later), on 127.0.0.1 only.
 // Each route family registers itself on the one httplib server.
 #include <chrono>
 #include <condition_variable>

@@ -1,5 +1,6 @@
 #pragma once
-// What the rest of the game asks of the reward panels: the seven-day login box and the lucky wheel.
+// What the rest of the game asks of the reward panels: the seven-day login box, the lucky wheel and
+// the gift-code panel.
 class RewardService {
 public:
     virtual ~RewardService() = default;
@@ -9,4 +10,6 @@ public:
     virtual int LoginBoxType() const = 0;
     virtual void OpenLoginBox() = 0;
     virtual void OpenLuckyWheel() = 0;
+    // The gift-code panel (from the settings panel).
+    virtual void OpenGiftCode() = 0;
 };
