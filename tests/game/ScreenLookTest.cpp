@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/Bitmap.h"
@@ -212,7 +213,10 @@ TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
         const char* home;
     };
     for (const Look& look : {Look{1, 0, "Start2"}, Look{1, 1, "Start2_New"}, Look{0, 0, "Start"}}) {
-        for (const char* language : {"English", "German", "Thai", "Japanese"}) {
+        // Every language with long words or its own script in one look; English in the others.
+        std::vector<const char*> languages{"English"};
+        if (look.mode == 1 && look.skin == 0) languages = {"English", "German", "Russian", "Thai", "Japanese"};
+        for (const char* language : languages) {
             ShareClass::languageNow(languageIndex(language));
             for (const Panel& panel : panels) {
                 const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" +

@@ -24,8 +24,10 @@ int Changelange::FirstPopIn(int c) {
     return c - 2;
 }
 
-float Changelange::GridPosition(int c, float cellHeight, float spacing) {
-    return std::clamp((cellHeight + spacing) * float(c - 2), 0.f, kMaxScroll);
+float Changelange::GridPosition(int c, float cellHeight, float spacing, int columns, float range) {
+    const int row = c / std::max(columns, 1);
+    return std::clamp((cellHeight + spacing) * float(row - 2), 0.f,
+                      std::max(0.f, std::min(kMaxScroll, range)));
 }
 
 void Changelange::fields(engine::Fields& f) {
@@ -52,9 +54,18 @@ void Changelange::Start() {
                                    .SetDelay(0.1 + 0.05 * i)
                                    .SetTarget(&t, t.gameObject().life()));
     }
-    if (Grid && gridLayoutGroup)
+    if (Grid && gridLayoutGroup) {
+        const auto& layout = *gridLayoutGroup;
+        const int columns = layout.constraint == engine::GridLayoutGroup::Constraint::FixedColumnCount
+                                ? layout.constraintCount
+                                : 1;
+        const int rows = (int(langBtns.size()) + columns - 1) / std::max(columns, 1);
+        const float content = float(rows) * (layout.cellSize.y + layout.spacing.y) - layout.spacing.y;
+        const float view = scrRect && scrRect->viewport ? scrRect->viewport->rectTransform().rect().height
+                                                        : Grid->rectTransform().rect().height;
         Grid->rectTransform().anchoredPosition.y =
-            GridPosition(c, gridLayoutGroup->cellSize.y, gridLayoutGroup->spacing.y);
+            GridPosition(c, layout.cellSize.y, layout.spacing.y, columns, content - view);
+    }
     if (scrRect) {
         scrRect->setEnabled(false);
         engine::Handle<engine::ScrollRect> scroll = scrRect;

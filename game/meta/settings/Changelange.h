@@ -29,9 +29,11 @@ public:
     int selected = 0;  // the language chosen here ("type")
 
     static engine::GameObject* openbtn();
-    // The first of the five buttons that pop in, and the grid's scroll, for language c.
+    // The first of the five buttons that pop in, for language c.
     static int FirstPopIn(int c);
-    static float GridPosition(int c, float cellHeight, float spacing);
+    // The grid's scroll that puts language c's row third from the top: never past kMaxScroll, nor
+    // past `range` (how far the grid can scroll at all; nothing when it fits the view).
+    static float GridPosition(int c, float cellHeight, float spacing, int columns, float range);
 
     void fields(engine::Fields& f) override;
     void Start() override;

@@ -227,6 +227,10 @@ TEST_F(SettingsPanelTest, HelpPaging) {
     auto* help = top()->GetComponent<helpParent>();
     ASSERT_NE(help, nullptr);
     auto& strip = top()->find("View/Pages")->rectTransform();
+    // The hand is on its way to the first key, which lights as it passes.
+    engine::GameObject* hand = top()->find("View/Pages/Page0/Hand");
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_GT(hand->rectTransform().anchoredPosition.x, -350);
     // An arrow tap turns one page; its release is not also a swipe.
     tapInTop("Next");
     app.runFor(0.5);
@@ -256,11 +260,16 @@ TEST_F(SettingsPanelTest, LanguagePickerScrollsToTheLanguageAndSwitchesEveryText
         int language, first;
         float position;
     };
+    // One column of 17 rows that scrolls far.
     for (const Row& row : {Row{0, 0, 0}, Row{1, 0, 0}, Row{8, 6, 900}, Row{16, 12, 2100}}) {
         EXPECT_EQ(Changelange::FirstPopIn(row.language), row.first) << row.language;
-        EXPECT_FLOAT_EQ(Changelange::GridPosition(row.language, 130, 20), row.position) << row.language;
+        EXPECT_FLOAT_EQ(Changelange::GridPosition(row.language, 130, 20, 1, 5000), row.position)
+            << row.language;
     }
-    EXPECT_FLOAT_EQ(Changelange::GridPosition(16, 400, 20), Changelange::kMaxScroll);
+    EXPECT_FLOAT_EQ(Changelange::GridPosition(16, 400, 20, 1, 5000), Changelange::kMaxScroll);
+    EXPECT_FLOAT_EQ(Changelange::GridPosition(16, 130, 20, 1, 600), 600);
+    // The shipped grid shows every language at once: it never scrolls.
+    EXPECT_FLOAT_EQ(Changelange::GridPosition(16, 100, 12, 2, -10), 0);
 
     openScene("Start2");
     auto* label = app.find("SettingBtn/Label")->GetComponent<engine::Text>();
@@ -272,6 +281,7 @@ TEST_F(SettingsPanelTest, LanguagePickerScrollsToTheLanguageAndSwitchesEveryText
     app.runFor(1);
     ASSERT_NE(top(), nullptr);
     EXPECT_EQ(top()->name(), "changelangue(Clone)");
+    EXPECT_NEAR(top()->find("View/Grid")->rectTransform().anchoredPosition.y, 0, 0.01);
     tapInTop("View/Grid/Lang1");
     tapInTop("Close");
     app.runFor(0.5);
