@@ -7,7 +7,9 @@
 #include "game/GameServices.h"
 #include "game/ads/ABStrategies.h"
 #include "game/ads/AD.h"
+#include "game/ads/NativeAdArea.h"
 #include "game/ads/PauseADLoadingShow.h"
+#include "game/ads/SimulatedAdPanel.h"
 #include "game/analytics/AnalyticeManager.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
@@ -27,6 +29,8 @@
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
@@ -34,6 +38,8 @@ namespace game {
 namespace {
 // The subsystems' services of the attached game.
 std::unique_ptr<GameServices> services_;
+// Where the simulated ad SDKs show their full-screen ads, while the game is attached.
+std::shared_ptr<platform::AdScreenRelay> adScreen_;
 }  // namespace
 
 void registerComponents(engine::Engine& eng) {
@@ -44,12 +50,14 @@ void registerComponents(engine::Engine& eng) {
     r.add<jiluActivetime>();
     r.add<Splash>();
     r.add<PauseADLoadingShow>();
+    r.add<NativeAdArea>();
     ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerDictionaryComponents(r);
     registerMiniGameComponents(r);
     registerSettingsComponents(r);
 }
@@ -64,6 +72,13 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    if (services.adScreen) {
+        auto screen = std::make_shared<SimulatedAdPanel::Screen>();
+        SimulatedAdPanel::Create(eng, screen);
+        adScreen_ = services.adScreen;
+        adScreen_->setPresenter(std::move(screen));
+    }
+    services_->dictionary.provide(std::make_unique<Dictionary>());
     services_->panels.provide(std::make_unique<Panels>());
     services_->saveSync.provide(std::make_unique<Myfb>(eng, services.social.get()));
     ContentServices::Install();
@@ -76,13 +91,19 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
-    StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
+    StaticResets::Add("ads", [] {
+        PauseADLoadingShow::ResetStatics();
+        NativeAdArea::IsNativeAdShowing = false;
+    });
+    registerDictionaryResets();
     registerMiniGameResets();
     registerSettingsResets();
     StaticResets::ResetAll();
 }
 
 void detach() {
+    if (adScreen_) adScreen_->setPresenter(nullptr);
+    adScreen_.reset();
     GameServices::Set(nullptr);
     services_.reset();
     PlatformContext::Set(nullptr);

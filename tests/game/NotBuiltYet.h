@@ -26,7 +26,6 @@ inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
         {"coin shop", {"Shop.OpenShop"}},
         {"rating, quit and update panels",
          {"Rating.OpenRate", "Rating.RatePending", "Rating.gxts", "Rating.OpenQuit"}},
-        {"dictionary of meanings", {"Dictionary.OpenLevelDictionary", "Dictionary.OpenMeaning"}},
         {"skip-level offer", {"Guides.OpenSkipLevelOffer"}},
         {"seven-day login box and lucky wheel",
          {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",

@@ -14,8 +14,10 @@
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/GameServices.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
@@ -26,6 +28,8 @@
 #include "game/meta/cloud/DateSavePanl.h"
 #include "game/meta/cloud/FbSavepanl.h"
 #include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/DictionaryPanl.h"
 #include "tests/game/HomeFixture.h"
 
 namespace home_testing {
@@ -105,10 +109,14 @@ protected:
 
     void expectButtonsInside(const engine::Bitmap& frame) {
         forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
-            // Rows of a scrolled list may lie beyond the window: they scroll in.
-            if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
+            // Rows of a scrolled list and the other pages of a pager may lie beyond the window:
+            // they scroll or slide in, clipped to their view.
+            if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>() ||
+                o.GetComponentInParent<engine::RectMask2D>())
+                return;
             engine::Rect r = screenRect(o);
-            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 && r.y + r.height <= frame.height + 1)
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
+                        r.y + r.height <= frame.height + 1)
                 << "button " << o.name() << " leaves the window";
         });
     }
@@ -121,9 +129,11 @@ protected:
             if (r.width <= 1 || r.height <= 1) return;  // sized by a fitter or a layout
             if (text->bestFit && text->fontSizeUsed() > text->minSize) return;  // fitted
             if (text->horizontalOverflow == engine::Text::Overflow::Wrap)
-                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
             else
-                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
         });
     }
 
@@ -242,6 +252,45 @@ TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
         }
     }
     ShareClass::languageNow(0);
+}
+
+TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
+    ShareClass::languageNow(0);
+    player(1, 0);
+    GameServices::current().dictionary.provide(std::make_unique<Dictionary>());
+    auto provider = quelt::model::LevelManager::GetWordMeaningProvider();
+    app->engine().tasks().start({}, provider->PreLoad());
+    ASSERT_TRUE(app->runUntil([&] { return app->finishLoads() && provider->IsLoaded(); }, 30, 0));
+    ShareClass::guan = 0;
+    open("Game2");
+    auto settle = [&] {
+        app->runFor(1.2, 0.6);
+        ASSERT_TRUE(app->finishLoads());
+        app->step();
+    };
+    auto closeTop = [&] {
+        if (auto* top = tanchuang::nowPopup()) top->tyback();
+        app->runFor(1.2, 0.6);
+    };
+    GameServices::current().dictionary->OpenMeaning("TEA", std::vector<int>{1});
+    settle();
+    expectButtonsInside(shot("dictionary-offer"));
+    expectTextsInTheirBoxes();
+    closeTop();
+    DictionaryPanl::Open("TEA", {1});
+    settle();
+    expectButtonsInside(shot("dictionary-meaning"));
+    expectTextsInTheirBoxes();
+    closeTop();
+    provider->AddWord("TEA");
+    GameServices::current().dictionary->OpenLevelDictionary();
+    settle();
+    app->runFor(1.2, 0.6);
+    expectButtonsInside(shot("dictionary-pages"));
+    expectTextsInTheirBoxes();
+    open("Vocabulary");
+    expectButtonsInside(shot("vocabulary"));
+    expectTextsInTheirBoxes();
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr Icon kIcons[] = {
     {"games", Source::Emoji, "1f3ae", 96},      {"pause", Source::Line, "player-pause", 96},
     {"back", Source::Line, "arrow-left", 96},   {"shuffle", Source::Line, "arrows-shuffle", 96},
     {"settings", Source::Line, "settings", 96}, {"play", Source::Line, "player-play", 96},
-    {"palette", Source::Line, "palette", 96},
+    {"palette", Source::Line, "palette", 96},   {"close", Source::Line, "x", 96},
     // clang-format off
     {"volume", Source::Line, "volume", 96},       {"volume-off", Source::Line, "volume-off", 96},
     {"music", Source::Line, "music", 96},         {"bell", Source::Line, "bell", 96},

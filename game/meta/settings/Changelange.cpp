@@ -13,6 +13,7 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/util/DelayManager.h"
 #include "game/meta/cloud/PanelTexts.h"
+#include "game/puzzle/dictionary/VocabularyCtrl.h"
 
 engine::GameObject* Changelange::openbtn() {
     return SkinnedLoads::Open(PanelOpen::changelangue);
@@ -96,6 +97,8 @@ void Changelange::guan() {
         quelt::model::LevelManager::SetLanguage(selected);
         PrefKeys::language.SetInt(selected);
         ShareClass::languageNow(selected);
+        // The collected words of the old language go with it.
+        VocabularyCtrl::ListClear();
     }
     backAction();
 }
