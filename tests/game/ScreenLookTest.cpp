@@ -244,6 +244,8 @@ TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
                         skinned && themed ? ThemeManager::GetThemeString(panel.name) : panel.name, 0, false),
                     nullptr);
                 app->runFor(1.2, 0.6);
+                // The help's hand waits a moment before its first swipe.
+                if (panel.name == "Help") app->runFor(1.5, 0.25);
                 app->step();
                 engine::Bitmap frame = shot(tag);
                 expectButtonsInside(frame);

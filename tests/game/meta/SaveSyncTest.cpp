@@ -9,11 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/GameServices.h"
 #include "game/core/config/ConfigClass.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/meta/cloud/FbSavepanl.h"
 #include "game/meta/cloud/Myfb.h"
 #include "game/meta/cloud/SaveCodec.h"
 #include "platform/social/FakeSocialLogin.h"
@@ -141,6 +145,11 @@ TEST_F(SaveSyncTest, MergeInEachFaultMode) {
         {"", 2, 5000, 0, 10, 100, 0, 10, 100, 0},
         {"answer-then-store", 26, 900, 0, 3, 100, 0, 25, 900, 0},
         {"never-store", 26, 900, 0, 3, 100, 0, 25, 900, 0},
+        // The server never stores: one upload after the sign-in, and no second one after it.
+        {"never-store", 2, 100, 0, 10, 100, 0, 10, 100, 0},
+        // Out-of-range values are not taken: a level field of 0, a negative balance.
+        {"", 0, 900, 1, 3, 100, 0, 3, 100, 0},
+        {"", 26, -5, 0, 3, 100, 0, 25, 100, 0},
         // Replies that say nothing usable change nothing.
         {"garbage", 26, 900, 1, 3, 100, 0, 3, 100, 0},
         {"array", 26, 900, 1, 3, 100, 0, 3, 100, 0},
@@ -209,6 +218,53 @@ TEST_F(SaveSyncTest, ABurstOfChangesEndsWithTheLastStateOnTheServer) {
     ASSERT_TRUE(res && res->status == 200);
     auto stored = nlohmann::json::parse(SaveCodec::Decode(res->body).value_or("{}"));
     EXPECT_EQ(stored.value("coins", -1), 20);
+}
+
+// The player's road through the shipped screens: the home's cloud-save button, the sign-in offer,
+// the social login, the saved panel; then a second device signs in and gets the progress back.
+TEST_F(SaveSyncTest, SignInFromTheHomeThenRestoreOnAnotherDevice) {
+    struct Device {
+        int english, coins;
+    };
+    for (auto [device, want] :
+         {std::pair{Device{7, 300}, Device{7, 300}}, std::pair{Device{0, 20}, Device{7, 300}}}) {
+        SCOPED_TRACE("device with level " + std::to_string(device.english));
+        startApp("");
+        LevelManager::SetLatestLevel(0, device.english);
+        PrefKeys::Totalcoin.SetInt(device.coins);
+        tanchuang::nowList.clear();
+        app_->engine().scenes().LoadScene("Start2");
+        app_->step();
+        ASSERT_TRUE(app_->finishLoads());
+        app_->runFor(2.5);
+        auto tap = [&](engine::GameObject* object) {
+            ASSERT_NE(object, nullptr);
+            ASSERT_TRUE(object->activeInHierarchy()) << object->path();
+            app_->tap(*HeadlessApp::screenCenterOf(*object));
+            app_->runFor(0.8);
+        };
+        engine::Handle<engine::GameObject> fbBtn(app_->find("FbBtn"));
+        tap(fbBtn.get());
+        ASSERT_NE(tanchuang::nowPopup(), nullptr);
+        tap(tanchuang::nowPopup()->gameObject().find("SaveView/Save"));
+        ASSERT_TRUE(social().loginPending());
+        EXPECT_EQ(social().lastPermissions, (std::vector<std::string>{"public_profile", "email"}));
+        social().answerLogin({platform::LoginStatus::Success, "road", ""});
+        waitIdle();
+        waitIdle();
+        app_->runFor(0.8);
+        EXPECT_EQ(LevelManager::GetLatestLevel(0), want.english);
+        EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), want.coins);
+        // The saved panel, and the cloud-save button gone now that the player is signed in.
+        ASSERT_NE(tanchuang::nowPopup(), nullptr);
+        EXPECT_EQ(FbSavepanl::type, 1);
+        tap(tanchuang::nowPopup()->gameObject().find("SaveView/Save"));
+        EXPECT_EQ(tanchuang::nowPopup(), nullptr);
+        ASSERT_TRUE(fbBtn);
+        EXPECT_FALSE(fbBtn->activeSelf());
+        app_.reset();
+        celue_.reset();
+    }
 }
 
 }  // namespace
