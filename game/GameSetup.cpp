@@ -23,11 +23,17 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/meta/RegisterMetaComponents.h"
+#include "game/meta/rating/Rating.h"
+#include "game/meta/shop/Shop.h"
 #include "game/meta/cloud/Myfb.h"
 #include "game/meta/settings/Panels.h"
 #include "game/meta/settings/RegisterSettingsComponents.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
+#include "game/promo/PushManager.h"
+#include "game/promo/PushPromotion.h"
+#include "game/promo/RegisterPromoComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
@@ -59,6 +65,8 @@ void registerComponents(engine::Engine& eng) {
     registerMapComponents(r);
     registerDictionaryComponents(r);
     registerMiniGameComponents(r);
+    registerMetaComponents(r);
+    registerPromoComponents(r);
     registerSettingsComponents(r);
 }
 
@@ -72,6 +80,9 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->shop.provide(std::make_unique<Shop>(services.store.get()));
+    services_->rating.provide(std::make_unique<Rating>());
+    services_->promotion.provide(std::make_unique<PushPromotion>());
     if (services.adScreen) {
         auto screen = std::make_shared<SimulatedAdPanel::Screen>();
         SimulatedAdPanel::Create(eng, screen);
@@ -97,6 +108,8 @@ void resetStatics() {
     });
     registerDictionaryResets();
     registerMiniGameResets();
+    registerMetaResets();
+    StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
     registerSettingsResets();
     StaticResets::ResetAll();
 }

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "ConfigRoute.h"
+#include "GiftCodeRoute.h"
+#include "PushRoute.h"
 #include "SaveRoute.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
@@ -12,6 +14,8 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
         std::cerr << req.method << " " << req.path << " -> " << res.status << "\n";
     });
     addConfigRoutes(server_, *this);
+    addGiftCodeRoutes(server_, *this);
+    addPushRoutes(server_, *this);
     addSaveRoutes(server_, *this);
 }
 

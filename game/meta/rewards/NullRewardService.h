@@ -10,5 +10,4 @@ public:
     int LoginBoxType() const override { return Called("LoginBoxType"), 0; }
     void OpenLoginBox() override { Called("OpenLoginBox"); }
     void OpenLuckyWheel() override { Called("OpenLuckyWheel"); }
-    void OpenGiftCode() override { Called("OpenGiftCode"); }
 };

@@ -1,6 +1,5 @@
 #pragma once
-// What the rest of the game asks of the reward panels: the seven-day login box, the lucky wheel and
-// the gift-code panel.
+// What the rest of the game asks of the reward panels: the seven-day login box and the lucky wheel.
 class RewardService {
 public:
     virtual ~RewardService() = default;
@@ -10,6 +9,4 @@ public:
     virtual int LoginBoxType() const = 0;
     virtual void OpenLoginBox() = 0;
     virtual void OpenLuckyWheel() = 0;
-    // The gift-code panel (from the settings panel).
-    virtual void OpenGiftCode() = 0;
 };

@@ -20,6 +20,7 @@
 #include "game/meta/cloud/FbSavepanl.h"
 #include "game/meta/cloud/Myfb.h"
 #include "game/meta/cloud/PanelTexts.h"
+#include "game/meta/rewards/GiftCodePanel.h"
 #include "game/meta/settings/Changelange.h"
 #include "game/meta/settings/helpParent.h"
 #include "game/puzzle/map/ChangeTheme.h"
@@ -186,7 +187,7 @@ void SettingP::callback() {
             Changelange::openbtn();
             break;
         case GiftCode:
-            GameServices::current().rewards->OpenGiftCode();
+            GiftCodePanel::Open();
             break;
         default:
             break;
