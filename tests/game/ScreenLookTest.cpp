@@ -223,56 +223,6 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
     }
 }
 
-TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
-    struct Panel {
-        std::string name;  // the template, before the skin's suffix
-        int fbView;        // FbSavepanl::type
-    };
-    const Panel panels[] = {{"Setting", 0},    {"Pause", 0},        {"FbSavepanl", 0}, {"FbSavepanl", -1},
-                            {"FbSavepanl", 2}, {"DateSavePanl", 0}, {"Help", 0},       {"changelangue", 0}};
-    DateSavePanl::data = {};
-    DateSavePanl::data[0] = 40;
-    DateSavePanl::data[1] = 12;
-    DateSavePanl::data[16] = 3;
-    DateSavePanl::data[Myfb::kCoinsEntry] = 1250;
-    struct Look {
-        int mode, skin;
-        const char* home;
-    };
-    for (const Look& look : {Look{1, 0, "Start2"}, Look{1, 1, "Start2_New"}, Look{0, 0, "Start"}}) {
-        // Every language with long words or its own script in one look; English in the others.
-        std::vector<const char*> languages{"English"};
-        if (look.mode == 1 && look.skin == 0) languages = {"English", "German", "Russian", "Thai", "Japanese"};
-        for (const char* language : languages) {
-            ShareClass::languageNow(languageIndex(language));
-            for (const Panel& panel : panels) {
-                const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" +
-                                        panel.name + (panel.fbView ? std::to_string(panel.fbView) : "") +
-                                        "-" + language;
-                SCOPED_TRACE(tag);
-                player(look.mode, look.skin);
-                open(look.home);
-                FbSavepanl::type = panel.fbView;
-                const bool skinned =
-                    panel.name == "Setting" || panel.name == "Pause" || panel.name == "FbSavepanl";
-                const bool themed = look.mode == 1 || panel.name != "Setting";
-                ASSERT_NE(
-                    tanchuang::CreatPanelForName(
-                        skinned && themed ? ThemeManager::GetThemeString(panel.name) : panel.name, 0, false),
-                    nullptr);
-                app->runFor(1.2, 0.6);
-                // The help's hand waits a moment before its first swipe.
-                if (panel.name == "Help") app->runFor(1.5, 0.25);
-                app->step();
-                engine::Bitmap frame = shot(tag);
-                expectButtonsInside(frame);
-                expectTextsInTheirBoxes();
-            }
-        }
-    }
-    ShareClass::languageNow(0);
-}
-
 TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
     NewCelue celue;
     minigame_testing::MiniGamePlayer(*app).useBuiltInConfiguration(celue);
@@ -329,6 +279,8 @@ TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
         expectTextsInTheirBoxes();
     }
     ShareClass::languageNow(0);
+}
+
 // The level-complete panel with the sibling apps' strip under it, from the packs the game ships.
 TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
     player(1, 0);
@@ -355,6 +307,56 @@ TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
     engine::Bitmap frame = shot("1-0-finish-promotion");
     expectButtonsInside(frame);
     expectTextsInTheirBoxes();
+}
+
+TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
+    struct Panel {
+        std::string name;  // the template, before the skin's suffix
+        int fbView;        // FbSavepanl::type
+    };
+    const Panel panels[] = {{"Setting", 0},    {"Pause", 0},        {"FbSavepanl", 0}, {"FbSavepanl", -1},
+                            {"FbSavepanl", 2}, {"DateSavePanl", 0}, {"Help", 0},       {"changelangue", 0}};
+    DateSavePanl::data = {};
+    DateSavePanl::data[0] = 40;
+    DateSavePanl::data[1] = 12;
+    DateSavePanl::data[16] = 3;
+    DateSavePanl::data[Myfb::kCoinsEntry] = 1250;
+    struct Look {
+        int mode, skin;
+        const char* home;
+    };
+    for (const Look& look : {Look{1, 0, "Start2"}, Look{1, 1, "Start2_New"}, Look{0, 0, "Start"}}) {
+        // Every language with long words or its own script in one look; English in the others.
+        std::vector<const char*> languages{"English"};
+        if (look.mode == 1 && look.skin == 0) languages = {"English", "German", "Russian", "Thai", "Japanese"};
+        for (const char* language : languages) {
+            ShareClass::languageNow(languageIndex(language));
+            for (const Panel& panel : panels) {
+                const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" +
+                                        panel.name + (panel.fbView ? std::to_string(panel.fbView) : "") +
+                                        "-" + language;
+                SCOPED_TRACE(tag);
+                player(look.mode, look.skin);
+                open(look.home);
+                FbSavepanl::type = panel.fbView;
+                const bool skinned =
+                    panel.name == "Setting" || panel.name == "Pause" || panel.name == "FbSavepanl";
+                const bool themed = look.mode == 1 || panel.name != "Setting";
+                ASSERT_NE(
+                    tanchuang::CreatPanelForName(
+                        skinned && themed ? ThemeManager::GetThemeString(panel.name) : panel.name, 0, false),
+                    nullptr);
+                app->runFor(1.2, 0.6);
+                // The help's hand waits a moment before its first swipe.
+                if (panel.name == "Help") app->runFor(1.5, 0.25);
+                app->step();
+                engine::Bitmap frame = shot(tag);
+                expectButtonsInside(frame);
+                expectTextsInTheirBoxes();
+            }
+        }
+    }
+    ShareClass::languageNow(0);
 }
 
 TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
@@ -394,6 +396,8 @@ TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
     open("Vocabulary");
     expectButtonsInside(shot("vocabulary"));
     expectTextsInTheirBoxes();
+}
+
 // The shop, offer, rating, quit, update and gift-code panels over the board of each look.
 TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
     struct Look {
