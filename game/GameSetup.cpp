@@ -28,6 +28,9 @@
 #include "game/meta/RegisterMetaComponents.h"
 #include "game/meta/rating/Rating.h"
 #include "game/meta/shop/Shop.h"
+#include "game/meta/cloud/Myfb.h"
+#include "game/meta/settings/Panels.h"
+#include "game/meta/settings/RegisterSettingsComponents.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/promo/PushManager.h"
@@ -69,6 +72,7 @@ void registerComponents(engine::Engine& eng) {
     registerDailyComponents(r);
     registerMetaComponents(r);
     registerPromoComponents(r);
+    registerSettingsComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -93,6 +97,8 @@ void attach(engine::Engine& eng, platform::Services& services) {
         adScreen_->setPresenter(std::move(screen));
     }
     services_->dictionary.provide(std::make_unique<Dictionary>());
+    services_->panels.provide(std::make_unique<Panels>());
+    services_->saveSync.provide(std::make_unique<Myfb>(eng, services.social.get()));
     ContentServices::Install();
 }
 
@@ -113,6 +119,7 @@ void resetStatics() {
     registerDailyResets();
     registerMetaResets();
     StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
+    registerSettingsResets();
     StaticResets::ResetAll();
 }
 

@@ -16,11 +16,9 @@ struct NotBuiltYet {
 
 inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
     static const std::vector<NotBuiltYet> list = {
-        {"pause and settings panels", {"Panels.OpenPause", "Panels.OpenSetting"}},
         {"seven-day login box and lucky wheel",
          {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",
           "Rewards.OpenLuckyWheel"}},
-        {"save-server sync", {"SaveSync.SynchronizeData"}},
     };
     return list;
 }

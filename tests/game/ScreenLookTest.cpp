@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/Bitmap.h"
@@ -29,11 +30,14 @@
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/SkinnedLoads.h"
+#include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/core/util/DateTime.h"
 #include "game/core/util/TimeConvertTool.h"
 #include "game/daily/DailyFinishPanel.h"
 #include "game/daily/DailySave.h"
+#include "game/meta/cloud/DateSavePanl.h"
+#include "game/meta/cloud/FbSavepanl.h"
 #include "game/meta/rewards/GiftCodePanel.h"
 #include "game/meta/rewards/GiftCoinPanel.h"
 #include "game/minigames/DataManager.h"
@@ -349,6 +353,56 @@ TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
     engine::Bitmap frame = shot("1-0-finish-promotion");
     expectButtonsInside(frame);
     expectTextsInTheirBoxes();
+}
+
+TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
+    struct Panel {
+        std::string name;  // the template, before the skin's suffix
+        int fbView;        // FbSavepanl::type
+    };
+    const Panel panels[] = {{"Setting", 0},    {"Pause", 0},        {"FbSavepanl", 0}, {"FbSavepanl", -1},
+                            {"FbSavepanl", 2}, {"DateSavePanl", 0}, {"Help", 0},       {"changelangue", 0}};
+    DateSavePanl::data = {};
+    DateSavePanl::data[0] = 40;
+    DateSavePanl::data[1] = 12;
+    DateSavePanl::data[16] = 3;
+    DateSavePanl::data[Myfb::kCoinsEntry] = 1250;
+    struct Look {
+        int mode, skin;
+        const char* home;
+    };
+    for (const Look& look : {Look{1, 0, "Start2"}, Look{1, 1, "Start2_New"}, Look{0, 0, "Start"}}) {
+        // Every language with long words or its own script in one look; English in the others.
+        std::vector<const char*> languages{"English"};
+        if (look.mode == 1 && look.skin == 0) languages = {"English", "German", "Russian", "Thai", "Japanese"};
+        for (const char* language : languages) {
+            ShareClass::languageNow(languageIndex(language));
+            for (const Panel& panel : panels) {
+                const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" +
+                                        panel.name + (panel.fbView ? std::to_string(panel.fbView) : "") +
+                                        "-" + language;
+                SCOPED_TRACE(tag);
+                player(look.mode, look.skin);
+                open(look.home);
+                FbSavepanl::type = panel.fbView;
+                const bool skinned =
+                    panel.name == "Setting" || panel.name == "Pause" || panel.name == "FbSavepanl";
+                const bool themed = look.mode == 1 || panel.name != "Setting";
+                ASSERT_NE(
+                    tanchuang::CreatPanelForName(
+                        skinned && themed ? ThemeManager::GetThemeString(panel.name) : panel.name, 0, false),
+                    nullptr);
+                app->runFor(1.2, 0.6);
+                // The help's hand waits a moment before its first swipe.
+                if (panel.name == "Help") app->runFor(1.5, 0.25);
+                app->step();
+                engine::Bitmap frame = shot(tag);
+                expectButtonsInside(frame);
+                expectTextsInTheirBoxes();
+            }
+        }
+    }
+    ShareClass::languageNow(0);
 }
 
 TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {

@@ -14,6 +14,7 @@
 #include "game/core/content/WordListFile.h"
 #include "game/core/util/SafetyUtils.h"
 #include "game/core/util/WordText.h"
+#include "game/meta/cloud/SaveCodec.h"
 #include "tools/orvanta-content/ContentBuild.h"
 #include "tools/orvanta-content/ContentReader.h"
 #include "tools/orvanta-content/IconArt.h"
@@ -78,6 +79,18 @@ int decryptLine(const Invocation& inv, std::ostream& out, std::ostream& err) {
     auto plain = SafetyUtils::Decrypt(inv.positional[0]);
     if (!plain) return fail(err, "not an enciphered line: " + plain.error);
     out << *plain.text << "\n";
+    return 0;
+}
+
+int encodeSave(const Invocation& inv, std::ostream& out, std::ostream&) {
+    out << SaveCodec::Encode(inv.positional[0]) << "\n";
+    return 0;
+}
+
+int decodeSave(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    auto text = SaveCodec::Decode(inv.positional[0]);
+    if (!text) return fail(err, "not in the save-server encoding: " + inv.positional[0]);
+    out << *text << "\n";
     return 0;
 }
 
@@ -338,6 +351,8 @@ const std::vector<CommandInfo>& commands() {
     static const std::vector<CommandInfo> table = {
         {"encrypt-line", "TEXT", 1, encryptLine},
         {"decrypt-line", "BASE64", 1, decryptLine},
+        {"encode-save", "TEXT", 1, encodeSave},
+        {"decode-save", "ENCODED", 1, decodeSave},
         {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
         {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR] [--art DIR]", 0, buildSprites},

@@ -31,6 +31,16 @@ constexpr Icon kIcons[] = {
     {"palette", Source::Line, "palette", 96},   {"close", Source::Line, "x", 96},
     {"check", Source::Line, "check", 96},
     {"hand-finger", Source::Emoji, "1f446", 128},
+    // clang-format off
+    {"volume", Source::Line, "volume", 96},       {"volume-off", Source::Line, "volume-off", 96},
+    {"music", Source::Line, "music", 96},         {"bell", Source::Line, "bell", 96},
+    {"help", Source::Line, "help", 96},           {"language", Source::Line, "language", 96},
+    {"mail", Source::Line, "mail", 96},           {"cloud", Source::Line, "cloud", 96},
+    {"home", Source::Line, "home", 96},           {"list", Source::Line, "list", 96},
+    {"shield", Source::Line, "shield-check", 96}, {"next", Source::Line, "chevron-right", 96},
+    {"previous", Source::Line, "chevron-left", 96}, {"logout", Source::Line, "logout", 96},
+    {"hand", Source::Emoji, "1f446", 128},
+    // clang-format on
 };
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

@@ -5,6 +5,7 @@
 #include "ConfigRoute.h"
 #include "GiftCodeRoute.h"
 #include "PushRoute.h"
+#include "SaveRoute.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     // One request per connection: an idle kept-alive client would hold up stopping the server.
@@ -15,6 +16,7 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     addConfigRoutes(server_, *this);
     addGiftCodeRoutes(server_, *this);
     addPushRoutes(server_, *this);
+    addSaveRoutes(server_, *this);
 }
 
 int DevServer::bind() {

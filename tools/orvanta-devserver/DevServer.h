@@ -1,5 +1,5 @@
 #pragma once
-// The local development server: content and gift-code routes, on 127.0.0.1 only.
+// The local development server: content, gift-code and save routes, on 127.0.0.1 only.
 // Each route family registers itself on the one httplib server.
 #include <chrono>
 #include <condition_variable>

@@ -24,3 +24,7 @@ platform::LocalNotifications* PlatformContext::notifications() {
 platform::Mailer* PlatformContext::mail() {
     return services_ ? services_->mail.get() : nullptr;
 }
+
+platform::SocialLogin* PlatformContext::social() {
+    return services_ ? services_->social.get() : nullptr;
+}

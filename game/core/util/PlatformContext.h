@@ -13,6 +13,7 @@ public:
     static platform::LocalNotifications* notifications();
     static platform::Mailer* mail();
     static platform::Store* store();
+    static platform::SocialLogin* social();
     // The device's network country code; empty while unknown or not set.
     static std::string NetworkCountry();
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "game/core/util/Base64.h"
 
 namespace quelt::utils {
 namespace {
@@ -36,38 +37,6 @@ std::vector<uint8_t> utf16leBytes(std::string_view s) {
     return out;
 }
 
-std::string base64Encode(const std::vector<uint8_t>& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), int(bytes.size()));
-    out.resize(size_t(n));
-    return out;
-}
-
-bool isBase64Char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
-// Standard Base64; white space is skipped, as readers of this format have always done.
-std::optional<std::vector<uint8_t>> base64Decode(std::string_view text) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        clean.push_back(c);
-    }
-    if (clean.size() % 4 != 0) return std::nullopt;
-    size_t padding = 0;
-    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
-    for (size_t i = 0; i + padding < clean.size(); ++i)
-        if (!isBase64Char(clean[i])) return std::nullopt;
-    std::vector<uint8_t> out(clean.size() / 4 * 3);
-    if (clean.empty()) return out;
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), int(clean.size()));
-    if (n < 0) return std::nullopt;
-    out.resize(size_t(n) - padding);
-    return out;
-}
-
 // Drops the last `count` UTF-8 characters; nullopt when the text has fewer.
 std::optional<std::string_view> withoutTail(std::string_view s, size_t count) {
     size_t end = s.size();
@@ -79,11 +48,12 @@ std::optional<std::string_view> withoutTail(std::string_view s, size_t count) {
     return s.substr(0, end);
 }
 
-std::optional<std::vector<uint8_t>> runCipher(bool encrypt, const std::vector<uint8_t>& key, const uint8_t* data,
-                                              size_t size) {
+std::optional<std::vector<uint8_t>> runCipher(bool encrypt, const std::vector<uint8_t>& key,
+                                              const uint8_t* data, size_t size) {
     CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) return std::nullopt;
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), key.data(), encrypt ? 1 : 0) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), key.data(), encrypt ? 1 : 0) !=
+        1)
         return std::nullopt;
     std::vector<uint8_t> out(size + 16);
     int len = 0;
@@ -113,14 +83,16 @@ std::string SwappedAesTextCipher::Encrypt(std::string_view text) const {
         return {};
     }
     Swap(*bytes);
-    return base64Encode(*bytes);
+    return Base64::Encode(*bytes);
 }
 
 DecryptResult SwappedAesTextCipher::Decrypt(std::string_view content) const {
     if (!valid()) return DecryptResult::failure("the key must be 8 characters");
     auto body = withoutTail(content, tailLength_);
-    if (!body) return DecryptResult::failure("text shorter than its " + std::to_string(tailLength_) + "-character tail");
-    auto bytes = base64Decode(*body);
+    if (!body)
+        return DecryptResult::failure("text shorter than its " + std::to_string(tailLength_) +
+                                      "-character tail");
+    auto bytes = Base64::Decode(*body);
     if (!bytes) return DecryptResult::failure("not valid Base64");
     if (bytes->size() < 2) return DecryptResult::failure("cipher text shorter than 2 bytes");
     Swap(*bytes);

@@ -1,0 +1,18 @@
+#include "game/meta/settings/PauseParent.h"
+
+#include "game/meta/cloud/PanelTexts.h"
+
+void PauseParent::fields(engine::Fields& f) {
+    SettingP::fields(f);
+    f("quitBtn", quitBtn);
+}
+
+void PauseParent::Start() {
+    SettingP::Start();
+    PanelTexts::Bind(clicks_, quitBtn, [this] {
+        if (quitting_ || closing()) return;
+        quitting_ = true;
+        quit();
+    });
+    setGrip();
+}

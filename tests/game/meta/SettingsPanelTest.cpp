@@ -1,0 +1,310 @@
+// The settings, pause, help, language and cloud-save panels through the shipped composition:
+// the real scenes and templates, game::attach, and only the platform's fakes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/state/PrefKeys.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/ui/ThemeManager.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/meta/cloud/FbSavepanl.h"
+#include "game/meta/settings/Changelange.h"
+#include "game/meta/settings/SettingP.h"
+#include "game/meta/settings/helpParent.h"
+#include "platform/mail/FakeMailer.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace {
+
+using testing_support::HeadlessApp;
+
+class SettingsPanelTest : public testing::Test {
+protected:
+    void SetUp() override { tanchuang::nowList.clear(); }
+    void TearDown() override {
+        ShareClass::Theme = 1;
+        ThemeManager::themeIndex = 0;
+    }
+
+    void openScene(const std::string& scene, int mode = 1, int skin = 0) {
+        app.engine().prefs().SetInt(std::string(ThemeManager::THEMEINDEX), skin);
+        PrefKeys::Themetype.SetInt(mode);
+        ShareClass::Theme = mode;
+        ThemeManager::themeIndex = skin;
+        app.engine().scenes().LoadScene(scene);
+        app.step();
+        settle(2.5);
+        ASSERT_EQ(app.engine().scenes().activeSceneName(), scene);
+    }
+    void settle(double seconds) {
+        ASSERT_TRUE(app.finishLoads());
+        app.runFor(seconds);
+        ASSERT_TRUE(app.finishLoads());
+    }
+    // The panel on top of the popup stack.
+    engine::GameObject* top() {
+        auto* panel = tanchuang::nowPopup();
+        return panel ? &panel->gameObject() : nullptr;
+    }
+    void tap(engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        auto at = HeadlessApp::screenCenterOf(*object);
+        ASSERT_TRUE(at);
+        app.tap(*at);
+        app.runFor(0.5);
+    }
+    void tapInTop(const std::string& path) {
+        ASSERT_NE(top(), nullptr);
+        tap(top()->find(path));
+    }
+
+    HeadlessApp app;
+};
+
+TEST_F(SettingsPanelTest, BoardPauseSwitchesSoundOffAndQuitsHome) {
+    PrefKeys::Sound.SetInt(1);
+    openScene("Game2");
+    tap(app.find("PauseBtn"));
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->name(), "Theme_Pause(Clone)");
+    tapInTop("Sound");
+    EXPECT_EQ(PrefKeys::Sound.GetInt(), 0);
+    app.engine().prefs().Save();
+    tapInTop("Quit");
+    app.runFor(2);
+    settle(0.5);
+    EXPECT_EQ(app.engine().scenes().activeSceneName(), "Start2");
+    EXPECT_EQ(PrefKeys::Sound.GetInt(), 0);
+}
+
+TEST_F(SettingsPanelTest, TheBackKeyOpensThePause) {
+    openScene("Game", 0);
+    app.back();
+    app.runFor(0.5);
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->name(), "Pause(Clone)");
+}
+
+TEST_F(SettingsPanelTest, EachSwitchFlipsItsPreference) {
+    struct Row {
+        const char* button;
+        const PrefKey& key;
+        int before;  // -1: never set
+        int after;
+    };
+    const Row rows[] = {
+        {"Sound", PrefKeys::Sound, 1, 0},
+        {"Sound", PrefKeys::Sound, 0, 1},
+        {"Music", PrefKeys::IsBGMOn, 1, 0},
+        {"Music", PrefKeys::IsBGMOn, -1, 1},
+        {"Notification", PrefKeys::IsAllowNoti, 1, 0},
+        {"Notification", PrefKeys::IsAllowNoti, 7, 1},
+    };
+    openScene("Start2");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.button) + " from " + std::to_string(row.before));
+        if (row.before < 0)
+            row.key.Delete();
+        else
+            row.key.SetInt(row.before);
+        tap(app.find("SettingBtn"));
+        ASSERT_NE(top(), nullptr);
+        EXPECT_EQ(top()->name(), "Theme_Setting(Clone)");
+        tapInTop(row.button);
+        EXPECT_EQ(row.key.GetInt(), row.after);
+        tapInTop("Close");
+        EXPECT_EQ(top(), nullptr);
+    }
+}
+
+TEST_F(SettingsPanelTest, QuitLeadsWhereTheBoardBelongs) {
+    struct Row {
+        const char* scene;
+        int mode, skin;
+        const char* quitTo;
+    };
+    const Row rows[] = {{"Game", 0, 0, "Guan"}, {"Game2", 1, 0, "Start2"}, {"Game2_New", 1, 1, "Start2_New"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scene);
+        tanchuang::nowList.clear();
+        openScene(row.scene, row.mode, row.skin);
+        tap(app.find("PauseBtn"));
+        tapInTop("Quit");
+        app.runFor(2);
+        settle(0.5);
+        EXPECT_EQ(app.engine().scenes().activeSceneName(), row.quitTo);
+    }
+}
+
+TEST_F(SettingsPanelTest, SupportMailCarriesTheCaptureAndGivesTheOverlayBack) {
+    auto& mailer = static_cast<platform::FakeMailer&>(*app.services().mail);
+    for (bool sends : {true, false}) {
+        SCOPED_TRACE(sends ? "sent" : "mail program fails");
+        mailer.succeeds = sends;
+        openScene("Start2");
+        tap(app.find("SettingBtn"));
+        tapInTop("Buttons/Contact");
+        app.runFor(0.5);
+        auto* overlay = ShareClass::zhepanl.get();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_FALSE(overlay->activeSelf());
+        EXPECT_EQ(overlay->rectTransform().localScale.x, 1.f);
+        EXPECT_FALSE(std::filesystem::exists(app.engine().dataDir() / "EmailScreenCapture.jpg"));
+    }
+    // Without drawn frames there is no capture: the mail goes without it.
+    ASSERT_EQ(mailer.sent.size(), 1u);
+    EXPECT_TRUE(mailer.sent[0].attachment.empty());
+    EXPECT_EQ(mailer.sent[0].subject, "Support (Pallidor)");
+    EXPECT_EQ(mailer.sent[0].to, app.engine().settings().getString("support.address"));
+    EXPECT_NE(mailer.sent[0].body.find("Please don't delete the important info below!"), std::string::npos);
+}
+
+// Drawn frames: the capture is attached, and gone from the data folder once the mail is sent.
+TEST(SupportMailTest, AttachesTheScreenCapture) {
+    testing_support::HeadlessOptions options;
+    options.pixels = true;
+    HeadlessApp app(options);
+    tanchuang::nowList.clear();
+    std::filesystem::path attached;
+    auto& mailer = static_cast<platform::FakeMailer&>(*app.services().mail);
+    app.engine().scenes().LoadScene("Start2");
+    app.step();
+    ASSERT_TRUE(app.finishLoads());
+    app.runFor(0.5, 0.25);
+    auto tap = [&](engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        app.tap(*HeadlessApp::screenCenterOf(*object));
+        app.runFor(0.6, 0.2);
+    };
+    tap(app.find("SettingBtn"));
+    ASSERT_NE(tanchuang::nowPopup(), nullptr);
+    tap(tanchuang::nowPopup()->gameObject().find("Buttons/Contact"));
+    app.runFor(0.4, 0.2);
+    ASSERT_EQ(mailer.sent.size(), 1u);
+    EXPECT_EQ(mailer.sent[0].attachment, app.engine().dataDir() / "EmailScreenCapture.jpg");
+    EXPECT_FALSE(std::filesystem::exists(mailer.sent[0].attachment));
+}
+
+TEST_F(SettingsPanelTest, SkinButtonClearsTheRedDotOnce) {
+    openScene("Start2");
+    int raised = 0;
+    engine::Subscription counted(ShareClass::redPointEvent, [&] { ++raised; });
+    for (int time = 0; time < 2; ++time) {
+        tanchuang::nowList.clear();
+        openScene("Start2");
+        tap(app.find("SettingBtn"));
+        EXPECT_EQ(top()->find("Buttons/Skins/RedPoint")->activeSelf(), time == 0);
+        tapInTop("Buttons/Skins");
+        app.runFor(0.5);
+        ASSERT_NE(top(), nullptr);
+        EXPECT_EQ(top()->name(), "ChangeTheme(Clone)");
+    }
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(PrefKeys::IsDiableRedpoint_Orvanta2.Exists());
+}
+
+TEST_F(SettingsPanelTest, HelpPaging) {
+    struct Row {
+        int page, n, want;
+        bool moves;
+    };
+    for (const Row& row :
+         {Row{0, 1, 1, true}, Row{2, 1, 2, false}, Row{0, -1, 0, false}, Row{1, 0, 1, true}}) {
+        bool moves = false;
+        EXPECT_EQ(helpParent::PageAfter(row.page, row.n, &moves), row.want);
+        EXPECT_EQ(moves, row.moves);
+    }
+    openScene("Start2");
+    tap(app.find("SettingBtn"));
+    tapInTop("Buttons/Help");
+    app.runFor(1);
+    ASSERT_NE(top(), nullptr);
+    auto* help = top()->GetComponent<helpParent>();
+    ASSERT_NE(help, nullptr);
+    auto& strip = top()->find("View/Pages")->rectTransform();
+    // The hand is on its way to the first key, which lights as it passes.
+    engine::GameObject* hand = top()->find("View/Pages/Page0/Hand");
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_GT(hand->rectTransform().anchoredPosition.x, -350);
+    // An arrow tap turns one page; its release is not also a swipe.
+    tapInTop("Next");
+    app.runFor(0.5);
+    EXPECT_EQ(help->type, 1);
+    EXPECT_FLOAT_EQ(strip.anchoredPosition.x, -800);
+    tapInTop("Next");
+    app.runFor(0.5);
+    EXPECT_EQ(help->type, 2);
+    EXPECT_FALSE(top()->find("Next")->activeSelf());
+    // A swipe to the left on the last page stays there.
+    auto centre = *HeadlessApp::screenCenterOf(*top()->find("View"));
+    app.press(centre);
+    app.step();
+    app.move({centre.x - 200, centre.y});
+    app.step();
+    app.release({centre.x - 200, centre.y});
+    app.runFor(0.5);
+    EXPECT_EQ(help->type, 2);
+    EXPECT_FLOAT_EQ(strip.anchoredPosition.x, -1600);
+    // The keys carry the letters of "HelpWord".
+    EXPECT_EQ(top()->find("View/Pages/Page0/Key0/Letter")->GetComponent<engine::Text>()->text, "W");
+    EXPECT_EQ(top()->find("View/Pages/Page0/Key3/Letter")->GetComponent<engine::Text>()->text, "D");
+}
+
+TEST_F(SettingsPanelTest, LanguagePickerScrollsToTheLanguageAndSwitchesEveryText) {
+    struct Row {
+        int language, first;
+        float position;
+    };
+    // One column of 17 rows that scrolls far.
+    for (const Row& row : {Row{0, 0, 0}, Row{1, 0, 0}, Row{8, 6, 900}, Row{16, 12, 2100}}) {
+        EXPECT_EQ(Changelange::FirstPopIn(row.language), row.first) << row.language;
+        EXPECT_FLOAT_EQ(Changelange::GridPosition(row.language, 130, 20, 1, 5000), row.position)
+            << row.language;
+    }
+    EXPECT_FLOAT_EQ(Changelange::GridPosition(16, 400, 20, 1, 5000), Changelange::kMaxScroll);
+    EXPECT_FLOAT_EQ(Changelange::GridPosition(16, 130, 20, 1, 600), 600);
+    // The shipped grid shows every language at once: it never scrolls.
+    EXPECT_FLOAT_EQ(Changelange::GridPosition(16, 100, 12, 2, -10), 0);
+
+    openScene("Start2");
+    auto* label = app.find("SettingBtn/Label")->GetComponent<engine::Text>();
+    EXPECT_EQ(label->text, "Settings");
+    int changes = 0;
+    engine::Subscription counted(ShareClass::changeEvent, [&] { ++changes; });
+    tap(app.find("SettingBtn"));
+    tapInTop("Buttons/Language");
+    app.runFor(1);
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->name(), "changelangue(Clone)");
+    EXPECT_NEAR(top()->find("View/Grid")->rectTransform().anchoredPosition.y, 0, 0.01);
+    tapInTop("View/Grid/Lang1");
+    tapInTop("Close");
+    app.runFor(0.5);
+    EXPECT_EQ(PrefKeys::language.GetInt(), 1);
+    EXPECT_EQ(ShareClass::languageNow(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(label->text, "Einstellungen");
+}
+
+TEST_F(SettingsPanelTest, APanelOpenedOverAnotherLeavesItStanding) {
+    openScene("Game2");
+    ASSERT_NE(tanchuang::CreatPanelForName("finishpanl", 0, false), nullptr);
+    app.runFor(0.5);
+    auto* under = tanchuang::nowPopup();
+    ASSERT_NE(under, nullptr);
+    engine::Handle<tanchuang> kept(under);
+    FbSavepanl::open(1);
+    app.runFor(1);
+    tapInTop("SaveView/Save");
+    app.runFor(0.5);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(ShareClass::zhepanl->activeSelf());
+    EXPECT_EQ(tanchuang::nowPopup(), kept.get());
+}
+
+}  // namespace
