@@ -21,6 +21,7 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/meta/rewards/Rewards.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
@@ -48,6 +49,7 @@ void registerComponents(engine::Engine& eng) {
     registerFinishComponents(r);
     registerMapComponents(r);
     registerMiniGameComponents(r);
+    Rewards::RegisterComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -60,6 +62,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->rewards.provide(std::make_unique<Rewards>());
     ContentServices::Install();
 }
 
@@ -72,6 +75,7 @@ void resetStatics() {
     registerFinishResets();
     StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
     registerMiniGameResets();
+    Rewards::RegisterResets();
     StaticResets::ResetAll();
 }
 

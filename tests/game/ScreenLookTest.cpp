@@ -10,17 +10,23 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/NewCelue.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/LevelLanguage.h"
+#include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/meta/rewards/LuckyWheel.h"
 #include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/finish/scjinbi.h"
 #include "tests/game/HomeFixture.h"
 
 namespace home_testing {
@@ -49,6 +55,7 @@ protected:
         const fs::path assets = ORVANTA_ASSETS_DIR;
         options.assetRoots = {assets, assets / "generated"};
         app = std::make_unique<testing_support::HeadlessApp>(options);
+        takeTodaysRewards();
         ContentServices::Install();
         std::vector<board_testing::FixtureLevel> many;
         while (many.size() < 24)
@@ -103,7 +110,8 @@ protected:
             // Rows of a scrolled list may lie beyond the window: they scroll in.
             if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
             engine::Rect r = screenRect(o);
-            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 && r.y + r.height <= frame.height + 1)
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
+                        r.y + r.height <= frame.height + 1)
                 << "button " << o.name() << " leaves the window";
         });
     }
@@ -116,9 +124,11 @@ protected:
             if (r.width <= 1 || r.height <= 1) return;  // sized by a fitter or a layout
             if (text->bestFit && text->fontSizeUsed() > text->minSize) return;  // fitted
             if (text->horizontalOverflow == engine::Text::Overflow::Wrap)
-                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredHeight(), r.height * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
             else
-                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4) << "text \"" << text->text << "\" in " << o.name();
+                EXPECT_LE(text->preferredWidth(), r.width * 1.15f + 4)
+                    << "text \"" << text->text << "\" in " << o.name();
         });
     }
 
@@ -189,6 +199,44 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
             expectTextsInTheirBoxes();
         }
     }
+}
+
+// The reward panels over the board of each mode: the login box, the gift, the lucky wheel and its
+// prize panel.
+TEST_F(ScreenLookTest, TheRewardPanelsRead) {
+    // The wheel draws its prize from the built-in configuration.
+    NewCelue celue;
+    celue.config = Server::Data::ConfigClass::Parse(
+        engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""));
+    for (int mode : {1, 0}) {
+        for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
+            ShareClass::languageNow(languageIndex(language));
+            for (const char* panel : {"box7", "GiftPanl", "LuckyWheel"}) {
+                SCOPED_TRACE(std::string(panel) + " in mode " + std::to_string(mode) + ", " + language);
+                player(mode, 0);
+                ShareClass::guan = 0;
+                open(mode ? "Game2" : "Game");
+                tanchuang::nowList.clear();
+                ASSERT_NE(tanchuang::CreatPanelForName(panel, 0, true), nullptr);
+                app->runFor(1.2, 0.6);
+                app->step();
+                const std::string name = std::to_string(mode) + "-" + panel + "-" + language;
+                engine::Bitmap frame = shot(name);
+                expectButtonsInside(frame);
+                expectTextsInTheirBoxes();
+                auto* wheel = dynamic_cast<LuckyWheel*>(tanchuang::nowPopup());
+                if (!wheel || std::string_view(language) != "English") continue;
+                PrefKeys::Totalcoin.SetInt(1000);
+                if (scjinbi::single) scjinbi::single->addcoin(0);  // the counter reads the store again
+                wheel->Spain();
+                app->runFor(LuckyWheel::kSpinSeconds + 2.5, 0.25);
+                app->step();
+                shot(std::to_string(mode) + "-LuckyWheelPrize-" + language);
+                expectTextsInTheirBoxes();
+            }
+        }
+    }
+    ShareClass::languageNow(0);
 }
 
 }  // namespace
