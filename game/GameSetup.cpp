@@ -7,7 +7,9 @@
 #include "game/GameServices.h"
 #include "game/ads/ABStrategies.h"
 #include "game/ads/AD.h"
+#include "game/ads/NativeAdArea.h"
 #include "game/ads/PauseADLoadingShow.h"
+#include "game/ads/SimulatedAdPanel.h"
 #include "game/analytics/AnalyticeManager.h"
 #include "game/core/config/RegisterConfigResets.h"
 #include "game/core/config/tuisong.h"
@@ -32,6 +34,8 @@ namespace game {
 namespace {
 // The subsystems' services of the attached game.
 std::unique_ptr<GameServices> services_;
+// Where the simulated ad SDKs show their full-screen ads, while the game is attached.
+std::shared_ptr<platform::AdScreenRelay> adScreen_;
 }  // namespace
 
 void registerComponents(engine::Engine& eng) {
@@ -42,6 +46,7 @@ void registerComponents(engine::Engine& eng) {
     r.add<jiluActivetime>();
     r.add<Splash>();
     r.add<PauseADLoadingShow>();
+    r.add<NativeAdArea>();
     ContentServices::RegisterComponents(r);
     registerUiComponents(r);
     registerDevComponents(r);
@@ -63,6 +68,12 @@ void attach(engine::Engine& eng, platform::Services& services) {
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
     services_->rewards.provide(std::make_unique<Rewards>());
+    if (services.adScreen) {
+        auto screen = std::make_shared<SimulatedAdPanel::Screen>();
+        SimulatedAdPanel::Create(eng, screen);
+        adScreen_ = services.adScreen;
+        adScreen_->setPresenter(std::move(screen));
+    }
     ContentServices::Install();
 }
 
@@ -73,13 +84,18 @@ void resetStatics() {
     registerUiResets();
     registerBoardResets();
     registerFinishResets();
-    StaticResets::Add("ads", [] { PauseADLoadingShow::ResetStatics(); });
+    StaticResets::Add("ads", [] {
+        PauseADLoadingShow::ResetStatics();
+        NativeAdArea::IsNativeAdShowing = false;
+    });
     registerMiniGameResets();
     Rewards::RegisterResets();
     StaticResets::ResetAll();
 }
 
 void detach() {
+    if (adScreen_) adScreen_->setPresenter(nullptr);
+    adScreen_.reset();
     GameServices::Set(nullptr);
     services_.reset();
     PlatformContext::Set(nullptr);

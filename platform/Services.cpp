@@ -35,8 +35,9 @@ Services makeDesktopServices(const engine::Settings& settings, std::filesystem::
     s.attribution = std::make_unique<FileAttribution>(dataFolder);
     s.social = std::make_unique<SimulatedSocialLogin>(settings);
     s.store = std::make_unique<RecordingStore>(dataFolder);
-    s.mediationAds = std::make_unique<MediationAdsSimulator>(ads);
-    s.mobileAds = std::make_unique<MobileAdsSimulator>(ads);
+    s.adScreen = std::make_shared<AdScreenRelay>();
+    s.mediationAds = std::make_unique<MediationAdsSimulator>(ads, s.adScreen);
+    s.mobileAds = std::make_unique<MobileAdsSimulator>(ads, s.adScreen);
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Settings.h"
+#include "platform/ads/AdScreen.h"
 #include "platform/ads/MediationAds.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/analytics/Analytics.h"
@@ -28,6 +29,8 @@ struct Services {
     std::unique_ptr<Store> store;
     std::unique_ptr<MediationAds> mediationAds;
     std::unique_ptr<MobileAds> mobileAds;
+    // Where the simulated SDKs show their full-screen ads (null with fakes and real SDKs).
+    std::shared_ptr<AdScreenRelay> adScreen;
 };
 
 // The desktop stand-ins, writing their files into `dataFolder`. Links reach `xdg-open` only

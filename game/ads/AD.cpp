@@ -283,12 +283,20 @@ void AD::OnRewardVideoClosed() {
 }
 
 void AD::LogVideoShow() {
-    engine::Log::debug(
-        kTag, "video ad shown at level " + std::to_string(quelt::model::LevelManager::GetLatestLevel()));
+    auto& services = GameServices::current();
+    services.analytics->LogVideoAdsShow();
+    services.analytics->LogVideoAdsByLevel(quelt::model::LevelManager::GetLatestLevel());
+    services.strategies->LogVideoAds();
+    services.analytics->AttributionAdShown();
 }
 
 void AD::LogFullAdShow(int level) {
-    engine::Log::debug(kTag, "full-screen ad shown at level " + std::to_string(level));
+    auto& services = GameServices::current();
+    services.analytics->AttributionAdShown();
+    services.analytics->LogFullAdsShow();
+    services.analytics->LogFullAdsByLevel(level);
+    NotifyFullAdsShow(level);
+    services.strategies->LogFullAds();
 }
 
 void AD::CheckInterstitialAdRequest() {
@@ -298,12 +306,11 @@ void AD::CheckInterstitialAdRequest() {
 }
 
 bool AD::AllowToShowInterstitialAD(int level) const {
-    if (level < kFirstInterstitialLevel) return false;
-    return !lastFullAdTime_ || now() - *lastFullAdTime_ >= kFullAdGap - 1e-6;  // clock rounding
+    return GameServices::current().strategies->AllowToShowInterstitialAD(level);
 }
 
-void AD::NotifyFullAdsShow() {
-    lastFullAdTime_ = now();
+void AD::NotifyFullAdsShow(std::optional<int> level) {
+    GameServices::current().strategies->NotifyFullAdsShow(level);
 }
 
 void AD::TryShowInterstitialAd() {
@@ -314,10 +321,7 @@ void AD::TryShowInterstitialAd() {
     pauseType = 2;
     PrefKeys::HaveShowInterstitial.SetInt(1);
     loadFlag = ShowFullAd(0);
-    if (loadFlag) {
-        LogFullAdShow(level);
-        NotifyFullAdsShow();
-    }
+    if (loadFlag) LogFullAdShow(level);
     PauseADLoadingShow::isFullScreenAdShowing = false;
 }
 
@@ -327,7 +331,9 @@ bool AD::IsInterstitialLoaded(int placement) {
 
 bool AD::ShowFullAd(int placement, std::function<void(bool)> callback) {
     const bool ready = IsInterstitialLoaded(0);
-    engine::Log::debug(kTag, std::string("full-screen ad ready: ") + (ready ? "yes" : "no"));
+    auto& analytics = *GameServices::current().analytics;
+    analytics.LogFullAdsIsReady(ready);
+    if (hasShowFullAds) analytics.LogFullAdsIsReadyAfterFirstShow(ready);
     if (!ready) {
         if (callback) callback(false);
         return false;

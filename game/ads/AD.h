@@ -35,8 +35,6 @@ public:
         ConfigUtility::ConfigUtilityClient::Settings client;
         static Settings fromSettings(const engine::Settings& settings);
     };
-    // Seconds the level-end and resume interstitials keep between full-screen ads of one run.
-    static constexpr double kFullAdGap = 30;
     // Levels a player completes before the first interstitial.
     static constexpr int kFirstInterstitialLevel = 4;
     // Seconds between the checks whether a reward video is ready.
@@ -79,9 +77,11 @@ public:
     // gets its result on the main thread.
     bool ShowFullAd(int placement, std::function<void(bool)> callback = {});
     bool IsInterstitialLoaded(int placement);
-    // The level-end and resume interstitials' spacing: enough levels and 30 s since the last.
+    // The level-end and resume interstitials' spacing, as the full-ads strategy keeps it: enough
+    // levels and 30 s since the last full-screen ad of this run.
     bool AllowToShowInterstitialAD(int level) const;
-    void NotifyFullAdsShow();
+    // A full-screen ad was shown now; the level-end one also tells the levels completed.
+    void NotifyFullAdsShow(std::optional<int> level = std::nullopt);
     ConfigUtility::AdHandler& waitForRunInMainThread() { return queue_; }
 
     std::unique_ptr<ConfigUtility::IConfigUtilityClient> configclient;
@@ -125,7 +125,6 @@ private:
     std::atomic<bool> rewardedInterstitialLoading_{false};
     std::atomic<bool> rewardedInterstitialStopped_{false};  // a load or a show failed: no more this run
     std::atomic<bool> openAdHeld_{false};
-    std::optional<double> lastFullAdTime_;
     double nextRewardCheck_ = 0;
     struct PendingShow {
         std::shared_future<bool> answer;

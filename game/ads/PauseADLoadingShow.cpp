@@ -8,6 +8,7 @@
 #include "engine/task/Awaitables.h"
 #include "game/GameServices.h"
 #include "game/ads/AD.h"
+#include "game/ads/NativeAdArea.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
@@ -47,6 +48,7 @@ void PauseADLoadingShow::OnApplicationPause(bool paused) {
     }
     // A return that shows nothing makes the next one show nothing as well.
     ad->pauseType = 1;
+    if (NativeAdArea::IsNativeAdShowing) return;
     const int level = quelt::model::LevelManager::GetLatestLevel();
     if (!isFullScreenAdShowing && ad->configclient && ad->AllowToShowInterstitialAD(level) &&
         ad->IsInterstitialLoaded(1)) {
@@ -104,7 +106,13 @@ void PauseADLoadingShow::LoadingShowCompelete() {
 void PauseADLoadingShow::Completion(bool shown) {
     isFullScreenAdShowing = shown;
     if (shown) {
+        // Unlike the level-end interstitial: no attribution count, no "HaveShowInterstitial".
+        auto& services = GameServices::current();
+        const int level = quelt::model::LevelManager::GetLatestLevel();
+        services.analytics->LogFullAdsShow();
+        services.analytics->LogFullAdsByLevel(level);
         if (AD* ad = AD::Current()) ad->NotifyFullAdsShow();
+        services.strategies->LogFullAds();
         engine::Log::debug(kTag, "resume interstitial shown");
     }
     // Cleared also when the SDK never reported the ad on screen: input must not stay blocked.

@@ -22,9 +22,14 @@ AdSimulatorSettings AdSimulatorSettings::fromSettings(const engine::Settings& se
     return s;
 }
 
-AdSimulator::AdSimulator(AdSimulatorSettings settings) : settings_(settings), thread_([this] { run(); }) {}
+AdSimulator::AdSimulator(AdSimulatorSettings settings, std::shared_ptr<AdScreen> screen)
+    : settings_(settings), screen_(std::move(screen)), thread_([this] { run(); }) {}
 
 AdSimulator::~AdSimulator() {
+    {
+        std::lock_guard lock(alive_->mutex);
+        alive_->simulator = nullptr;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -66,13 +71,26 @@ bool AdSimulator::show(AdFormat format) {
         if (states_[int(format)] != State::Loaded) return false;
         states_[int(format)] = State::Idle;
     }
-    bool rewarded = isRewarded(format) && settings_.reward;
-    post({}, [this, format, rewarded] {
+    post({}, [this, format] {
         deliver([&](AdListener& l) { l.onAdShown(format); });
-        if (rewarded) deliver([&](AdListener& l) { l.onAdRewarded(format); });
-        if (isFullScreen(format)) deliver([&](AdListener& l) { l.onAdClosed(format); });
+        if (!isFullScreen(format)) return;
+        if (!screen_) {
+            finishShow(format, true);
+            return;
+        }
+        screen_->present(format, [alive = alive_, format](bool watched) {
+            std::lock_guard lock(alive->mutex);
+            if (AdSimulator* simulator = alive->simulator)
+                simulator->post({}, [simulator, format, watched] { simulator->finishShow(format, watched); });
+        });
     });
     return true;
+}
+
+void AdSimulator::finishShow(AdFormat format, bool watched) {
+    if (isRewarded(format) && settings_.reward && watched)
+        deliver([&](AdListener& l) { l.onAdRewarded(format); });
+    deliver([&](AdListener& l) { l.onAdClosed(format); });
 }
 
 void AdSimulator::finishLoad(AdFormat format) {

@@ -1,6 +1,8 @@
 #pragma once
 // The part both simulated SDKs share: ads that load after a delay and fill or fail, are shown
 // once, and report to the listener on the simulator's own thread, in the order they happen.
+// A full-screen ad stays on the screen given (see AdScreen) until the player closes it; a
+// video earns its reward only when watched to the end.
 // The thread is stopped and joined on destruction; events not yet delivered are dropped.
 // Never destroy a simulator from inside one of its callbacks.
 #include <array>
@@ -14,6 +16,7 @@
 
 #include "engine/core/Settings.h"
 #include "platform/ads/AdListener.h"
+#include "platform/ads/AdScreen.h"
 
 namespace platform {
 
@@ -28,7 +31,8 @@ struct AdSimulatorSettings {
 
 class AdSimulator {
 public:
-    explicit AdSimulator(AdSimulatorSettings settings);
+    // Without a screen a full-screen ad closes at once, watched.
+    explicit AdSimulator(AdSimulatorSettings settings, std::shared_ptr<AdScreen> screen = nullptr);
     ~AdSimulator();
     AdSimulator(const AdSimulator&) = delete;
     AdSimulator& operator=(const AdSimulator&) = delete;
@@ -50,9 +54,19 @@ private:
     void post(Clock::duration delay, std::function<void()> work);
     void deliver(const std::function<void(AdListener&)>& call);
     void finishLoad(AdFormat format);
+    void finishShow(AdFormat format, bool watched);
     void run();
 
+    // Lets a screen's late close find out whether the simulator is still there.
+    struct Alive {
+        explicit Alive(AdSimulator* s) : simulator(s) {}
+        std::mutex mutex;
+        AdSimulator* simulator;
+    };
+
     const AdSimulatorSettings settings_;
+    const std::shared_ptr<AdScreen> screen_;
+    const std::shared_ptr<Alive> alive_ = std::make_shared<Alive>(this);
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::multimap<Clock::time_point, std::function<void()>> queue_;

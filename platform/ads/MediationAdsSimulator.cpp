@@ -12,7 +12,8 @@ bool servedHere(AdFormat format) {
 }
 }  // namespace
 
-MediationAdsSimulator::MediationAdsSimulator(AdSimulatorSettings settings) : simulator_(settings) {}
+MediationAdsSimulator::MediationAdsSimulator(AdSimulatorSettings settings, std::shared_ptr<AdScreen> screen)
+    : simulator_(settings, std::move(screen)) {}
 
 void MediationAdsSimulator::initialize(std::string_view domain, std::string_view localConfig) {
     engine::Log::info(kTag, "mediation initialised for " + std::string(domain) + " with " +

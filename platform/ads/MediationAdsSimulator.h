@@ -9,7 +9,7 @@ namespace platform {
 
 class MediationAdsSimulator : public MediationAds {
 public:
-    explicit MediationAdsSimulator(AdSimulatorSettings settings);
+    explicit MediationAdsSimulator(AdSimulatorSettings settings, std::shared_ptr<AdScreen> screen = nullptr);
 
     void setListener(std::shared_ptr<AdListener> listener) override {
         simulator_.setListener(std::move(listener));

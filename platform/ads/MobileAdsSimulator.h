@@ -8,7 +8,8 @@ namespace platform {
 
 class MobileAdsSimulator : public MobileAds {
 public:
-    explicit MobileAdsSimulator(AdSimulatorSettings settings) : simulator_(settings) {}
+    explicit MobileAdsSimulator(AdSimulatorSettings settings, std::shared_ptr<AdScreen> screen = nullptr)
+        : simulator_(settings, std::move(screen)) {}
 
     void setListener(std::shared_ptr<AdListener> listener) override {
         simulator_.setListener(std::move(listener));

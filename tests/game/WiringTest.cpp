@@ -221,6 +221,8 @@ public:
     // Opens the screen afresh; false when it did not come up.
     bool open() {
         auto& scenes = app_.engine().scenes();
+        // The video buttons of a screen show only once the reward videos are loaded.
+        if (!app_.waitForAdStartUp()) return false;
         scenes.LoadScene(screen_.scene);
         app_.step();
         // Long enough for what a screen does by itself at its start to be over.

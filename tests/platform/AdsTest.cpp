@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <thread>
 
 #include "platform/ads/FakeMediationAds.h"
 #include "platform/ads/FakeMobileAds.h"
@@ -188,3 +190,88 @@ TEST(FakeAds, TestsFireEventsAtWill) {
 }
 
 }  // namespace
+
+// Keeps what the simulator presents, for the test to close as a player would.
+class HeldScreen : public platform::AdScreen {
+public:
+    void present(AdFormat format, std::function<void(bool)> closed) override {
+        std::lock_guard lock(mutex_);
+        formats_.push_back(format);
+        closes_.push_back(std::move(closed));
+        changed_.notify_all();
+    }
+    // The close of the n-th ad presented, once it has been.
+    std::function<void(bool)> waitForAd(size_t n) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 10s, [&] { return closes_.size() > n; });
+        return closes_.size() > n ? closes_[n] : nullptr;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<AdFormat> formats_;
+    std::vector<std::function<void(bool)>> closes_;
+};
+
+TEST(AdSimulator, AFullScreenAdStaysUntilClosedAndAVideoClosedEarlyEarnsNothing) {
+    struct Case {
+        AdFormat format;
+        bool watched;
+        std::vector<std::string> after;  // what the listener hears once the ad is closed
+    };
+    const Case cases[] = {
+        {AdFormat::RewardedVideo, true, {"rewarded rewardedVideo", "closed rewardedVideo"}},
+        {AdFormat::RewardedVideo, false, {"closed rewardedVideo"}},
+        {AdFormat::Interstitial, true, {"closed interstitial"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(platform::adFormatName(c.format)) +
+                     (c.watched ? " watched" : " closed early"));
+        auto listener = std::make_shared<RecordingListener>();
+        auto screen = std::make_shared<HeldScreen>();
+        platform::MediationAdsSimulator ads(fastAds(), screen);
+        ads.setListener(listener);
+        ads.load(c.format);
+        listener->waitFor(1);
+        ASSERT_TRUE(ads.show(c.format));
+        auto close = screen->waitForAd(0);
+        ASSERT_TRUE(close);
+        std::this_thread::sleep_for(20ms);  // time for a close that would come by itself
+        EXPECT_EQ(listener->calls().size(), 2u) << "the ad closed without the player";
+        close(c.watched);
+        std::vector<std::string> expected{"loaded " + std::string(platform::adFormatName(c.format)),
+                                          "shown " + std::string(platform::adFormatName(c.format))};
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(listener->waitFor(expected.size()), expected);
+    }
+}
+
+TEST(AdSimulator, AnAdClosedAfterTheSimulatorHasGoneIsDropped) {
+    auto screen = std::make_shared<HeldScreen>();
+    std::function<void(bool)> close;
+    {
+        auto listener = std::make_shared<RecordingListener>();
+        platform::MobileAdsSimulator ads(fastAds(), screen);
+        ads.setListener(listener);
+        ads.load(AdFormat::RewardedInterstitial, "unit");
+        listener->waitFor(1);
+        ASSERT_TRUE(ads.show(AdFormat::RewardedInterstitial));
+        close = screen->waitForAd(0);
+    }
+    ASSERT_TRUE(close);
+    close(true);  // must not reach the destroyed simulator
+}
+
+TEST(AdSimulator, TheRelayClosesAdsAtOnceUntilAScreenIsThere) {
+    platform::AdScreenRelay relay;
+    std::vector<bool> closed;
+    relay.present(AdFormat::Interstitial, [&](bool watched) { closed.push_back(watched); });
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    auto screen = std::make_shared<HeldScreen>();
+    relay.setPresenter(screen);
+    relay.present(AdFormat::RewardedVideo, [&](bool watched) { closed.push_back(watched); });
+    EXPECT_EQ(closed.size(), 1u);
+    screen->waitForAd(0)(false);
+    EXPECT_EQ(closed, (std::vector<bool>{true, false}));
+}

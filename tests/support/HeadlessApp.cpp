@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/window/Window.h"
 #include "game/GameSetup.h"
+#include "game/ads/AD.h"
 #include "tests/support/WaitForWork.h"
 
 namespace testing_support {
@@ -69,6 +70,11 @@ void HeadlessApp::step(int frames, double dt) {
 bool HeadlessApp::finishLoads(double wallSeconds) {
     return testing_support::framesUntilWorkDone(
         *engine_, [&] { return engine_->resources().PendingLoads() == 0; }, [&] { step(1, 0); }, wallSeconds);
+}
+
+bool HeadlessApp::waitForAdStartUp(double wallSeconds) {
+    return testing_support::framesUntilWorkDone(
+        *engine_, [] { return !AD::Current() || AD::Current()->afterInitRan; }, [&] { step(); }, wallSeconds);
 }
 
 void HeadlessApp::press(engine::Vec2 at, int finger) {

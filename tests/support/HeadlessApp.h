@@ -57,6 +57,9 @@ public:
     // Runs frames with the clock standing until no background load is pending (for at most
     // `wallSeconds` of real time), so frame-time checks never depend on how fast files are read.
     bool finishLoads(double wallSeconds = 30);
+    // Steps frames until the ad SDK has started (its start-up ends on a thread of its own, so a
+    // slow machine sees the ads of a screen later than a fast one); false after `wallSeconds`.
+    bool waitForAdStartUp(double wallSeconds = 30);
 
     // Touches by screen position (pixels, origin top-left). Each call takes effect on the next frame.
     void press(engine::Vec2 at, int finger = 0);

@@ -28,7 +28,7 @@ constexpr Icon kIcons[] = {
     {"games", Source::Emoji, "1f3ae", 96},      {"pause", Source::Line, "player-pause", 96},
     {"back", Source::Line, "arrow-left", 96},   {"shuffle", Source::Line, "arrows-shuffle", 96},
     {"settings", Source::Line, "settings", 96}, {"play", Source::Line, "player-play", 96},
-    {"palette", Source::Line, "palette", 96},
+    {"palette", Source::Line, "palette", 96},   {"close", Source::Line, "x", 96},
 };
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

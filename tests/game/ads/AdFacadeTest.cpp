@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/time/Clock.h"
 #include "game/ads/AD.h"
 #include "game/core/config/chelue.h"
 #include "game/core/content/LevelManager.h"
@@ -30,14 +31,9 @@ protected:
     AdFacadeTest() : app(std::make_unique<testing_support::HeadlessApp>()) {
         ad = AD::Current();
         if (!ad) throw std::runtime_error("game::attach installed no ad facade");
-        // The SDK's start-up ends on its UI thread: wall time, not frames.
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (!ad->afterInitRan && std::chrono::steady_clock::now() < until) {
-            app->step();
-            std::this_thread::sleep_for(1ms);
-        }
-        if (!ad->afterInitRan) throw std::runtime_error("the ad SDK never finished starting");
+        if (!app->waitForAdStartUp()) throw std::runtime_error("the ad SDK never finished starting");
     }
+    ~AdFacadeTest() override { engine::Clock::reset(); }
     platform::FakeMediationAds& mediation() {
         return static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
     }
@@ -81,8 +77,10 @@ TEST_P(InterstitialGate, TheLevelEndInterstitialShowsOnlyWhenEveryRuleAllows) {
     LevelManager::SetLatestLevel(c.level);
     PrefKeys::hsales.SetInt(c.hsales);
     if (c.sinceLast) {
+        engine::Clock::set(engine::Clock::now());
         ad->NotifyFullAdsShow();
-        app->runFor(*c.sinceLast, 0.1);
+        engine::Clock::advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(*c.sinceLast)));
     }
     if (c.loaded) mediation().script.fireLoaded(AdFormat::Interstitial);
     ad->RequestInterstitial();

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "game/ads/AD.h"
+#include "game/ads/NativeAdArea.h"
 #include "game/ads/PauseADLoadingShow.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/state/PrefKeys.h"
@@ -23,12 +24,7 @@ class ResumeInterstitialTest : public ::testing::Test {
 protected:
     ResumeInterstitialTest() : app(std::make_unique<testing_support::HeadlessApp>()) {
         ad = AD::Current();
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (ad && !ad->afterInitRan && std::chrono::steady_clock::now() < until) {
-            app->step();
-            std::this_thread::sleep_for(1ms);
-        }
-        if (!ad || !ad->afterInitRan) throw std::runtime_error("no ad facade");
+        if (!ad || !app->waitForAdStartUp()) throw std::runtime_error("no ad facade");
         engine::GameObject* object = app->engine().createObject("ResumeAd");
         mask = app->engine().createObject("Mask");
         spinner = app->engine().createObject("Spinner");
@@ -134,6 +130,22 @@ TEST_F(ResumeInterstitialTest,
     leaveAndReturn();
     EXPECT_FALSE(PauseADLoadingShow::isLoadingShow);
     EXPECT_EQ(ad->pauseType.load(), 1);
+}
+
+TEST_F(ResumeInterstitialTest, ANativeAdCardOnScreenHoldsTheResumeInterstitialBack) {
+    LevelManager::SetLatestLevel(4);
+    mediation().script.fireLoaded(AdFormat::Interstitial);
+    auto* card = app->engine().createObject("Card")->AddComponent<NativeAdArea>();
+    app->step();
+    card->ShowNativeAdPanel();
+    leaveAndReturn();
+    EXPECT_FALSE(PauseADLoadingShow::isLoadingShow);
+    EXPECT_EQ(ad->pauseType.load(), 1);
+    card->HideNativeAdPanel();
+    app->step();
+    leaveAndReturn();  // the type goes back to 0 first, as after any return that showed nothing
+    leaveAndReturn();
+    EXPECT_TRUE(PauseADLoadingShow::isLoadingShow);
 }
 
 TEST_F(ResumeInterstitialTest, TheShownReportsHandlerGoesWithTheScene) {
