@@ -202,7 +202,7 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
 }
 
 // The reward panels over the board of each mode: the login box, the gift, the lucky wheel and its
-// prize panel.
+// prize panel, the free-coins offer and the claim panel.
 TEST_F(ScreenLookTest, TheRewardPanelsRead) {
     // The wheel draws its prize from the built-in configuration.
     NewCelue celue;
@@ -211,7 +211,7 @@ TEST_F(ScreenLookTest, TheRewardPanelsRead) {
     for (int mode : {1, 0}) {
         for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
             ShareClass::languageNow(languageIndex(language));
-            for (const char* panel : {"box7", "GiftPanl", "LuckyWheel"}) {
+            for (const char* panel : {"box7", "GiftPanl", "LuckyWheel", "FreePanl", "jianglipanl"}) {
                 SCOPED_TRACE(std::string(panel) + " in mode " + std::to_string(mode) + ", " + language);
                 player(mode, 0);
                 ShareClass::guan = 0;

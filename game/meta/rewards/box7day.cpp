@@ -23,9 +23,9 @@ std::string upper(std::string s) {
     return s;
 }
 
-// "Day 3"; a language that puts the number elsewhere writes "{0}" in its text.
+// "Day 3", with the number where the language puts it.
 std::string dayLabel(int day) {
-    const std::string word = RewardPanel::text("Day", "Day");
+    const std::string word = RewardPanel::text("Day", "Day {0}");
     if (word.find("{0}") != std::string::npos) return engine::format(word, day);
     return word + " " + std::to_string(day);
 }
