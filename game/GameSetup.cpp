@@ -27,6 +27,8 @@
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
 #include "game/puzzle/finish/RegisterFinishComponents.h"
 #include "game/puzzle/map/RegisterMapComponents.h"
 
@@ -53,6 +55,7 @@ void registerComponents(engine::Engine& eng) {
     registerBoardComponents(r);
     registerFinishComponents(r);
     registerMapComponents(r);
+    registerDictionaryComponents(r);
     registerMiniGameComponents(r);
     Rewards::RegisterComponents(r);
 }
@@ -74,6 +77,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
         adScreen_ = services.adScreen;
         adScreen_->setPresenter(std::move(screen));
     }
+    services_->dictionary.provide(std::make_unique<Dictionary>());
     ContentServices::Install();
 }
 
@@ -88,6 +92,7 @@ void resetStatics() {
         PauseADLoadingShow::ResetStatics();
         NativeAdArea::IsNativeAdShowing = false;
     });
+    registerDictionaryResets();
     registerMiniGameResets();
     Rewards::RegisterResets();
     StaticResets::ResetAll();

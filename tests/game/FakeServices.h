@@ -101,8 +101,9 @@ struct RecordingRating : NullRatingService {
 
 struct RecordingDictionary : NullDictionaryService {
     std::vector<std::pair<std::string, std::vector<int>>> meanings;
-    void OpenMeaning(const std::string& word, const std::vector<int>& empty) override {
-        meanings.emplace_back(word, empty);
+    // The tutorial's free look-up (no list) is recorded with an empty one.
+    void OpenMeaning(const std::string& word, const std::optional<std::vector<int>>& empty) override {
+        meanings.emplace_back(word, empty.value_or(std::vector<int>{}));
     }
 };
 

@@ -27,7 +27,6 @@ inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
         {"rating, quit and update panels",
          {"Rating.OpenRate", "Rating.RatePending", "Rating.gxts", "Rating.OpenQuit"}},
         {"pause and settings panels", {"Panels.OpenPause", "Panels.OpenSetting"}},
-        {"dictionary of meanings", {"Dictionary.OpenLevelDictionary", "Dictionary.OpenMeaning"}},
         {"skip-level offer", {"Guides.OpenSkipLevelOffer"}},
         {"save-server sync", {"SaveSync.SynchronizeData"}},
         {"promotion tiles", {"Promotion.PushItems", "Promotion.PullItems"}},

@@ -14,8 +14,10 @@
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/GameServices.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
@@ -26,6 +28,8 @@
 #include "game/core/ui/tanchuang.h"
 #include "game/meta/rewards/LuckyWheel.h"
 #include "game/puzzle/board/ValueParent.h"
+#include "game/puzzle/dictionary/Dictionary.h"
+#include "game/puzzle/dictionary/DictionaryPanl.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "tests/game/HomeFixture.h"
 
@@ -107,8 +111,11 @@ protected:
 
     void expectButtonsInside(const engine::Bitmap& frame) {
         forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
-            // Rows of a scrolled list may lie beyond the window: they scroll in.
-            if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>()) return;
+            // Rows of a scrolled list and the other pages of a pager may lie beyond the window:
+            // they scroll or slide in, clipped to their view.
+            if (!o.GetComponent<engine::Button>() || o.GetComponentInParent<engine::ScrollRect>() ||
+                o.GetComponentInParent<engine::RectMask2D>())
+                return;
             engine::Rect r = screenRect(o);
             EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= frame.width + 1 &&
                         r.y + r.height <= frame.height + 1)
@@ -237,6 +244,45 @@ TEST_F(ScreenLookTest, TheRewardPanelsRead) {
         }
     }
     ShareClass::languageNow(0);
+}
+
+TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
+    ShareClass::languageNow(0);
+    player(1, 0);
+    GameServices::current().dictionary.provide(std::make_unique<Dictionary>());
+    auto provider = quelt::model::LevelManager::GetWordMeaningProvider();
+    app->engine().tasks().start({}, provider->PreLoad());
+    ASSERT_TRUE(app->runUntil([&] { return app->finishLoads() && provider->IsLoaded(); }, 30, 0));
+    ShareClass::guan = 0;
+    open("Game2");
+    auto settle = [&] {
+        app->runFor(1.2, 0.6);
+        ASSERT_TRUE(app->finishLoads());
+        app->step();
+    };
+    auto closeTop = [&] {
+        if (auto* top = tanchuang::nowPopup()) top->tyback();
+        app->runFor(1.2, 0.6);
+    };
+    GameServices::current().dictionary->OpenMeaning("TEA", std::vector<int>{1});
+    settle();
+    expectButtonsInside(shot("dictionary-offer"));
+    expectTextsInTheirBoxes();
+    closeTop();
+    DictionaryPanl::Open("TEA", {1});
+    settle();
+    expectButtonsInside(shot("dictionary-meaning"));
+    expectTextsInTheirBoxes();
+    closeTop();
+    provider->AddWord("TEA");
+    GameServices::current().dictionary->OpenLevelDictionary();
+    settle();
+    app->runFor(1.2, 0.6);
+    expectButtonsInside(shot("dictionary-pages"));
+    expectTextsInTheirBoxes();
+    open("Vocabulary");
+    expectButtonsInside(shot("vocabulary"));
+    expectTextsInTheirBoxes();
 }
 
 }  // namespace

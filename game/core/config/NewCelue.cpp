@@ -236,7 +236,10 @@ int NewCelue::GetLetterHintsCoins(int n) const {
 }
 
 int NewCelue::GetDefinition(int length) const {
-    return valueAt(Usertype.Definition0_7, std::clamp(length, 0, 7));
+    // A shorter list prices every longer count at its last entry, never at nothing.
+    const auto& prices = orEmpty(Usertype.Definition0_7);
+    if (prices.empty()) return 0;
+    return prices[size_t(std::clamp(length, 0, int(prices.size()) - 1))];
 }
 
 int NewCelue::GetPackageReward() {

@@ -1,5 +1,6 @@
 #pragma once
 // The meanings of words: a level's word list after it is passed, and one word's meaning panel.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@ public:
     virtual ~DictionaryService() = default;
 
     virtual void OpenLevelDictionary() = 0;
-    // The word meaning panel for `word`; `emptyCells` are the word's letter indexes still empty
-    // (none for the definition tutorial's free look-up).
-    virtual void OpenMeaning(const std::string& word, const std::vector<int>& emptyCells) = 0;
+    // The meaning of `word`, offered for coins unless unlocked before. `emptyCells` are the word's
+    // letter indexes still empty on the grid (an empty list when every letter shows); no list at
+    // all (`{}`) is the definition tutorial's look-up, which is free.
+    virtual void OpenMeaning(const std::string& word, const std::optional<std::vector<int>>& emptyCells) = 0;
 };

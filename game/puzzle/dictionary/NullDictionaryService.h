@@ -7,5 +7,7 @@ class NullDictionaryService : public DictionaryService, public NullService {
 public:
     NullDictionaryService() : NullService("Dictionary") {}
     void OpenLevelDictionary() override { Called("OpenLevelDictionary"); }
-    void OpenMeaning(const std::string&, const std::vector<int>&) override { Called("OpenMeaning"); }
+    void OpenMeaning(const std::string&, const std::optional<std::vector<int>>&) override {
+        Called("OpenMeaning");
+    }
 };
