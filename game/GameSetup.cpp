@@ -23,9 +23,15 @@
 #include "game/core/util/PlatformContext.h"
 #include "game/core/util/StaticResets.h"
 #include "game/core/util/jiluActivetime.h"
+#include "game/meta/RegisterMetaComponents.h"
+#include "game/meta/rating/Rating.h"
 #include "game/meta/rewards/Rewards.h"
+#include "game/meta/shop/Shop.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/RegisterMiniGameComponents.h"
+#include "game/promo/PushManager.h"
+#include "game/promo/PushPromotion.h"
+#include "game/promo/RegisterPromoComponents.h"
 #include "game/puzzle/board/RegisterBoardComponents.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/RegisterDictionaryComponents.h"
@@ -57,6 +63,8 @@ void registerComponents(engine::Engine& eng) {
     registerMapComponents(r);
     registerDictionaryComponents(r);
     registerMiniGameComponents(r);
+    registerMetaComponents(r);
+    registerPromoComponents(r);
     Rewards::RegisterComponents(r);
 }
 
@@ -70,6 +78,9 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->ads.provide(std::make_unique<AD>(eng, services.mediationAds.get(), services.mobileAds.get(),
                                                 AD::Settings::fromSettings(eng.settings())));
     services_->miniGames.provide(std::make_unique<MiniGames>());
+    services_->shop.provide(std::make_unique<Shop>(services.store.get()));
+    services_->rating.provide(std::make_unique<Rating>());
+    services_->promotion.provide(std::make_unique<PushPromotion>());
     services_->rewards.provide(std::make_unique<Rewards>());
     if (services.adScreen) {
         auto screen = std::make_shared<SimulatedAdPanel::Screen>();
@@ -94,6 +105,8 @@ void resetStatics() {
     });
     registerDictionaryResets();
     registerMiniGameResets();
+    registerMetaResets();
+    StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
     Rewards::RegisterResets();
     StaticResets::ResetAll();
 }

@@ -34,7 +34,7 @@ Services makeDesktopServices(const engine::Settings& settings, std::filesystem::
     s.analytics = std::make_unique<FileAnalytics>(dataFolder);
     s.attribution = std::make_unique<FileAttribution>(dataFolder);
     s.social = std::make_unique<SimulatedSocialLogin>(settings);
-    s.store = std::make_unique<RecordingStore>(dataFolder);
+    s.store = std::make_unique<RecordingStore>(settings, dataFolder);
     s.adScreen = std::make_shared<AdScreenRelay>();
     s.mediationAds = std::make_unique<MediationAdsSimulator>(ads, s.adScreen);
     s.mobileAds = std::make_unique<MobileAdsSimulator>(ads, s.adScreen);

@@ -34,6 +34,13 @@ Tween tweenColor(Graphic& graphic, Color to, double duration);
 Tween tweenAlpha(Graphic& graphic, float to, double duration);
 Tween tweenAlpha(CanvasGroup& group, float to, double duration);
 Tween tweenFillAmount(Image& image, float to, double duration);
+// Shakes about the value at the tween's start, `strength` units at most: `vibrato` jolts a
+// second, each turned at random up to `randomness` degrees off the way back, dying down to rest
+// exactly where it began. The same arguments give the same shake.
+Tween tweenShakeAnchorPos(RectTransform& rect, float strength, double duration, int vibrato = 10,
+                          float randomness = 90);
+Tween tweenShakeScale(RectTransform& rect, float strength, double duration, int vibrato = 10,
+                      float randomness = 90);
 
 // Eases in templates, by name ("OutBack") or number.
 void to_json(nlohmann::json& j, const Ease& v);

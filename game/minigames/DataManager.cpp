@@ -182,6 +182,11 @@ WordPair DataManager::Draw(Pairs& pairs, bool guide) {
     return pairs.list[size_t(index)];
 }
 
+void DataManager::ResetGuides() {
+    state().synonyms.guideIndex = 0;
+    state().antonyms.guideIndex = 0;
+}
+
 WordPair DataManager::GetSynonyms(bool guide) {
     return Draw(state().synonyms, guide);
 }

@@ -72,6 +72,8 @@ public:
     static WordPair GetWordPair(bool isSynonyms, bool guide) {
         return isSynonyms ? GetSynonyms(guide) : GetAntonym(guide);
     }
+    // The tutorials start again from the first pairs of the files.
+    static void ResetGuides();
     static const std::vector<WordPair>& SynonymsList() { return state().synonyms.list; }
     static const std::vector<WordPair>& AntonymList() { return state().antonyms.list; }
     static const std::vector<int>& SynonymsIndex() { return state().synonyms.pool; }

@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/task/Awaitables.h"
+#include "engine/text/Format.h"
 #include "engine/ui/UITweens.h"
 #include "game/GameServices.h"
+#include "game/core/content/LanguageService.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/BackKey.h"
@@ -64,6 +66,16 @@ std::string MiniGameCtrl::ScoreLabel(int value) const {
 
 std::string MiniGameCtrl::BestLabel(int value) const {
     return "BestScore:" + std::to_string(value);
+}
+
+std::string MiniGameCtrl::UiScoreLabel(int value) {
+    return engine::format(
+        "{0}:{1}", Language::LanguageService::Instance().GetStringByKey("MiniGame_Score", "Score"), value);
+}
+
+std::string MiniGameCtrl::UiBestLabel(int value) {
+    return engine::format(
+        "{0}:{1}", Language::LanguageService::Instance().GetStringByKey("MiniGame_BestScore", "Best"), value);
 }
 
 void MiniGameCtrl::ShowScore() {
@@ -130,6 +142,7 @@ void MiniGameCtrl::GameOver() {
     over_ = true;
     bar_.Kill();
     isPause = true;
+    BeforeGameOver();
     if (score > bestscore) GameContext::prefs().SetInt(BestScoreKey(), score);
     if (GameServices::current().ads->HasRewardAd() && RewardNum < kMaxContinues)
         MiniContinue::Open(*this);
@@ -157,6 +170,28 @@ void MiniGameCtrl::AddScore(float startHeight, double seconds) {
     if (AddScoreText) FloatScore(*AddScoreText, addScoreHome_, startHeight, seconds);
 }
 
+void MiniGameCtrl::AddPooledScore(float startHeight, double seconds) {
+    AddPoints();
+    if (!AddScoreText) return;
+    engine::Text* text = nullptr;
+    while (!text && !AddScorePoor.empty()) {
+        text = AddScorePoor.back().get();
+        AddScorePoor.pop_back();
+    }
+    if (!text) {
+        auto* copy = engine().Instantiate(AddScoreText->gameObject(), AddScoreText->gameObject().parent());
+        text = copy ? copy->GetComponent<engine::Text>() : nullptr;
+    }
+    if (!text) return;
+    FloatScore(*text, addScoreHome_, startHeight, seconds);
+    engine().tweens().play(engine::Tween::Sequence().AppendInterval(seconds).AppendCallback(
+        [self = engine::Handle<MiniGameCtrl>(this), back = engine::Handle<engine::Text>(text)] {
+            if (!self || !back) return;
+            back->gameObject().SetActive(false);
+            self->AddScorePoor.push_back(back);
+        }));
+}
+
 void MiniGameCtrl::FloatScore(engine::Text& text, engine::Vec2 home, float startHeight, double seconds) {
     auto& rect = text.rectTransform();
     auto& tweens = engine().tweens();
@@ -181,6 +216,7 @@ void MiniGameCtrl::OnOverlay(bool shown) {
 }
 
 void MiniGameCtrl::OnSettingBtnClick() {
+    if (isGuide && !PausesDuringGuide()) return;
     GameServices::current().panels->OpenPause(SkinnedLoads::PanelName(PanelOpen::MiniGamePause));
 }
 

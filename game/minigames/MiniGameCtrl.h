@@ -76,6 +76,9 @@ protected:
     // "SCORE:{0}" and "BestScore:{0}" unless a game words them otherwise.
     virtual std::string ScoreLabel(int value) const;
     virtual std::string BestLabel(int value) const;
+    // "{0}:{1}" with the UI text of "MiniGame_Score" or "MiniGame_BestScore" and the value.
+    static std::string UiScoreLabel(int value);
+    static std::string UiBestLabel(int value);
     void ShowScore();
     // The bar full and running down over TurnSeconds(); a run-out costs a heart.
     void TimeTurn();
@@ -85,6 +88,9 @@ protected:
     void AddScore(float startHeight, double seconds);
     // +10 on the score alone.
     void AddPoints();
+    // +10 with a floating text of its own (copies of AddScoreText, pooled), for games where
+    // successes can follow each other faster than one text floats.
+    void AddPooledScore(float startHeight, double seconds);
     // A heart lost; the game goes on (`OnHeartLost`) or is over.
     void LoseHeart();
     // Hides the next heart; true while hearts are left.
@@ -94,9 +100,14 @@ protected:
     virtual void OnHeartLost() { TimeTurn(); }
     // Stores a better score and opens the continue or the result panel.
     void GameOver();
+    // What a game settles before its score is stored and the panels open.
+    virtual void BeforeGameOver() {}
+    // The pause button opens the pause panel during the tutorial too, unless a game says not.
+    virtual bool PausesDuringGuide() const { return true; }
     // The back key is taken only with no finger down and no tutorial running.
     virtual bool TakesBackKey() const { return !isGuide; }
     virtual void OnOverlay(bool shown);
+    bool IsOver() const { return over_; }
 
     // The game cannot go on with its words: the message, and the result panel without coins.
     void ShowError(const std::string& why);
@@ -109,5 +120,6 @@ private:
     engine::Subscription overlay_;
     std::vector<engine::Subscription> clicks_;
     engine::Vec2 addScoreHome_;
+    std::vector<engine::Handle<engine::Text>> AddScorePoor;
     bool over_ = false;
 };

@@ -1,5 +1,7 @@
 #include "game/minigames/MiniGameSelect.h"
 
+#include "game/minigames/LigatureControl.h"
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/task/Awaitables.h"
@@ -96,7 +98,7 @@ void MiniGameSelect::OnGameBtnClick(int index) {
 }
 
 void MiniGameSelect::SynonymsOrAntonym(bool synonyms) {
-    isSynonyms = synonyms;
+    LigatureControl::isSynonyms = synonyms;
 }
 
 void MiniGameSelect::Close() {

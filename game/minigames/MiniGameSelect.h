@@ -30,8 +30,6 @@ public:
     engine::Handle<engine::ScrollRect> scrRect;
     engine::Handle<engine::Button> CloseBtn;
     int SceneIndex = -1;
-    // The linking game's variant, chosen here before its scene loads.
-    static inline bool isSynonyms = true;
 
     static engine::GameObject* Open();
     // The level that unlocks an entry's game: its entry in the configuration's list; nullopt

@@ -4,21 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/task/Awaitables.h"
-#include "engine/text/Format.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/content/LanguageService.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/util/WordText.h"
 #include "game/minigames/BestScoreKeys.h"
 #include "game/minigames/DataManager.h"
-
-namespace {
-std::string uiText(std::string_view key, std::string_view fallback) {
-    return Language::LanguageService::Instance().GetStringByKey(key, fallback);
-}
-}  // namespace
 
 void MoleAttackControl::fields(engine::Fields& f) {
     MiniGameCtrl::fields(f);
@@ -30,11 +22,11 @@ std::string MoleAttackControl::BestScoreKey() const {
 }
 
 std::string MoleAttackControl::ScoreLabel(int value) const {
-    return engine::format("{0}:{1}", uiText("MiniGame_Score", "Score"), value);
+    return UiScoreLabel(value);
 }
 
 std::string MoleAttackControl::BestLabel(int value) const {
-    return engine::format("{0}:{1}", uiText("MiniGame_BestScore", "Best"), value);
+    return UiBestLabel(value);
 }
 
 std::optional<std::string> MoleAttackControl::OutOfOrder(const std::string& word,
@@ -159,7 +151,8 @@ void MoleAttackControl::AddMole() {
     rect.localScale = {0.2f, 0.2f};
     tweens.play(engine::Tween::Sequence()
                     .Append(engine::tweenScale(rect, 0.2f, 0.2))
-                    .AppendInterval(1.5)
+                    .Append(engine::tweenShakeScale(rect, 0.03f, 1.5))
+                    .Join(engine::tweenShakeAnchorPos(rect, 3, 1.5))
                     .AppendCallback([self = engine::Handle<MoleAttackControl>(this)] {
                         if (!self) return;
                         PlaySound::Play(SoundEffect::Swap);

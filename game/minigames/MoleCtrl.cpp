@@ -7,7 +7,7 @@
 
 void MoleCtrl::fields(engine::Fields& f) {
     f("WordText", WordText)("MoleImg", MoleImg)("Result", Result)("MoleRt", MoleRt)("MoleMaskRt", MoleMaskRt)(
-        "Hammer", Hammer)("AddScoreText", AddScoreText)("Btn", Btn)("MAC", MAC);
+        "Hammer", Hammer)("AddScoreText", AddScoreText)("Btn", Btn)("MAC", MAC)("AttackEffect", AttackEffect);
 }
 
 std::string MoleCtrl::SpriteOf(MoleState state) {
@@ -82,6 +82,12 @@ void MoleCtrl::OnMoleBtnClick() {
     isSelected = true;
     HammerAnim();
     PauseFloat();
+    for (auto& effect : AttackEffect)
+        if (effect) {
+            effect->gameObject().SetActive(true);
+            effect->Stop(true);
+            effect->Play();
+        }
     if (Result) {
         Result->gameObject().SetActive(true);
         engine().tweens().killAll(&Result->rectTransform());

@@ -3,6 +3,7 @@
 // with the hammer and tells the game whether its word was the misspelled one. Taps wait while a
 // hit is resolved and until the next moles have risen.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 class MoleAttackControl;
@@ -30,6 +32,8 @@ public:
     engine::Handle<engine::GameObject> MoleRt, MoleMaskRt, Hammer;
     engine::Handle<engine::Text> AddScoreText;
     engine::Handle<engine::Button> Btn;
+    // Bursts where the hammer lands.
+    std::vector<engine::Handle<engine::ParticleSystem>> AttackEffect;
     engine::Handle<MoleAttackControl> MAC;
 
     static inline bool isSelected = false;

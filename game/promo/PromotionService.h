@@ -3,7 +3,7 @@
 class PromotionService {
 public:
     virtual ~PromotionService() = default;
-    // Shows the tiles; how many were shown (0: none to show).
+    // Shows the tiles; how many were shown, or -1 while there is nothing to show yet.
     virtual int PushItems() = 0;
     virtual void PullItems() = 0;
 };

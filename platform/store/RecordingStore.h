@@ -1,8 +1,11 @@
 #pragma once
-// Appends each purchase as a JSON line ({"time", "productId"}) to "purchases.jsonl" in the data
-// folder. Nothing is charged.
+// Appends each purchase as a JSON line ({"time", "productId", "outcome"}) to "purchases.jsonl" in
+// the data folder. Nothing is charged. The setting "store.outcome" decides what the store answers:
+// "purchased" (the default) delivers the item at once, "cancelled" and "failed" deliver nothing.
 #include <filesystem>
+#include <string>
 
+#include "engine/core/Settings.h"
 #include "platform/common/JsonLinesLog.h"
 #include "platform/store/Store.h"
 
@@ -10,12 +13,14 @@ namespace platform {
 
 class RecordingStore : public Store {
 public:
-    explicit RecordingStore(const std::filesystem::path& dataFolder);
+    RecordingStore(const std::filesystem::path& dataFolder, std::string outcome = "purchased");
+    RecordingStore(const engine::Settings& settings, const std::filesystem::path& dataFolder);
 
     void purchase(std::string_view productId) override;
 
 private:
     JsonLinesLog log_;
+    std::string outcome_;
 };
 
 }  // namespace platform

@@ -44,7 +44,7 @@ TEST(IdleScreenTest, TheStillHomeDrawsNoFrames) {
     ASSERT_NE(gift, nullptr) << "no welcome gift";
     app.tap(*HeadlessApp::screenCenterOf(gift->giftiamge->gameObject()));
     ASSERT_TRUE(app.runUntil([] { return !tanchuang::nowPopup(); }, 4)) << "the gift stayed open";
-    app.runFor(5);  // the entrance animations
+    app.runFor(8);  // the entrance animations and the gift's coins
     EXPECT_EQ(drawnIn(app, 3), 0);
     auto still = app.engine().renderer().readBack();
     ASSERT_TRUE(still);

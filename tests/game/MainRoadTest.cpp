@@ -37,6 +37,8 @@
 #include "game/meta/rewards/RewardRules.h"
 #include "game/meta/rewards/box7day.h"
 #include "game/meta/rewards/giftPanl.h"
+#include "game/minigames/MiniFinish.h"
+#include "game/minigames/MiniGameSelect.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/finish/suye.h"
@@ -47,7 +49,9 @@
 #include "platform/notifications/FileLocalNotifications.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/game/NotBuiltYet.h"
+#include "tests/game/minigames/MiniGamePlayer.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/WaitForWork.h"
 
 namespace {
 
@@ -140,18 +144,8 @@ protected:
 
     // Frames until `done`, for at most `seconds` of frame time.
     bool runUntil(const std::function<bool()>& done, double seconds) {
-        const auto guard = std::chrono::steady_clock::now() + 60s;
-        for (double t = 0; t < seconds && std::chrono::steady_clock::now() < guard;) {
-            if (done()) return true;
-            if (busy()) {
-                app->step(1, 0);
-                std::this_thread::sleep_for(1ms);
-                continue;
-            }
-            app->step();
-            t += 1.0 / 60;
-        }
-        return done();
+        return testing_support::framesUntilDone(
+            done, [&] { return busy(); }, [&](double dt) { app->step(1, dt); }, seconds);
     }
 
     void tap(engine::GameObject* target) {
@@ -255,6 +249,33 @@ TEST_F(MainRoadTest, FromStartUpThroughTwoLevelsAndHomeAgain) {
                   std::vector<std::string>{});
         app.reset();
     }
+}
+
+TEST_F(MainRoadTest, TheCoinCounterOpensTheShopAndABoughtPackLandsInTheWallet) {
+    installShipped();
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    app->runFor(1.0);
+    // The home's own popups (the update reminder, say) go first.
+    for (int i = 0; i < 5 && tanchuang::nowPopup(); ++i) {
+        app->back();
+        app->runFor(0.8);
+    }
+    ASSERT_EQ(tanchuang::nowPopup(), nullptr);
+    const int before = PrefKeys::Totalcoin.GetInt();
+
+    tap(app->find("Canvas/CoinCounter"));
+    app->runFor(0.8);
+    tanchuang* shop = tanchuang::nowPopup();
+    ASSERT_NE(shop, nullptr) << "the coin counter opened nothing";
+    tap(shop->gameObject().find("Packs/Pack1/Buy"));
+    app->runFor(2.0);
+    EXPECT_EQ(tanchuang::nowPopup(), nullptr);
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + 750);
+    EXPECT_EQ(app->find("Canvas/CoinCounter/Count")->GetComponent<engine::Text>()->text,
+              std::to_string(before + 750));
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
 }
 
 TEST_F(MainRoadTest, StartUpAndQuitLeaveTheScheduledNotificationsInTheirFile) {
@@ -529,3 +550,81 @@ TEST_F(MainRoadTest, TheLuckyWheelStopsOnItsPrizeAndGrantsItBeforeTheOk) {
 }
 
 }  // namespace
+
+TEST_F(MainRoadTest, EveryMiniGameIsChosenOnTheHomePlayedToItsResultAndPays) {
+    installShipped();
+    // A player far enough for every game, who has seen the tutorials.
+    for (auto key : {PrefKeys::LetterSwapGuide.name, PrefKeys::MoleAttackGuide.name,
+                     PrefKeys::SwipeGuide.name, PrefKeys::SynonymsGuide.name, PrefKeys::AntonymGuide.name})
+        app->engine().prefs().SetInt(std::string(key), 1);
+    // ... and has taken today's gift and login box.
+    PrefKeys::giftday.SetString(dayFromNow(5));
+    PrefKeys::date.SetString(dayFromNow(0));
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    LevelManager::SetLatestLevel(100);
+    app->runFor(1.0);
+    minigame_testing::MiniGamePlayer fingers(*app);
+    auto canvas = [&]() -> engine::GameObject& { return *app->find("Canvas"); };
+
+    struct Game {
+        size_t entry;
+        const char* scene;
+        std::function<void()> score;  // one success with the finger
+    };
+    const Game games[] = {
+        {1, "LetterSwap", [&] { fingers.solve(*canvas().GetComponent<LetterSwapControl>()); }},
+        {2, "MoleAttack",
+         [&] {
+             auto& game = *canvas().GetComponent<MoleAttackControl>();
+             fingers.waitForMoles(game);
+             fingers.tap(*fingers.wrongMole(game).MoleRt);
+         }},
+        {3, "Ligature", [&] { fingers.link(*canvas().GetComponent<LigatureControl>(), 0, 0); }},
+        {4, "Ligature", [&] { fingers.link(*canvas().GetComponent<LigatureControl>(), 0, 0); }},
+        {0, "Swipe",
+         [&] {
+             auto& game = *canvas().GetComponent<SwipeControl>();
+             ASSERT_TRUE(runUntil([&] { return fingers.swipeAWord(game); }, 10));
+         }},
+    };
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.scene + std::string(" ") + std::to_string(g.entry));
+        tap(app->find("Canvas/RightIcons/MiniGameBtn"));
+        app->runFor(0.5);
+        auto* chooser = dynamic_cast<MiniGameSelect*>(tanchuang::nowPopup());
+        ASSERT_TRUE(chooser);
+        ASSERT_FALSE(chooser->SelectItems[g.entry]->isLock);
+        app->runFor(0.5);  // the list scrolls once it has opened
+        auto& entry = chooser->SelectItems[g.entry]->gameObject();
+        const auto view = chooser->ViewRt->rectTransform().worldRect();
+        if (entry.rectTransform().position().y < view.y + 150) {
+            // The lower entries are scrolled into view with the finger.
+            const auto centre = fingers.at(*chooser->ViewRt);
+            app->press(centre);
+            for (int i = 1; i <= 10; ++i) {
+                app->move({centre.x, centre.y - 40.f * float(i)});
+                app->step();
+            }
+            app->release({centre.x, centre.y - 400});
+            app->runFor(1.5);
+        }
+        tap(&entry);
+        ASSERT_TRUE(runUntil([&] { return scene() == g.scene; }, 3)) << "on " << scene();
+        app->runFor(1.5);
+        auto* game = canvas().GetComponent<MiniGameCtrl>();
+        ASSERT_TRUE(game);
+        g.score();
+        ASSERT_EQ(game->score, 10);
+        fingers.runOutOfHearts(*game);
+        auto* result = dynamic_cast<MiniFinish*>(tanchuang::nowPopup());
+        ASSERT_TRUE(result) << "no result panel";
+        const int coins = PrefKeys::Totalcoin.GetInt();
+        tap(result->CollectBtn ? &result->CollectBtn->gameObject() : nullptr);
+        ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 6)) << "on " << scene();
+        EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + 1);
+        app->runFor(1.0);
+    }
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
+}

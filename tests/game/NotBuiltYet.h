@@ -20,16 +20,10 @@ inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
          {"Guides.BoosterGuide", "Guides.FirstSwipeGuide", "Guides.HintTokenSize", "Guides.LetterHintGuide",
           "Guides.OpenHintGuide", "Guides.BoosterGuideRunning", "Guides.BoosterGuideBuy",
           "Guides.RefreshHintLabel"}},
-        {"hint discount, remove-ads and special offers",
-         {"Guides.HintDiscountFactor", "Guides.OpenDiscountBadge", "Guides.OpenHintDiscount",
-          "Shop.OpenRemoveAdsOffer", "Shop.SpecialCheck", "Shop.LowBalance"}},
-        {"coin shop", {"Shop.OpenShop"}},
-        {"rating, quit and update panels",
-         {"Rating.OpenRate", "Rating.RatePending", "Rating.gxts", "Rating.OpenQuit"}},
+        {"hint discount", {"Guides.HintDiscountFactor", "Guides.OpenDiscountBadge", "Guides.OpenHintDiscount"}},
         {"pause and settings panels", {"Panels.OpenPause", "Panels.OpenSetting"}},
         {"skip-level offer", {"Guides.OpenSkipLevelOffer"}},
         {"save-server sync", {"SaveSync.SynchronizeData"}},
-        {"promotion tiles", {"Promotion.PushItems", "Promotion.PullItems"}},
         {"daily-challenge invitation", {"Daily.OpenInvitation"}},
     };
     return list;

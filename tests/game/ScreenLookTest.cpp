@@ -18,20 +18,35 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
+#include "game/core/config/ConfigClass.h"
 #include "game/core/config/NewCelue.h"
+#include "game/core/config/chelue.h"
 #include "game/core/content/ContentServices.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
+#include "game/core/state/GameContext.h"
 #include "game/core/state/LevelLanguage.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/core/util/DateTime.h"
+#include "game/core/util/TimeConvertTool.h"
+#include "game/meta/rewards/GiftCodePanel.h"
+#include "game/meta/rewards/GiftCoinPanel.h"
 #include "game/meta/rewards/LuckyWheel.h"
+#include "game/minigames/DataManager.h"
+#include "game/minigames/MiniFinish.h"
+#include "game/minigames/MiniGameSelect.h"
+#include "game/promo/PushManager.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/scjinbi.h"
 #include "tests/game/HomeFixture.h"
+#include "tests/game/minigames/MiniGamePlayer.h"
+#include "tests/support/WaitForWork.h"
 
 namespace home_testing {
 namespace {
@@ -246,6 +261,92 @@ TEST_F(ScreenLookTest, TheRewardPanelsRead) {
     ShareClass::languageNow(0);
 }
 
+TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
+    NewCelue celue;
+    minigame_testing::MiniGamePlayer(*app).useBuiltInConfiguration(celue);
+    DataManager::Reset(3);
+    struct Shot {
+        const char* language;
+        const char* scene;
+        bool tutorial;
+    };
+    const Shot shots[] = {
+        {"English", "LetterSwap", false}, {"English", "MoleAttack", false}, {"English", "Ligature", false},
+        {"English", "Ligature", true},    {"English", "Swipe", false},      {"English", "Swipe", true},
+        {"German", "MoleAttack", false},  {"German", "Swipe", false},
+    };
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(std::string("chooser in ") + language);
+        ShareClass::languageNow(languageIndex(language));
+        player(1, 0);
+        open("Start2");
+        ASSERT_TRUE(MiniGameSelect::Open());
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap chooser = shot(std::string("minigames-chooser-") + language);
+        expectTextsInTheirBoxes();
+    }
+    for (const auto& s : shots) {
+        const std::string name = std::string(s.scene) + (s.tutorial ? "-tutorial-" : "-") + s.language;
+        SCOPED_TRACE(name);
+        ShareClass::languageNow(languageIndex(s.language));
+        player(1, 0);
+        for (auto key : {PrefKeys::LetterSwapGuide.name, PrefKeys::MoleAttackGuide.name,
+                         PrefKeys::SwipeGuide.name, PrefKeys::SynonymsGuide.name})
+            if (s.tutorial)
+                GameContext::prefs().DeleteKey(key);
+            else
+                GameContext::prefs().SetInt(std::string(key), 1);
+        open(s.scene);
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap frame = shot("minigame-" + name);
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
+        if (s.tutorial) continue;
+        // The result panel over the game.
+        auto* game = app->find("Canvas")->GetComponent<MiniGameCtrl>();
+        ASSERT_TRUE(game);
+        game->score = 120;
+        game->Time = 95;
+        MiniFinish::Open(*game);
+        app->runFor(1.2, 0.6);
+        app->step();
+        engine::Bitmap result = shot("minigame-" + name + "-result");
+        expectButtonsInside(result);
+        expectTextsInTheirBoxes();
+    }
+    ShareClass::languageNow(0);
+}
+
+// The level-complete panel with the sibling apps' strip under it, from the packs the game ships.
+TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
+    player(1, 0);
+    open("Game2");
+    // Offline: the packaged configuration and packs.
+    app->engine().settings().set("server.contentHost", "http://127.0.0.1:1");
+    app->engine().Instantiate("templates/common/PushManager", nullptr, true);
+    auto* manager = PushUtil::PushManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(testing_support::framesUntilWorkDone(
+        app->engine(), [&] { return manager->IsLoadOver(); }, [&] { app->step(1, 0); }));
+    player(1, 0);
+    ShareClass::guan = 0;
+    open("Game2");
+    for (const char* word : {"TEA", "EAT", "ATE"}) {
+        swipeWord(word);
+        app->runFor(0.6, 0.3);
+    }
+    ASSERT_TRUE(
+        app->runUntil([] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 6));
+    app->runFor(7, 1.0);
+    app->step();
+    ASSERT_EQ(manager->ShowedCount(), 4);
+    engine::Bitmap frame = shot("1-0-finish-promotion");
+    expectButtonsInside(frame);
+    expectTextsInTheirBoxes();
+}
+
 TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
     ShareClass::languageNow(0);
     player(1, 0);
@@ -283,6 +384,71 @@ TEST_F(ScreenLookTest, TheDictionaryAndTheWordListRead) {
     open("Vocabulary");
     expectButtonsInside(shot("vocabulary"));
     expectTextsInTheirBoxes();
+}
+
+// The shop, offer, rating, quit, update and gift-code panels over the board of each look.
+TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
+    struct Look {
+        int mode, skin;
+        const char* board;
+    };
+    const Look looks[] = {{1, 0, "Game2"}, {1, 1, "Game2_New"}, {0, 0, "Game"}};
+    // The built-in configuration fills the rating and update texts.
+    NewCelue facade;
+    facade.config = Server::Data::ConfigClass::Parse(
+                        engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""))
+                        .value();
+    const std::pair<const char*, PanelOpen> panels[] = {
+        {"shop", PanelOpen::shangc},
+        {"sale", PanelOpen::Spesale},
+        {"rate", PanelOpen::Rate},
+        {"quit", PanelOpen::quit},
+        {"update", PanelOpen::gengxPanl},
+        {"giftcode", PanelOpen::GiftCodePanel},
+        {"network", PanelOpen::NetworkDisconnect},
+        {"gift", PanelOpen::GiftCoinPanel},
+    };
+    for (const Look& look : looks) {
+        // The home with the offer icon counting down.
+        if (look.mode == 1) {
+            SCOPED_TRACE("home with the offer");
+            player(look.mode, look.skin);
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            open(look.skin ? "Start2_New" : "Start2");
+            engine::Bitmap home =
+                shot(std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-home-offer");
+            expectButtonsInside(home);
+            expectTextsInTheirBoxes();
+            EXPECT_TRUE(app->find("Canvas/SpecialIcon/Icon")->activeInHierarchy());
+        }
+        for (auto [name, which] : panels) {
+            const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-" + name;
+            SCOPED_TRACE(tag);
+            player(look.mode, look.skin);
+            ShareClass::guan = 0;
+            open(look.board);
+            // The shop with today's offer running: its tallest form.
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
+            PrefKeys::hsales.SetInt(0);
+            chelue::buyid = 12;
+            chelue::nowM = 4.99f;
+            chelue::oldM = 10.99f;
+            chelue::Extr = "120";
+            chelue::speCoinNum = chelue::OfferCoins(chelue::buyid);
+            GiftCoinPanel::giftcoin = 500;
+            ASSERT_NE(SkinnedLoads::Open(which), nullptr);
+            app->step();
+            if (auto* code = dynamic_cast<GiftCodePanel*>(tanchuang::nowPopup())) code->showCodeWrong(0);
+            app->runFor(1.2, 0.3);
+            ASSERT_TRUE(app->finishLoads());
+            app->step();
+            engine::Bitmap frame = shot(tag);
+            expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+        }
+    }
 }
 
 }  // namespace

@@ -34,12 +34,15 @@
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/core/util/CultureInfo.h"
+#include "game/core/util/DateTime.h"
+#include "game/core/util/TimeConvertTool.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "platform/ads/FakeMediationAds.h"
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/analytics/FakeAttribution.h"
 #include "tests/game/NotBuiltYet.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace {
 
@@ -72,6 +75,10 @@ std::vector<Screen> shippedScreens() {
         s.mode = base.ends_with('2') ? 1 : 0;
         if (name == "LetterSwap") s.seenGuides = {std::string(PrefKeys::LetterSwapGuide.name)};
         if (name == "MoleAttack") s.seenGuides = {std::string(PrefKeys::MoleAttackGuide.name)};
+        if (name == "Ligature")
+            s.seenGuides = {std::string(PrefKeys::SynonymsGuide.name),
+                            std::string(PrefKeys::AntonymGuide.name)};
+        if (name == "Swipe") s.seenGuides = {std::string(PrefKeys::SwipeGuide.name)};
         screens.push_back(s);
     }
     for (auto [folder, mode, prefix] : {std::tuple{"old", 0, ""}, std::tuple{"theme", 1, "theme_"}}) {
@@ -100,6 +107,7 @@ struct Observed {
     std::map<std::string, std::string> prefs;
     size_t events = 0;
     size_t links = 0;
+    bool quit = false;
     std::map<std::string, int> nullCalls;  // calls of the stand-ins of services not built yet
     // What the screen shows: each active object by path, with where it is and its text.
     std::map<std::string, std::string> shown;
@@ -120,6 +128,7 @@ struct Observed {
             if (!after.prefs.count(key)) d.insert("preference " + key);
         if (after.events != events) d.insert("events +" + std::to_string(after.events - events));
         if (after.links != links) d.insert("links +" + std::to_string(after.links - links));
+        if (after.quit != quit) d.insert("quit");
         for (const auto& path : changedObjects(after)) d.insert("screen " + path);
         for (const auto& [call, count] : after.nullCalls)
             if (auto it = nullCalls.find(call); it == nullCalls.end() || it->second != count)
@@ -178,8 +187,23 @@ struct WatchedVideos : platform::FakeMediationAds {
     }
 };
 
+// The content server as far as the panels ask it: every gift code is a wrong one.
+const testing_support::LocalHttpServer& contentServer() {
+    static testing_support::LocalHttpServer* server = [] {
+        auto* s = new testing_support::LocalHttpServer;
+        s->routes().Get(
+            "/cgi-bin/WordServer/giftcode.py",
+            [](const httplib::Request&, httplib::Response& res) { res.set_content("error", "text/plain"); });
+        ::setenv("no_proxy", "127.0.0.1", 1);
+        s->start();
+        return s;
+    }();
+    return *server;
+}
+
 testing_support::HeadlessOptions wiringOptions() {
     testing_support::HeadlessOptions options;
+    options.settings = {"server.contentHost=" + contentServer().url("")};
     options.services = [](platform::Services& s) { s.mediationAds = std::make_unique<WatchedVideos>(); };
     return options;
 }
@@ -205,6 +229,9 @@ public:
         const DateTime later = CalendarDays::AddDays(DateTime::Now(), 5);
         PrefKeys::giftday.SetString(CultureInfo::CurrentCulture().ToShortDateString(later));
         PrefKeys::date.SetString(CultureInfo::CurrentCulture().ToShortDateString(DateTime::Now()));
+        // Today's special offer runs, so its icon, its block in the shop and the sale show.
+        PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+        PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
         // Every run deals the same shuffles, so a run with the press and one without differ only by
         // it. (A shuffle may deal the order already shown; this seed deals a new one.)
         Generalfunction::Seed(1);
@@ -254,6 +281,7 @@ public:
         o.events = static_cast<platform::FakeAnalytics&>(*services.analytics).events.size() +
                    static_cast<platform::FakeAttribution&>(*services.attribution).events.size();
         o.links = services.links->opened().size();
+        o.quit = app_.engine().quitRequested();
         o.nullCalls = GameServices::current().NullCalls();
         if (auto* scene = app_.engine().scenes().activeScene())
             for (auto& r : scene->roots()) shownUnder(*r, o.shown);

@@ -55,7 +55,21 @@ TEST_F(EventFiles, AttributionAndPurchasesHaveFilesOfTheirOwn) {
     auto purchases = jsonLines(dir / "purchases.jsonl");
     ASSERT_EQ(purchases.size(), 2u);
     EXPECT_EQ(purchases[1],
-              nlohmann::json::parse(R"({"time": "2024-01-02T03:00:00Z", "productId": "no_ads"})"));
+              nlohmann::json::parse(
+                  R"({"time": "2024-01-02T03:00:00Z", "productId": "no_ads", "outcome": "purchased"})"));
+}
+
+TEST_F(EventFiles, TheStoreDeliversOnlyWhatItCompletes) {
+    for (const char* outcome : {"purchased", "cancelled", "failed", "nonsense"}) {
+        SCOPED_TRACE(outcome);
+        platform::RecordingStore store(dir.path(), outcome);
+        std::vector<std::string> delivered;
+        store.onDelivered([&](const std::string& id) { delivered.push_back(id); });
+        store.purchase("coins_250");
+        const bool completes =
+            std::string_view(outcome) == "purchased" || std::string_view(outcome) == "nonsense";
+        EXPECT_EQ(delivered, completes ? std::vector<std::string>{"coins_250"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(EventFiles, BadTextDoesNotBreakTheFile) {

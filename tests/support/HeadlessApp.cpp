@@ -73,8 +73,17 @@ bool HeadlessApp::finishLoads(double wallSeconds) {
 }
 
 bool HeadlessApp::waitForAdStartUp(double wallSeconds) {
+    // A frame's time (the first frame has none) starts the ads' creation on the SDK's thread;
+    // then the clock stands, so the start-up's time-out cannot hand over before the ads are
+    // there, however slow the thread.
+    step(2);
     return testing_support::framesUntilWorkDone(
-        *engine_, [] { return !AD::Current() || AD::Current()->afterInitRan; }, [&] { step(); }, wallSeconds);
+        *engine_, [] { return !AD::Current() || AD::Current()->afterInitRan; },
+        [&] {
+            step(1, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        wallSeconds);
 }
 
 void HeadlessApp::press(engine::Vec2 at, int finger) {

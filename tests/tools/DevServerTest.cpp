@@ -94,3 +94,41 @@ TEST_F(DevServerTest, EditsOfTheFileAreServedAtOnce) {
 }
 
 }  // namespace
+
+TEST(DevServerPushTest, ServesThePromotionConfigurationAndPacksAndNothingBeside) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir / "Config");
+    std::filesystem::create_directories(dir / "PushAsset");
+    ASSERT_TRUE(engine::writeFileAtomic(dir / "Config" / "PushConfig.json", R"({"PushList": []})"));
+    ASSERT_TRUE(engine::writeFileAtomic(dir / "PushAsset" / "com.some.app", "PK-pack"));
+    ASSERT_TRUE(engine::writeFileAtomic(dir / "secret", "not for the game"));
+    DevServerProcess server({"--push-dir", dir.path().string()});
+    ASSERT_GT(server.port(), 0);
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_read_timeout(5, 0);
+    struct Case {
+        std::string name;
+        int status;
+        std::string body;
+    };
+    const std::vector<Case> cases{
+        {"PushConfig", 200, R"({"PushList": []})"},
+        {"com.some.app", 200, "PK-pack"},
+        {"com.other.app", 404, ""},
+        {"..%2Fsecret", 0, ""},  // 0: refused one way or another
+        {"..", 0, ""},
+        {".hidden", 400, ""},
+    };
+    for (const auto& c : cases) {
+        auto res = client.Get(("/WordServer/CrossPromote_Quil9R/" + c.name).c_str());
+        ASSERT_TRUE(res) << c.name;
+        if (c.status) {
+            EXPECT_EQ(res->status, c.status) << c.name;
+        } else {
+            EXPECT_GE(res->status, 400) << c.name;
+        }
+        if (c.status == 200) {
+            EXPECT_EQ(res->body, c.body) << c.name;
+        }
+    }
+}

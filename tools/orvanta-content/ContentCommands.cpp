@@ -19,6 +19,7 @@
 #include "tools/orvanta-content/IconArt.h"
 #include "tools/orvanta-content/PasswordZipReader.h"
 #include "tools/orvanta-content/PictureWords.h"
+#include "tools/orvanta-content/PushAssetBuild.h"
 #include "tools/orvanta-content/SpriteBuild.h"
 #include "tools/orvanta-content/WordReport.h"
 
@@ -148,6 +149,16 @@ int buildMiniGames(const Invocation& inv, std::ostream& out, std::ostream& err) 
     for (const auto& [code, words] : report->words) out << code << ": " << words << " mini-game words\n";
     out << report->synonyms << " synonym pairs, " << report->antonyms << " antonym pairs, "
         << report->pictureWords << " picture words written to " << dir << "\n";
+    return 0;
+}
+
+int buildPushAssets(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    std::string why;
+    std::string dir = generatedDir(inv, "--out");
+    auto packs = PushAssetBuild::Build(dir, inv.option("--apps", ORVANTA_PUSH_APPS),
+                                       inv.option("--art", IconArt::DefaultCache().string()), &why);
+    if (!packs) return fail(err, why);
+    out << *packs << " promotion packs, their configuration and the home icons written to " << dir << "\n";
     return 0;
 }
 
@@ -330,6 +341,7 @@ const std::vector<CommandInfo>& commands() {
         {"build-levels", "[--config FILE] [--out DIR] [--lang CODE]... [--threads N]", 0, buildLevels},
         {"build-meanings", "[--out DIR] [--wordnet DIR]", 0, buildMeanings},
         {"build-sprites", "[--out DIR] [--texts FILE] [--ui-texts DIR] [--art DIR]", 0, buildSprites},
+        {"build-push-assets", "[--out DIR] [--apps FILE] [--art DIR]", 0, buildPushAssets},
         {"build-minigames", "[--config FILE] [--out DIR] [--wordnet DIR] [--emoji FONT]", 0, buildMiniGames},
         {"word-report", "[--config FILE] [--in DIR] [--lang CODE]...", 0, wordReport},
         {"pack-levels", "LANG LEVELS.json BONUS.txt SPECIAL.txt [--out DIR]", 4, packLevels},

@@ -48,7 +48,7 @@ const std::vector<std::pair<std::string_view, std::string_view>>& PictureWords::
         {"Antonym", "☯️"}, {"Lock", "🔒"},         {"Heart", "❤️"}, {"Pause", "⏸️"},
         {"Video", "🎬"},        {"Clock", "⏱️"},   {"Trophy", "🏆"},     {"Mole", "🐹"},
         {"Ring", "⭕"},         {"MoleLaugh", "🤣"}, {"MoleCry", "😭"},    {"Right", "✅"},
-        {"Wrong", "❌"},
+        {"Wrong", "❌"},        {"Leaf", "🍃"},         {"Star", "⭐"},
     };
     return icons;
 }

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "ConfigRoute.h"
+#include "GiftCodeRoute.h"
+#include "PushRoute.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     // One request per connection: an idle kept-alive client would hold up stopping the server.
@@ -11,6 +13,8 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
         std::cerr << req.method << " " << req.path << " -> " << res.status << "\n";
     });
     addConfigRoutes(server_, *this);
+    addGiftCodeRoutes(server_, *this);
+    addPushRoutes(server_, *this);
 }
 
 int DevServer::bind() {

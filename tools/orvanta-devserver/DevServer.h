@@ -1,5 +1,5 @@
 #pragma once
-// The local development server: content, and later save and gift-code routes, on 127.0.0.1 only.
+// The local development server: content and gift-code routes, on 127.0.0.1 only.
 // Each route family registers itself on the one httplib server.
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +11,8 @@
 struct DevServerOptions {
     int port = 0;  // 0: any free port
     std::filesystem::path configFile;
+    std::filesystem::path giftCodesFile;
+    std::filesystem::path pushDir;  // holds Config/PushConfig.json and PushAsset/
     std::chrono::milliseconds slowDelay{10000};
 };
 

@@ -1,6 +1,6 @@
 // orvanta-devserver: the game's content server for development and tests, on 127.0.0.1 only.
 //
-//   orvanta-devserver [--port N] [--config FILE] [--slow-ms N]
+//   orvanta-devserver [--port N] [--config FILE] [--gift-codes FILE] [--push-dir DIR] [--slow-ms N]
 //
 // Prints "listening on 127.0.0.1:PORT" once it accepts connections (with --port 0, or none, the
 // system picks a free port). Stops on SIGINT or SIGTERM.
@@ -25,7 +25,8 @@ std::optional<long> number(std::string_view text) {
 }
 
 int usage() {
-    std::cerr << "usage: orvanta-devserver [--port N] [--config FILE] [--slow-ms N]\n";
+    std::cerr << "usage: orvanta-devserver [--port N] [--config FILE] [--gift-codes FILE] [--push-dir DIR] "
+                 "[--slow-ms N]\n";
     return 2;
 }
 }  // namespace
@@ -33,12 +34,18 @@ int usage() {
 int main(int argc, char** argv) {
     DevServerOptions options;
     options.configFile = ORVANTA_DEFAULT_CONFIG;
+    options.giftCodesFile = ORVANTA_DEFAULT_GIFT_CODES;
+    options.pushDir = ORVANTA_DEFAULT_PUSH_DIR;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (i + 1 >= argc) return usage();
         std::string_view value = argv[++i];
         if (arg == "--config") {
             options.configFile = std::string(value);
+        } else if (arg == "--gift-codes") {
+            options.giftCodesFile = std::string(value);
+        } else if (arg == "--push-dir") {
+            options.pushDir = std::string(value);
         } else if (auto n = number(value); n && arg == "--port" && *n <= 65535) {
             options.port = int(*n);
         } else if (n && arg == "--slow-ms") {

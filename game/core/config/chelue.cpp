@@ -83,7 +83,12 @@ void chelue::teCelue() {
     nowM = nowMarr[row];
     oldM = oldMarr[row];
     Extr = Extrarr[row];
-    speCoinNum = buyid == 16 ? 1100 : int(oldM) * 250 + 250;
+    speCoinNum = OfferCoins(buyid);
+}
+
+int chelue::OfferCoins(int id) {
+    if (id < kFirstOffer || id > kLastOffer) return 0;
+    return id == 16 ? 1100 : int(oldMarr[std::size_t(id - kFirstOffer)]) * 250 + 250;
 }
 
 void chelue::TadayTeid() {

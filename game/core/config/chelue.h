@@ -32,6 +32,8 @@ public:
     static void teCelue();
     // Draws today's offer id and stores it in "TodayspecialId".
     static void TadayTeid();
+    // The coins of offer product `id` (9 to 18); 0 for any other id.
+    static int OfferCoins(int id);
 
     // The daily strategy's own draws, apart from every other user of randomness; tests seed it.
     static RandomEngine& Random();

@@ -53,7 +53,8 @@ private:
             if (s.used == s.block.size()) {
                 unsigned char input[SHA256_DIGEST_LENGTH + 8];
                 std::memcpy(input, s.seed.data(), s.seed.size());
-                for (int k = 0; k < 8; ++k) input[SHA256_DIGEST_LENGTH + k] = (unsigned char)(s.counter >> (8 * k));
+                for (int k = 0; k < 8; ++k)
+                    input[SHA256_DIGEST_LENGTH + k] = (unsigned char)(s.counter >> (8 * k));
                 ++s.counter;
                 SHA256(input, sizeof input, s.block.data());
                 s.used = 0;
@@ -86,7 +87,9 @@ std::array<unsigned char, SHA256_DIGEST_LENGTH> contentSeed(const std::vector<Ar
     return seed;
 }
 
-std::string zipErrorText(zip_error_t* error) { return zip_error_strerror(error); }
+std::string zipErrorText(zip_error_t* error) {
+    return zip_error_strerror(error);
+}
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
@@ -104,7 +107,7 @@ bool addEntry(zip_t* archive, const ArchiveEntry& entry, const std::string& pass
     }
     auto i = zip_uint64_t(index);
     if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, 9) != 0 ||
-        zip_file_set_encryption(archive, i, ZIP_EM_AES_256, password.c_str()) != 0 ||
+        (!password.empty() && zip_file_set_encryption(archive, i, ZIP_EM_AES_256, password.c_str()) != 0) ||
         zip_file_set_dostime(archive, i, kDosTime, kDosDate, 0) != 0) {
         why = zip_strerror(archive);
         return false;
@@ -163,6 +166,14 @@ std::optional<std::string> writeArchive(const std::vector<ArchiveEntry>& entries
 
 std::string LevelArchiveWriter::EntryName(std::string_view levelLanguageCode) {
     return std::string(levelLanguageCode) + "_levels.txt";
+}
+
+std::optional<std::string> LevelArchiveWriter::Zip(const std::vector<ArchiveEntry>& entries,
+                                                   std::string_view password, std::string* error) {
+    std::string why;
+    auto bytes = writeArchive(entries, std::string(password), why);
+    if (!bytes && error) *error = why;
+    return bytes;
 }
 
 std::optional<std::string> LevelArchiveWriter::Write(const std::vector<ArchiveEntry>& entries,

@@ -22,9 +22,13 @@ public:
     // "{code}_levels.txt"
     static std::string EntryName(std::string_view levelLanguageCode);
 
+    // A zip of the entries in the given order, each compressed and with a fixed entry time, and
+    // encrypted under `password` unless it is empty (then the bytes depend on the entries only).
+    static std::optional<std::string> Zip(const std::vector<ArchiveEntry>& entries, std::string_view password,
+                                          std::string* error = nullptr);
     // The archive's bytes with the entries in the given order; nullopt and `error` on failure.
-    static std::optional<std::string> Write(const std::vector<ArchiveEntry>& entries, std::string_view password,
-                                            std::string* error = nullptr);
+    static std::optional<std::string> Write(const std::vector<ArchiveEntry>& entries,
+                                            std::string_view password, std::string* error = nullptr);
 };
 
 }  // namespace quelt::model

@@ -15,6 +15,9 @@ platform::Device* PlatformContext::device() {
 platform::LinkOpener* PlatformContext::links() {
     return services_ ? services_->links.get() : nullptr;
 }
+platform::Store* PlatformContext::store() {
+    return services_ ? services_->store.get() : nullptr;
+}
 platform::LocalNotifications* PlatformContext::notifications() {
     return services_ ? services_->notifications.get() : nullptr;
 }

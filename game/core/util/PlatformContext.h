@@ -12,6 +12,7 @@ public:
     static platform::LinkOpener* links();
     static platform::LocalNotifications* notifications();
     static platform::Mailer* mail();
+    static platform::Store* store();
     // The device's network country code; empty while unknown or not set.
     static std::string NetworkCountry();
 

@@ -23,11 +23,7 @@ MiniGameTest::MiniGameTest()
     GameServices::current().miniGames.provide(std::make_unique<MiniGames>());
     DataManager::Reset(5);
     app->engine().resources().addRoot(std::filesystem::path(ORVANTA_ASSETS_DIR) / "generated");
-    auto text = app->engine().resources().loadText(ConfigUpdater::kBuiltInPath);
-    if (!text) throw std::runtime_error("no built-in configuration");
-    auto config = Server::Data::ConfigClass::Parse(*text);
-    if (!config) throw std::runtime_error("the built-in configuration does not parse");
-    celue.Apply(std::move(*config));
+    fingers().useBuiltInConfiguration(celue);
     player(1, 0);
 }
 
@@ -50,10 +46,7 @@ LetterSwapControl& MiniGameTest::openLetterSwap(bool tutorialDone) {
 }
 
 void MiniGameTest::tap(engine::GameObject& object) {
-    auto at = testing_support::HeadlessApp::screenCenterOf(object);
-    if (!at) throw std::runtime_error(object.name() + " is off the canvas");
-    app->tap(*at);
-    app->step();
+    fingers().tap(object);
 }
 
 LetterSwapBtn& MiniGameTest::tile(int index) {
@@ -63,25 +56,7 @@ LetterSwapBtn& MiniGameTest::tile(int index) {
 }
 
 void MiniGameTest::solve() {
-    auto& game = *letterSwap();
-    const auto target = game.wrongWord.size();
-    for (size_t guard = 0; guard < target; ++guard) {
-        std::vector<std::string> want;
-        for (char32_t c : quelt::utils::WordText::ToCodePoints(game.word))
-            want.push_back(quelt::utils::WordText::ToUtf8({&c, 1}));
-        size_t i = 0;
-        while (i < want.size() && game.wrongWord[i] == want[i]) ++i;
-        if (i == want.size()) return;
-        size_t j = i + 1;
-        while (j < want.size() && (game.wrongWord[j] != want[i] || game.wrongWord[j] == want[j])) ++j;
-        if (j == want.size()) {
-            j = i + 1;
-            while (game.wrongWord[j] != want[i]) ++j;
-        }
-        tap(tile(int(i)).gameObject());
-        tap(tile(int(j)).gameObject());
-        app->runFor(LetterSwapControl::kSwapSeconds + 0.1);
-    }
+    fingers().solve(*letterSwap());
 }
 
 void MiniGameTest::runOutOfHearts() {
@@ -103,35 +78,47 @@ MoleAttackControl& MiniGameTest::openMoleAttack(bool tutorialDone) {
 }
 
 void MiniGameTest::waitForMoles() {
-    auto& game = *moleAttack();
-    auto risen = [&] {
-        for (int i = 0; i < game.MolesInPlay(); ++i)
-            if (!game.MoleList[size_t(i)]->Risen()) return false;
-        return !MoleCtrl::isSelected;
-    };
-    if (!app->runUntil(risen, 5)) throw std::runtime_error("the moles did not rise");
+    fingers().waitForMoles(*moleAttack());
 }
 
 MoleCtrl& MiniGameTest::wrongMole() {
-    auto& game = *moleAttack();
-    for (int i = 0; i < game.MolesInPlay(); ++i)
-        if (game.MoleList[size_t(i)]->isWrong) return *game.MoleList[size_t(i)];
-    throw std::runtime_error("no mole shows the misspelled word");
+    return fingers().wrongMole(*moleAttack());
 }
 
 MoleCtrl& MiniGameTest::rightMole() {
-    auto& game = *moleAttack();
-    for (int i = 0; i < game.MolesInPlay(); ++i)
-        if (!game.MoleList[size_t(i)]->isWrong) return *game.MoleList[size_t(i)];
-    throw std::runtime_error("every mole shows the misspelled word");
+    return fingers().rightMole(*moleAttack());
 }
 
 void MiniGameTest::runOutOfHearts(MiniGameCtrl& game) {
-    // A turn's timer may wait for its word to slide in first.
-    for (int h = game.HeartIndex; h < int(game.HeartArr.size()); ++h)
-        if (!app->runUntil([&] { return game.HeartIndex > h; }, game.TurnSeconds() + 3))
-            throw std::runtime_error("heart " + std::to_string(h) + " was not lost");
-    app->runFor(0.5);  // the panel that follows pops in
+    fingers().runOutOfHearts(game);
+}
+
+LigatureControl& MiniGameTest::openLigature(bool synonyms, bool tutorialDone) {
+    const auto key = synonyms ? PrefKeys::SynonymsGuide.name : PrefKeys::AntonymGuide.name;
+    if (tutorialDone) GameContext::prefs().SetInt(key, 1);
+    LigatureControl::isSynonyms = synonyms;
+    openScene("Ligature");
+    auto* ligature = game<LigatureControl>();
+    if (!ligature) throw std::runtime_error("no linking game in the scene");
+    // The cards are dealt and take links.
+    app->runFor(LigatureControl::kInitedAfter + 2 * Entry::kDealSeconds + 0.1);
+    return *ligature;
+}
+
+SwipeControl& MiniGameTest::openSwipe(bool tutorialDone) {
+    if (tutorialDone) GameContext::prefs().SetInt(PrefKeys::SwipeGuide.name, 1);
+    openScene("Swipe");
+    auto* swipe = game<SwipeControl>();
+    if (!swipe) throw std::runtime_error("no swipe game in the scene");
+    return *swipe;
+}
+
+engine::Vec2 MiniGameTest::at(engine::GameObject& object) const {
+    return MiniGamePlayer(*app).at(object);
+}
+
+void MiniGameTest::drag(engine::GameObject& from, const std::vector<engine::GameObject*>& path) {
+    fingers().drag(from, path);
 }
 
 int MiniGameTest::coins() const {

@@ -8,9 +8,12 @@
 #include "game/core/config/NewCelue.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/minigames/LetterSwapControl.h"
+#include "game/minigames/LigatureControl.h"
 #include "game/minigames/MoleAttackControl.h"
+#include "game/minigames/SwipeControl.h"
 #include "tests/game/FakeServices.h"
 #include "tests/game/HomeFixture.h"
+#include "tests/game/minigames/MiniGamePlayer.h"
 
 namespace minigame_testing {
 
@@ -54,11 +57,25 @@ protected:
     void waitForMoles();
     MoleCtrl& wrongMole();
     MoleCtrl& rightMole();
+    // The linking game in its variant, with its tutorial done (or not), the first cards dealt.
+    LigatureControl& openLigature(bool synonyms = true, bool tutorialDone = true);
+    // The swipe rows with the tutorial done (or not).
+    SwipeControl& openSwipe(bool tutorialDone = true);
+    // The screen pixel at an object's centre.
+    engine::Vec2 at(engine::GameObject& object) const;
+    // A finger pressed on `from`, moved through `path` a few frames at each stop, released.
+    void drag(engine::GameObject& from, const std::vector<engine::GameObject*>& path);
+    template <class T>
+    T* game() const {
+        auto* canvas = app->find("Canvas");
+        return canvas ? canvas->GetComponent<T>() : nullptr;
+    }
     template <class T>
     T* popup() const {
         auto* top = tanchuang::nowPopup();
         return top ? dynamic_cast<T*>(top) : nullptr;
     }
+    MiniGamePlayer fingers() { return MiniGamePlayer(*app); }
     void tap(engine::GameObject& object);
     LetterSwapBtn& tile(int index);
     // Swaps tiles until the row spells the word.

@@ -76,9 +76,8 @@ TEST_F(MiniGameTest, TheHomesGamesButtonOpensTheChooserWithLocksByProgress) {
     EXPECT_EQ(chooser->SelectItems[2]->LockText->text, "Unlocks at level 50");
     EXPECT_EQ(chooser->SelectItems[2]->gameObject().rectTransform().anchoredPosition,
               MiniGameSelect::PosArray[2]);
-    // A locked entry does nothing; an entry whose game is not built yet stays on the chooser.
+    // A locked entry does nothing.
     tap(chooser->SelectItems[2]->gameObject());
-    tap(chooser->SelectItems[0]->gameObject());
     app->runFor(2);
     EXPECT_EQ(scene(), "Start2");
     tap(chooser->SelectItems[1]->gameObject());

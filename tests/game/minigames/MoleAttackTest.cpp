@@ -68,10 +68,30 @@ TEST_F(MoleAttackTest, GoodHitsScoreAndTheFifthBringsAFifthMoleWithLongerWords) 
     expectDeal(game, 4, 4, 5);
     for (int hit = 1; hit <= MoleAttackControl::kFifthMoleAt; ++hit) {
         SCOPED_TRACE(hit);
-        tap(*wrongMole().MoleRt);
+        auto& hitMole = wrongMole();
+        tap(*hitMole.MoleRt);
         EXPECT_EQ(game.score, 10 * hit);
         EXPECT_EQ(game.level, hit);
         EXPECT_EQ(game.ScoreText->text, "Score:" + std::to_string(10 * hit));
+        app->step();
+        EXPECT_TRUE(hitMole.AttackEffect.at(0)->isAlive());
+        if (hit == MoleAttackControl::kFifthMoleAt) {
+            // The fifth mole comes in small and shakes before it grows.
+            auto& fifth = game.MoleList[4]->rectTransform();
+            const auto home = fifth.anchoredPosition;
+            app->runFor(1.3);
+            float widest = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                app->step();
+                EXPECT_NEAR(fifth.localScale.x, 0.2f, 0.031f);
+                EXPECT_LE(distance(fifth.anchoredPosition, home), 3.01f);
+                widest = std::max(widest, std::abs(fifth.localScale.x - 0.2f));
+            }
+            EXPECT_GT(widest, 0.005f);
+            app->runFor(0.8);
+            EXPECT_EQ(fifth.anchoredPosition, home);
+            EXPECT_FLOAT_EQ(fifth.localScale.x, 1);
+        }
         waitForMoles();
         if (hit < MoleAttackControl::kFifthMoleAt) expectDeal(game, 4, 4, 5);
     }

@@ -1,0 +1,6 @@
+#pragma once
+namespace engine {
+class ComponentRegistry;
+}
+
+void registerPromoComponents(engine::ComponentRegistry& registry);
