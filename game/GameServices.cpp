@@ -57,6 +57,14 @@ GameServices::GameServices()
         return guides->OpenHintDiscount();
     });
     homeChain.add("update reminder", [this] { return rating->gxts(); });
+    // The gift ends the chain; only when none is due may the login box open, and from the home
+    // only after two days (the level-complete panel offers it after one).
+    homeChain.add("periodic gift", [this] { return rewards->OpenGiftIfDue(); });
+    homeChain.add("login box", [this] {
+        if (rewards->LoginBoxType() <= 1) return false;
+        rewards->OpenLoginBox();
+        return true;
+    });
 
     levelStartChain.add("ad cache", [this] {
         ads->Cache();

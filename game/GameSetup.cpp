@@ -27,6 +27,7 @@
 #include "game/daily/RegisterDailyComponents.h"
 #include "game/meta/RegisterMetaComponents.h"
 #include "game/meta/rating/Rating.h"
+#include "game/meta/rewards/Rewards.h"
 #include "game/meta/shop/Shop.h"
 #include "game/meta/cloud/Myfb.h"
 #include "game/meta/settings/Panels.h"
@@ -73,6 +74,7 @@ void registerComponents(engine::Engine& eng) {
     registerMetaComponents(r);
     registerPromoComponents(r);
     registerSettingsComponents(r);
+    Rewards::RegisterComponents(r);
 }
 
 void attach(engine::Engine& eng, platform::Services& services) {
@@ -90,6 +92,7 @@ void attach(engine::Engine& eng, platform::Services& services) {
     services_->shop.provide(std::make_unique<Shop>(services.store.get()));
     services_->rating.provide(std::make_unique<Rating>());
     services_->promotion.provide(std::make_unique<PushPromotion>());
+    services_->rewards.provide(std::make_unique<Rewards>());
     if (services.adScreen) {
         auto screen = std::make_shared<SimulatedAdPanel::Screen>();
         SimulatedAdPanel::Create(eng, screen);
@@ -120,6 +123,7 @@ void resetStatics() {
     registerMetaResets();
     StaticResets::Add("promotion", [] { PushUtil::PushManager::ResetStatics(); });
     registerSettingsResets();
+    Rewards::RegisterResets();
     StaticResets::ResetAll();
 }
 

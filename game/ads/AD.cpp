@@ -274,8 +274,7 @@ void AD::RewardAction() {
         action();
         return;
     }
-    engine::Log::info(
-        kTag, "a reward video was watched with no panel to pay it; the reward popup is not built yet");
+    GameServices::current().rewards->OpenClaimPanel();
 }
 
 void AD::OnRewardVideoClosed() {

@@ -4,12 +4,14 @@
 #include "engine/ui/Canvas.h"
 
 #include "game/GameSetup.h"
+#include "game/core/config/CalendarDays.h"
 #include "game/core/content/LevelManager.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/core/util/CultureInfo.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/board/HintshakeP.h"
 #include "game/puzzle/board/KeyParent.h"
@@ -60,6 +62,13 @@ BoardTest::BoardTest(std::filesystem::path dataDir) {
     app = std::make_unique<testing_support::HeadlessApp>(options);
     provideFakes();
     useLevels(DefaultLevels());
+    takeTodaysRewards();
+}
+
+void BoardTest::takeTodaysRewards() {
+    const auto& culture = CultureInfo::CurrentCulture();
+    PrefKeys::giftday.SetString(culture.ToShortDateString(CalendarDays::AddDays(DateTime::Now(), 5)));
+    PrefKeys::date.SetString(culture.ToShortDateString(DateTime::Now()));
 }
 
 BoardTest::~BoardTest() {

@@ -56,6 +56,9 @@ protected:
     // Coins in the wallet.
     int coins() const;
 
+    // A returning player who has taken today's gift and login box, so no reward panel covers
+    // the home (the reward panels have tests of their own).
+    static void takeTodaysRewards();
     // Puts the recording services into the app's game (again after every restart).
     void provideFakes();
 

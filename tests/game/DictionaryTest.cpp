@@ -464,6 +464,7 @@ protected:
         options.assetRoots = {ORVANTA_ASSETS_DIR};
         app.reset();
         app = std::make_unique<testing_support::HeadlessApp>(options);
+        takeTodaysRewards();
         useLevels(board_testing::DefaultLevels());
         app->engine().resources().addMemory(quelt::model::WordMeaningProvider::All_MEANING_PATH,
                                             quelt::model::MeaningFile::Write(fixtureMeanings()));

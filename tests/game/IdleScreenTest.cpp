@@ -1,10 +1,12 @@
-// The shipped game left alone: once the home's entrance animations have ended, frames keep
-// running but none is drawn, and the picture read back is still the screen.
+// The shipped game left alone: once the home's entrance animations and its welcome gift are over,
+// frames keep running but none is drawn, and the picture read back is still the screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/core/ui/tanchuang.h"
+#include "game/meta/rewards/giftPanl.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/WaitForWork.h"
 
@@ -36,7 +38,13 @@ TEST(IdleScreenTest, TheStillHomeDrawsNoFrames) {
     HeadlessApp app(options);
     app.engine().scenes().LoadScene("Splash");  // as the program starts
     ASSERT_TRUE(reach(app, "Start2")) << sceneOf(app);
-    app.runFor(5);  // the entrance animations
+    // A first start greets with the welcome gift; the player takes it and the home is left alone.
+    app.runFor(1);
+    auto* gift = dynamic_cast<giftPanl*>(tanchuang::nowPopup());
+    ASSERT_NE(gift, nullptr) << "no welcome gift";
+    app.tap(*HeadlessApp::screenCenterOf(gift->giftiamge->gameObject()));
+    ASSERT_TRUE(app.runUntil([] { return !tanchuang::nowPopup(); }, 4)) << "the gift stayed open";
+    app.runFor(8);  // the entrance animations and the gift's coins
     EXPECT_EQ(drawnIn(app, 3), 0);
     auto still = app.engine().renderer().readBack();
     ASSERT_TRUE(still);

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
 #include "game/ads/AD.h"
+#include "game/core/config/CalendarDays.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/config/chelue.h"
 #include "game/core/config/tuisong.h"
@@ -31,9 +32,15 @@
 #include "game/core/ui/Splash.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/core/util/CultureInfo.h"
+#include "game/meta/rewards/LuckyWheel.h"
+#include "game/meta/rewards/RewardRules.h"
+#include "game/meta/rewards/box7day.h"
+#include "game/meta/rewards/giftPanl.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
 #include "game/puzzle/finish/finishparent.h"
+#include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/finish/suye.h"
 #include "game/puzzle/finish/theme_finishpanl.h"
 #include "platform/ads/FakeMediationAds.h"
@@ -50,6 +57,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using quelt::model::LevelManager;
+
+// A short date `days` from now as a new player's game stores it.
+std::string dayFromNow(int days) {
+    return CultureInfo::InvariantCulture().ToShortDateString(CalendarDays::AddDays(DateTime::Now(), days));
+}
 
 struct Road {
     const char* name;
@@ -94,6 +106,9 @@ protected:
                       quelt::model::MeaningFile::Write({}));
         auto& prefs = app->engine().prefs();
         prefs.SetInt(std::string(ThemeManager::THEMEINDEX), road.skin);
+        // The gift and the login box are not due on the road (their own tests open them).
+        PrefKeys::giftday.SetString(dayFromNow(5));
+        PrefKeys::date.SetString(dayFromNow(0));
         if (road.mode == 0) {
             prefs.SetInt("CommonDataManager_GameOpenCount", 4);
             PrefKeys::Totalcoin.SetInt(200);
@@ -167,6 +182,20 @@ protected:
             << "the Next group never showed";
         app->runFor(1.0);  // the coins and leaves land
         tap(nextButton());
+    }
+
+    // From the theme home: Play, the first level solved, until the panel's Next group shows.
+    void playToTheFinishPanel() {
+        tap(app->find("Canvas/PlayBtn"));
+        ASSERT_TRUE(runUntil([&] { return scene() == "Game2" && GameScene::single; }, 4));
+        app->runFor(1.5);
+        for (const std::string word : {"TEA", "EAT", "ATE"}) {
+            swipeWord(word);
+            app->runFor(0.4);
+        }
+        ASSERT_TRUE(
+            runUntil([&] { return panel() && panel()->nextbtn && panel()->nextbtn->alpha == 1; }, 12));
+        app->runFor(1.0);
     }
 
     testing_support::LocalHttpServer config_;
@@ -293,16 +322,8 @@ TEST_F(MainRoadTest, TheLevelCompletePanelsVideoIsWatchedAndPays) {
     app->runFor(AD::kRewardCheckInterval + 0.1);
     ASSERT_TRUE(ad->HasRewardAd());
 
-    tap(app->find("Canvas/PlayBtn"));
-    ASSERT_TRUE(runUntil([&] { return scene() == "Game2" && GameScene::single; }, 4));
-    app->runFor(1.5);
-    for (const std::string word : {"TEA", "EAT", "ATE"}) {
-        swipeWord(word);
-        app->runFor(0.4);
-    }
+    ASSERT_NO_FATAL_FAILURE(playToTheFinishPanel());
     auto finish = [&] { return dynamic_cast<theme_finishpanl*>(panel()); };
-    ASSERT_TRUE(runUntil([&] { return finish() && finish()->nextbtn && finish()->nextbtn->alpha == 1; }, 12));
-    app->runFor(1.0);
     const int coins = PrefKeys::Totalcoin.GetInt();
     engine::GameObject* video = finish()->videoButton.at(size_t(finish()->userType)).get();
     ASSERT_TRUE(video && video->activeInHierarchy()) << "no video offered";
@@ -410,6 +431,124 @@ TEST_F(MainRoadTest, LevelsPassedReachAnalyticsAttributionAndTheStrategies) {
     }
 }
 
+TEST_F(MainRoadTest, ANewDayOpensTheLoginBoxOnTheHomeAndItsCoinsArePaidOnce) {
+    install({"theme mode, skin 0 (first start)", 1, 0, "Start2", "Game2"});
+    // Last opened three days ago, in the middle of a cycle; no gift due on this visit.
+    PrefKeys::date.SetString(dayFromNow(-3));
+    PrefKeys::serialday4_7.SetInt(3);
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    box7day* box = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (box = dynamic_cast<box7day*>(tanchuang::nowPopup())) != nullptr; }, 5))
+        << "no login box on the home";
+    app->runFor(0.6);
+    EXPECT_EQ(box->num, 0) << "a skipped day restarts the cycle";
+    EXPECT_EQ(PrefKeys::date.GetString(), dayFromNow(0));
+    const int coins = PrefKeys::Totalcoin.GetInt();
+    // Two quick taps and a third later: one payment.
+    tap(&box->signbtn->gameObject());
+    app->step();
+    tap(&box->signbtn->gameObject());
+    app->runFor(0.5);
+    box->sign();
+    app->runFor(3);
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + 30);
+    EXPECT_EQ(PrefKeys::serialday4_7.GetInt(), 1);
+    tap(&box->guanbtn->gameObject());
+    ASSERT_TRUE(runUntil([&] { return !tanchuang::nowPopup(); }, 2)) << "the box did not close";
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + 30);
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
+}
+
+TEST_F(MainRoadTest, TheFirstHomeOpensTheWelcomeGiftWhichPaysOnceAndEndsTheChain) {
+    install({"theme mode, skin 0 (first start)", 1, 0, "Start2", "Game2"});
+    PrefKeys::giftday.Delete();
+    PrefKeys::date.Delete();
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    giftPanl* gift = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (gift = dynamic_cast<giftPanl*>(tanchuang::nowPopup())) != nullptr; }, 5))
+        << "no welcome gift";
+    app->runFor(0.6);
+    ASSERT_TRUE(giftPanl::startcoin);
+    const int coins = PrefKeys::Totalcoin.GetInt();
+    const int welcome = NewCelue::single->GetInitCoins();
+    tap(&gift->giftiamge->gameObject());
+    app->step();
+    gift->giftbtn();
+    ASSERT_TRUE(runUntil([&] { return !tanchuang::nowPopup(); }, 4)) << "the gift did not close by itself";
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + welcome);
+    // The next gift is due after the configured days; the login box waits for a level's end.
+    EXPECT_EQ(PrefKeys::giftday.GetString(), dayFromNow(NewCelue::giftday));
+    app->runFor(1);
+    EXPECT_EQ(tanchuang::nowPopup(), nullptr);
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
+}
+
+TEST_F(MainRoadTest, TheLuckyWheelStopsOnItsPrizeAndGrantsItBeforeTheOk) {
+    install({"theme mode, skin 0 (first start)", 1, 0, "Start2", "Game2"});
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    app->runFor(0.5);
+    ASSERT_NO_FATAL_FAILURE(playToTheFinishPanel());
+    PrefKeys::Totalcoin.SetInt(500);
+    if (scjinbi::single) scjinbi::single->addcoin(0);
+    tap(panel()->luckBtnObj.get());
+    LuckyWheel* wheel = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (wheel = dynamic_cast<LuckyWheel*>(tanchuang::nowPopup())) != nullptr; }, 2));
+    app->runFor(0.6);
+
+    for (int spin = 0; spin < 2; ++spin) {
+        SCOPED_TRACE("spin " + std::to_string(spin + 1));
+        const int coins = PrefKeys::Totalcoin.GetInt();
+        const int hints = PrefKeys::luckhint4_4.GetInt() + PrefKeys::luckletterhint4_4.GetInt() +
+                          PrefKeys::luckdefine4_4.GetInt();
+        tap(&wheel->spainbtn->gameObject());
+        app->step();
+        tap(&wheel->spainbtn->gameObject());
+        app->back();  // no way out while it turns
+        ASSERT_TRUE(
+            runUntil([&] { return !wheel->zpGuan->gameObject().activeSelf() && wheel->spinning(); }, 1));
+        app->runFor(LuckyWheel::kSpinSeconds + 0.1);
+        // Stopped: the prize's sector is under the pointer, and the prize is the player's already.
+        const int prize = wheel->prize;
+        ASSERT_GE(prize, 0);
+        auto& wheelRect = wheel->wheeltran->rectTransform();
+        bool onTop = false;
+        for (bool other : {false, true}) {
+            auto* sector = wheel->wheeltran->find(
+                "Sector" + std::to_string(RewardRules::WheelSectorOffset(prize, other)));
+            ASSERT_NE(sector, nullptr);
+            const engine::Vec2 d = sector->rectTransform().position() - wheelRect.position();
+            onTop = onTop || (d.y > 0 && std::abs(d.x) <= d.y * std::tan(25.5 * 3.14159265 / 180));
+        }
+        EXPECT_TRUE(onTop) << "prize " << prize << " at " << wheelRect.localRotation << " degrees";
+        const int won = RewardRules::WheelPrizeCoins(prize);
+        EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins - 100 + won);
+        EXPECT_EQ(PrefKeys::luckhint4_4.GetInt() + PrefKeys::luckletterhint4_4.GetInt() +
+                      PrefKeys::luckdefine4_4.GetInt(),
+                  hints + (won ? 0 : 1));
+        ASSERT_TRUE(runUntil([&] { return wheel->backtype == LuckyWheel::PrizeShown; }, 2));
+        app->runFor(0.5);
+        tap(&wheel->jiangliOk->gameObject());
+        app->step();
+        if (wheel->jiangliOk->gameObject().activeInHierarchy()) tap(&wheel->jiangliOk->gameObject());
+        ASSERT_TRUE(runUntil([&] { return wheel->backtype == LuckyWheel::ClosedByPlayer; }, 3));
+        app->runFor(0.5);
+        EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins - 100 + won) << "the OK granted again";
+        EXPECT_FLOAT_EQ(wheelRect.localRotation, float(RewardRules::kWheelRestAngle));
+        EXPECT_TRUE(wheel->spainbtn->interactable);
+    }
+    tap(&wheel->zpGuan->gameObject());
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 2));
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
+}
+
 }  // namespace
 
 TEST_F(MainRoadTest, EveryMiniGameIsChosenOnTheHomePlayedToItsResultAndPays) {
@@ -418,6 +557,9 @@ TEST_F(MainRoadTest, EveryMiniGameIsChosenOnTheHomePlayedToItsResultAndPays) {
     for (auto key : {PrefKeys::LetterSwapGuide.name, PrefKeys::MoleAttackGuide.name,
                      PrefKeys::SwipeGuide.name, PrefKeys::SynonymsGuide.name, PrefKeys::AntonymGuide.name})
         app->engine().prefs().SetInt(std::string(key), 1);
+    // ... and has taken today's gift and login box.
+    PrefKeys::giftday.SetString(dayFromNow(5));
+    PrefKeys::date.SetString(dayFromNow(0));
     app->engine().scenes().LoadScene("Splash");
     ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
     LevelManager::SetLatestLevel(100);

@@ -16,9 +16,6 @@ struct NotBuiltYet {
 
 inline const std::vector<NotBuiltYet>& NotBuiltYetList() {
     static const std::vector<NotBuiltYet> list = {
-        {"seven-day login box and lucky wheel",
-         {"Rewards.CheckLoginBoxDue", "Rewards.LoginBoxType", "Rewards.OpenLoginBox",
-          "Rewards.OpenLuckyWheel"}},
     };
     return list;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +41,7 @@
 #include "game/meta/cloud/FbSavepanl.h"
 #include "game/meta/rewards/GiftCodePanel.h"
 #include "game/meta/rewards/GiftCoinPanel.h"
+#include "game/meta/rewards/LuckyWheel.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
@@ -50,6 +52,7 @@
 #include "game/puzzle/hints/Guides.h"
 #include "game/puzzle/hints/Mulhint.h"
 #include "game/puzzle/finish/finishparent.h"
+#include "game/puzzle/finish/scjinbi.h"
 #include "tests/game/HomeFixture.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
 #include "tests/support/WaitForWork.h"
@@ -80,6 +83,7 @@ protected:
         const fs::path assets = ORVANTA_ASSETS_DIR;
         options.assetRoots = {assets, assets / "generated"};
         app = std::make_unique<testing_support::HeadlessApp>(options);
+        takeTodaysRewards();
         ContentServices::Install();
         std::vector<board_testing::FixtureLevel> many;
         while (many.size() < 24)
@@ -267,6 +271,44 @@ TEST_F(ScreenLookTest, HintScreensRead) {
         tanchuang::nowPopup()->tyback();
         app->runFor(1.0, 0.5);
     }
+}
+
+// The reward panels over the board of each mode: the login box, the gift, the lucky wheel and its
+// prize panel, the free-coins offer and the claim panel.
+TEST_F(ScreenLookTest, TheRewardPanelsRead) {
+    // The wheel draws its prize from the built-in configuration.
+    NewCelue celue;
+    celue.config = Server::Data::ConfigClass::Parse(
+        engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""));
+    for (int mode : {1, 0}) {
+        for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
+            ShareClass::languageNow(languageIndex(language));
+            for (const char* panel : {"box7", "GiftPanl", "LuckyWheel", "FreePanl", "jianglipanl"}) {
+                SCOPED_TRACE(std::string(panel) + " in mode " + std::to_string(mode) + ", " + language);
+                player(mode, 0);
+                ShareClass::guan = 0;
+                open(mode ? "Game2" : "Game");
+                tanchuang::nowList.clear();
+                ASSERT_NE(tanchuang::CreatPanelForName(panel, 0, true), nullptr);
+                app->runFor(1.2, 0.6);
+                app->step();
+                const std::string name = std::to_string(mode) + "-" + panel + "-" + language;
+                engine::Bitmap frame = shot(name);
+                expectButtonsInside(frame);
+                expectTextsInTheirBoxes();
+                auto* wheel = dynamic_cast<LuckyWheel*>(tanchuang::nowPopup());
+                if (!wheel || std::string_view(language) != "English") continue;
+                PrefKeys::Totalcoin.SetInt(1000);
+                if (scjinbi::single) scjinbi::single->addcoin(0);  // the counter reads the store again
+                wheel->Spain();
+                app->runFor(LuckyWheel::kSpinSeconds + 2.5, 0.25);
+                app->step();
+                shot(std::to_string(mode) + "-LuckyWheelPrize-" + language);
+                expectTextsInTheirBoxes();
+            }
+        }
+    }
+    ShareClass::languageNow(0);
 }
 
 TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {

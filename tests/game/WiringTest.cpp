@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/EventSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
@@ -25,10 +27,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
+#include "game/core/config/CalendarDays.h"
+#include "game/core/config/NewCelue.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
+#include "game/core/util/CultureInfo.h"
 #include "game/core/util/DateTime.h"
 #include "game/core/util/TimeConvertTool.h"
 #include "game/puzzle/board/Generalfunction.h"
@@ -211,11 +216,24 @@ testing_support::HeadlessOptions wiringOptions() {
 class Wiring {
 public:
     explicit Wiring(const Screen& screen) : screen_(screen) {
+        // The lucky wheel draws its prize from the configuration: the built-in one, as a start-up
+        // without a download leaves it.
+        if (screen.panel == "LuckyWheel") {
+            engine::Resources builtIn({ORVANTA_ASSETS_DIR});
+            celue_.emplace();
+            celue_->config =
+                Server::Data::ConfigClass::Parse(builtIn.loadText("Config/BeanConfig").value_or(""));
+        }
         app_.engine().prefs().SetInt(std::string(ThemeManager::THEMEINDEX), screen.skin);
         PrefKeys::Themetype.SetInt(screen.mode);
         ShareClass::Theme = screen.mode;
         ThemeManager::themeIndex = screen.skin;
         for (const auto& guide : screen.seenGuides) app_.engine().prefs().SetInt(guide, 1);
+        // A returning player's homes: today's gift and login box are taken, so the home chain
+        // leaves the screen's own buttons uncovered (the reward panels are pressed on their own).
+        const DateTime later = CalendarDays::AddDays(DateTime::Now(), 5);
+        PrefKeys::giftday.SetString(CultureInfo::CurrentCulture().ToShortDateString(later));
+        PrefKeys::date.SetString(CultureInfo::CurrentCulture().ToShortDateString(DateTime::Now()));
         // Today's special offer runs, so its icon, its block in the shop and the sale show.
         PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
         PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(DateTime::Now().Date()));
@@ -328,6 +346,7 @@ public:
     }
 
 private:
+    std::optional<NewCelue> celue_;
     engine::GameObject* root() {
         auto* scene = app_.engine().scenes().activeScene();
         if (!scene) return nullptr;

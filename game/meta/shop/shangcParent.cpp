@@ -1,5 +1,7 @@
 #include "game/meta/shop/shangcParent.h"
 
+#include "game/GameServices.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -180,8 +182,8 @@ void shangcParent::callback() {
     } else {
         ShareClass::zhepanlset(false);
     }
-    if (backtype == 1)
-        engine::Log::info(kTag, "closed without buying; the free-coins offer is not built yet");
+    // Closed without buying: the free-coins offers.
+    if (backtype == 1) GameServices::current().rewards->ShopClosed();
 }
 
 void shangcParent::OnDestroy() {

@@ -1,0 +1,18 @@
+#pragma once
+// The reward panels as the rest of the game reaches them.
+#include "engine/serial/ComponentRegistry.h"
+#include "game/meta/rewards/RewardService.h"
+
+class Rewards : public RewardService {
+public:
+    void CheckLoginBoxDue() override;
+    int LoginBoxType() const override;
+    void OpenLoginBox() override;
+    bool OpenGiftIfDue() override;
+    void OpenLuckyWheel() override;
+    void OpenClaimPanel() override;
+    void ShopClosed() override;
+
+    static void RegisterComponents(engine::ComponentRegistry& r);
+    static void RegisterResets();
+};
