@@ -56,9 +56,12 @@ protected:
     // Coins in the wallet.
     int coins() const;
 
+public:
     // A returning player who has taken today's gift and login box, so no reward panel covers
     // the home (the reward panels have tests of their own).
     static void takeTodaysRewards();
+
+protected:
     // Puts the recording services into the app's game (again after every restart).
     void provideFakes();
 

@@ -72,10 +72,11 @@ std::vector<Screen> shippedScreens() {
         s.scene = name;
         s.skin = name.ends_with("_New") ? 1 : 0;
         std::string base = s.skin ? name.substr(0, name.size() - 4) : name;
-        s.mode = base.ends_with('2') ? 1 : 0;
+        // The daily challenge is reached from the theme homes only.
+        s.mode = base.ends_with('2') || base.starts_with("Daily") ? 1 : 0;
         if (name == "LetterSwap") s.seenGuides = {std::string(PrefKeys::LetterSwapGuide.name)};
         if (name == "MoleAttack") s.seenGuides = {std::string(PrefKeys::MoleAttackGuide.name)};
-        if (name.starts_with("Game2")) s.seenGuides = {"huaciyd"};
+        if (name.starts_with("Game2") || name.starts_with("DailyGame")) s.seenGuides = {"huaciyd"};
         if (name == "Ligature")
             s.seenGuides = {std::string(PrefKeys::SynonymsGuide.name),
                             std::string(PrefKeys::AntonymGuide.name)};

@@ -46,6 +46,7 @@ protected:
     void shipped() {
         app.reset();
         app = std::make_unique<testing_support::HeadlessApp>();
+        takeTodaysRewards();
         useLevels(board_testing::DefaultLevels());
         tanchuang::nowList.clear();
         // A player past level 20 who has seen the invitation.

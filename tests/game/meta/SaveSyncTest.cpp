@@ -22,6 +22,7 @@
 #include "game/meta/cloud/SaveCodec.h"
 #include "platform/social/FakeSocialLogin.h"
 #include "tests/support/DevServerProcess.h"
+#include "tests/game/BoardFixture.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
@@ -74,6 +75,7 @@ protected:
         testing_support::HeadlessOptions options;
         options.settings = {"server.contentHost=" + host};
         app_ = std::make_unique<HeadlessApp>(options);
+        board_testing::BoardTest::takeTodaysRewards();
         // The shipped configuration, which switches the social login on.
         celue_ = std::make_unique<NewCelue>();
         celue_->config = Server::Data::ConfigClass::Parse(

@@ -17,6 +17,7 @@
 #include "game/meta/settings/SettingP.h"
 #include "game/meta/settings/helpParent.h"
 #include "platform/mail/FakeMailer.h"
+#include "tests/game/BoardFixture.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
@@ -25,7 +26,10 @@ using testing_support::HeadlessApp;
 
 class SettingsPanelTest : public testing::Test {
 protected:
-    void SetUp() override { tanchuang::nowList.clear(); }
+    void SetUp() override {
+        tanchuang::nowList.clear();
+        board_testing::BoardTest::takeTodaysRewards();
+    }
     void TearDown() override {
         ShareClass::Theme = 1;
         ThemeManager::themeIndex = 0;
@@ -36,6 +40,8 @@ protected:
         PrefKeys::Themetype.SetInt(mode);
         ShareClass::Theme = mode;
         ThemeManager::themeIndex = skin;
+        // A player past the first-swipe guide, which would hold the board's buttons.
+        app.engine().prefs().SetInt("huaciyd", 1);
         app.engine().scenes().LoadScene(scene);
         app.step();
         settle(2.5);
@@ -170,6 +176,7 @@ TEST(SupportMailTest, AttachesTheScreenCapture) {
     options.pixels = true;
     HeadlessApp app(options);
     tanchuang::nowList.clear();
+    board_testing::BoardTest::takeTodaysRewards();
     std::filesystem::path attached;
     auto& mailer = static_cast<platform::FakeMailer&>(*app.services().mail);
     app.engine().scenes().LoadScene("Start2");

@@ -41,6 +41,7 @@ protected:
         suye::num = -1;
         suye::Grownum = 0;
         app = std::make_unique<testing_support::HeadlessApp>(options);
+        takeTodaysRewards();
         useLevels(board_testing::DefaultLevels());
         app->engine().resources().addMemory(quelt::model::WordMeaningProvider::All_MEANING_PATH,
                                             quelt::model::MeaningFile::Write({}));

@@ -24,6 +24,7 @@ protected:
         const std::filesystem::path assets = ORVANTA_ASSETS_DIR;
         options.assetRoots = {assets, assets / "generated"};
         app = std::make_unique<testing_support::HeadlessApp>(options);
+        takeTodaysRewards();
         useLevels(board_testing::DefaultLevels());
     }
 
