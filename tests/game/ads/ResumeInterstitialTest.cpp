@@ -152,7 +152,12 @@ TEST_F(ResumeInterstitialTest, TheShownReportsHandlerGoesWithTheScene) {
     LevelManager::SetLatestLevel(4);
     mediation().script.fireLoaded(AdFormat::Interstitial);
     leaveAndReturn();
-    app->runFor(3.2);
+    // The spinner turns 1 to 3 seconds; the show itself is asked on the SDK's thread.
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (interstitialsShown() == 0 && std::chrono::steady_clock::now() < until) {
+        app->step();
+        std::this_thread::sleep_for(1ms);
+    }
     ASSERT_GT(interstitialsShown(), 0);
     const size_t handlers = ad->configclient->interadListener.OnShow.size();
     engine::Destroy(&resume->gameObject());
