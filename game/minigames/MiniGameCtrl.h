@@ -100,7 +100,7 @@ protected:
     virtual void OnHeartLost() { TimeTurn(); }
     // Stores a better score and opens the continue or the result panel.
     void GameOver();
-    // What a game settles before its score is stored and the panels open.
+    // What a game settles before its score is stored and the panels open (most settle nothing).
     virtual void BeforeGameOver() {}
     // The pause button opens the pause panel during the tutorial too, unless a game says not.
     virtual bool PausesDuringGuide() const { return true; }

@@ -1,5 +1,6 @@
 #include "game/meta/settings/PauseParent.h"
 
+#include "engine/core/Log.h"
 #include "game/meta/cloud/PanelTexts.h"
 
 void PauseParent::fields(engine::Fields& f) {
@@ -15,4 +16,8 @@ void PauseParent::Start() {
         quit();
     });
     setGrip();
+}
+
+void PauseParent::quit() {
+    engine::Log::warning("Settings", "this pause panel has no place to quit to; it stays open");
 }

@@ -9,8 +9,10 @@ public:
 
     void fields(engine::Fields& f) override;
     void Start() override;
+    // The look's own layout of the switches; most looks have none.
     virtual void setGrip() {}
-    virtual void quit() {}
+    // Where the quit button leads; each pause panel names its own place.
+    virtual void quit();
 
 protected:
     bool quitting_ = false;

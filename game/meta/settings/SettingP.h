@@ -50,6 +50,7 @@ public:
     void Start() override;
     void tyback() override;
     void callback() override;
+    // A look's own set-up when the panel opens; most looks need none.
     virtual void init() {}
 
     void guan();

@@ -57,7 +57,7 @@ public:
 protected:
     // The offer is over or there is none: the block goes and the panel shrinks.
     virtual void timerunend();
-    // The offer shows: the look's own sizes.
+    // The offer shows: the look's own sizes (a look that keeps its sizes does nothing).
     virtual void offerShown() {}
 
 private:
