@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,7 @@
 #include "game/meta/rewards/GiftCodePanel.h"
 #include "game/meta/rewards/GiftCoinPanel.h"
 #include "game/meta/rewards/LuckyWheel.h"
+#include "game/meta/shop/shangcParent.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
@@ -49,10 +51,10 @@
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
-#include "game/puzzle/hints/Guides.h"
-#include "game/puzzle/hints/Mulhint.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/scjinbi.h"
+#include "game/puzzle/hints/Guides.h"
+#include "game/puzzle/hints/Mulhint.h"
 #include "tests/game/HomeFixture.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
 #include "tests/support/WaitForWork.h"
@@ -416,7 +418,8 @@ TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
     for (const Look& look : {Look{1, 0, "Start2"}, Look{1, 1, "Start2_New"}, Look{0, 0, "Start"}}) {
         // Every language with long words or its own script in one look; English in the others.
         std::vector<const char*> languages{"English"};
-        if (look.mode == 1 && look.skin == 0) languages = {"English", "German", "Russian", "Thai", "Japanese"};
+        if (look.mode == 1 && look.skin == 0)
+            languages = {"English", "German", "Russian", "Thai", "Japanese"};
         for (const char* language : languages) {
             ShareClass::languageNow(languageIndex(language));
             for (const Panel& panel : panels) {
@@ -546,6 +549,41 @@ TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
             app->step();
             engine::Bitmap frame = shot(tag);
             expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+        }
+        // The big spender's shop, without the offer, after a restore found nothing; and the
+        // question before the rating request.
+        {
+            const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-";
+            SCOPED_TRACE(tag + "shop-big");
+            player(look.mode, look.skin);
+            ShareClass::guan = 0;
+            open(look.board);
+            PrefKeys::buytypebig.SetInt(1);
+            // No offer today: the shop in its shorter form.
+            auto tomorrow = DateTime::FromTimePoint(DateTime::Now().ToTimePoint() + std::chrono::hours(30));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(tomorrow.Date()));
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(
+                DateTime::FromTimePoint(DateTime::Now().ToTimePoint() - std::chrono::hours(2))));
+            PrefKeys::spetime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            ASSERT_NE(SkinnedLoads::Open(PanelOpen::shangc), nullptr);
+            app->runFor(1.2, 0.3);
+            auto* shop = dynamic_cast<shangcParent*>(tanchuang::nowPopup());
+            ASSERT_NE(shop, nullptr);
+            shop->restore();
+            app->step();
+            engine::Bitmap big = shot(tag + "shop-big");
+            expectButtonsInside(big);
+            expectTextsInTheirBoxes();
+            PrefKeys::buytypebig.Delete();
+
+            SCOPED_TRACE(tag + "likeapp");
+            player(look.mode, look.skin);
+            open(look.board);
+            ASSERT_NE(tanchuang::CreatPanelForName("LikeAppDialog", 0, true), nullptr);
+            app->runFor(1.2, 0.3);
+            engine::Bitmap like = shot(tag + "likeapp");
+            expectButtonsInside(like);
             expectTextsInTheirBoxes();
         }
     }
