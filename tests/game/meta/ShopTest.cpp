@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
@@ -30,6 +31,10 @@ std::string textOf(engine::GameObject* object) {
 
 class ShopTest : public MetaPanelsTest {
 protected:
+    // The offer clock reads the wall clock: held still, a loaded machine cannot move an offer's
+    // seconds between the test setting its start and the shop reading it.
+    ShopTest() { engine::Clock::set(engine::Clock::now()); }
+    ~ShopTest() override { engine::Clock::reset(); }
     shangcParent* openShop() {
         GameServices::current().shop->OpenShop();
         settle();
