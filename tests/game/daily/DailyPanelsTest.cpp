@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,19 +82,20 @@ TEST_F(DailyPanelsTest, TheBoardStandsStillUnderThePausePanelAndPlaysOnAfterIt) 
     size_t next = 0;
     for (const Way way : {Way{"the pause button and Continue", false}, Way{"the back key both ways", true}}) {
         SCOPED_TRACE(way.name);
-        if (way.byKey)
-            app->back();
-        else
-            tapPath("Canvas/PauseBtn");
+        // The back key, or a press on the button.
+        auto press = [&](const std::function<void()>& tapButton) {
+            if (way.byKey)
+                app->back();
+            else
+                tapButton();
+        };
+        press([&] { tapPath("Canvas/PauseBtn"); });
         app->runFor(0.8);
         ASSERT_EQ(topPanel(), "PauseDailyGame");
         swipeWord(words[next]);
         app->runFor(0.4);
         EXPECT_FALSE(found(words[next])) << "a word went in under the pause panel";
-        if (way.byKey)
-            app->back();
-        else
-            tapInTop("Continue");
+        press([&] { tapInTop("Continue"); });
         app->runFor(0.6);
         EXPECT_EQ(topPanel(), "");
         EXPECT_FALSE(overlayShown());

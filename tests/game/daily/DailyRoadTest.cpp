@@ -37,7 +37,7 @@
 #include "tests/game/BoardFixture.h"
 #include "tests/game/NotBuiltYet.h"
 #include "tests/game/daily/DailyFixture.h"
-#include "tests/support/DevServerProcess.h"
+#include "tests/game/promo/PromotionServer.h"
 
 namespace {
 
@@ -160,16 +160,12 @@ TEST_F(DailyRoadTest, AWatchedVideoPaysOnceAndGoesBackToTheCalendar) {
     EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + chelue::freecoin) << "one payment for one video";
 }
 
-// Start-up against the development server, which serves the strategy configuration, the
-// promotion configuration and the sibling apps' packs.
+// Start-up against the development server.
 class DailyPromotionRoadTest : public daily_testing::DailyTest {
 protected:
     void SetUp() override {
-        ASSERT_GT(server_.port(), 0);
-        ::setenv("no_proxy", "127.0.0.1", 1);
-        testing_support::HeadlessOptions options;
-        options.settings = {"server.contentHost=" + server_.url()};
-        shipped(options);
+        ASSERT_TRUE(server_.up());
+        shipped(server_.options());
         app->engine().resources().addMemory(
             quelt::model::WordMeaningProvider::All_MEANING_PATH,
             quelt::model::MeaningFile::Write({{"tea", {{"noun", {"a drink made from leaves"}}}},
@@ -178,9 +174,7 @@ protected:
     }
     // The promotion's downloads get wall time with the clock standing, as start-up's work does.
     bool busy() const override {
-        if (auto* manager = app->engine().FindObjectOfType<PushUtil::PushManager>())
-            if (manager->PassesFinished() < manager->Passes()) return true;
-        return DailyTest::busy();
+        return promo_testing::PromotionServer::Downloading(app->engine()) || DailyTest::busy();
     }
     // The finger can reach the object: nothing lies over its middle.
     void expectOnTop(engine::GameObject& object) {
@@ -189,7 +183,7 @@ protected:
         EXPECT_EQ(app->engine().eventSystem().raycast(*at), &object) << object.name() << " is covered";
     }
 
-    testing_support::DevServerProcess server_;
+    promo_testing::PromotionServer server_;
 };
 
 TEST_F(DailyPromotionRoadTest, TheFinishPanelShowsTheSiblingAppsAndOpensTheLevelDictionary) {
