@@ -371,15 +371,28 @@ void SoftCanvas::stretchRows(const Command& c, PixelBox box) {
     const double scale = texture.area.height() / double(c.dst.h);
     const auto count = size_t(box.width());
     const SourceStep* columns = columns_.data() + c.first + size_t(box.left - c.box.left);
+    // Each source row blended across once: an image stretched taller samples the same two rows
+    // for several rows of pixels, and the lower row of one is mostly the upper of the next.
+    int blendedSource[2] = {-1, -1};
+    for (std::vector<uint32_t>& blended : blendedRows_) blended.resize(count);
+    auto blendedRow = [&](int sourceRow, int keep) -> const uint32_t* {
+        for (int slot = 0; slot < 2; ++slot)
+            if (blendedSource[slot] == sourceRow) return blendedRows_[slot].data();
+        const int slot = blendedSource[0] == keep ? 1 : 0;
+        const uint32_t* in = texture.pixels + size_t(sourceRow) * size_t(texture.width);
+        uint32_t* out = blendedRows_[slot].data();
+        for (size_t i = 0; i < count; ++i)
+            out[i] = pixel::lerp(in[columns[i].from], in[columns[i].to], columns[i].weight);
+        blendedSource[slot] = sourceRow;
+        return out;
+    };
     for (int y = box.top; y < box.bottom; ++y) {
         SourceStep s = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, scale, y, true);
-        const uint32_t* upper = texture.pixels + size_t(s.from) * size_t(texture.width);
-        const uint32_t* lower = texture.pixels + size_t(s.to) * size_t(texture.width);
+        const uint32_t* upper = blendedRow(s.from, s.to);
+        const uint32_t* lower = blendedRow(s.to, s.from);
         uint32_t* out = row(y) + box.left;
         for (size_t i = 0; i < count; ++i) {
-            const SourceStep& col = columns[i];
-            uint32_t texel = pixel::lerp(pixel::lerp(upper[col.from], upper[col.to], col.weight),
-                                         pixel::lerp(lower[col.from], lower[col.to], col.weight), s.weight);
+            uint32_t texel = pixel::lerp(upper[i], lower[i], s.weight);
             if constexpr (kTinted) texel = c.tint.apply(texel);
             pixel::put(out[i], texel);
         }

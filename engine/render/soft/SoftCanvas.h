@@ -93,6 +93,8 @@ private:
     std::vector<Triangle> triangles_;
     // Where each column of a stretched image samples its source, for all of the frame's.
     std::vector<SourceStep> columns_;
+    // Two source rows of the image being stretched, each blended across its columns.
+    std::vector<uint32_t> blendedRows_[2];
     // The commands touching each band: band b's are bandCommands_[bandStart_[b] .. bandStart_[b + 1]).
     std::vector<size_t> bandStart_, bandFill_, bandCommands_;
 };
