@@ -176,14 +176,19 @@ void SoftCanvas::begin(Size size, uint32_t clear) {
     clear_ = clear;
     // Allocates now, so running out of memory shows here rather than when the frame ends.
     pixels_.reserve(size_t(size.width) * size_t(size.height));
-    clip_ = {0, 0, size.width, size.height};
+    clip_ = limit_ = {0, 0, size.width, size.height};
     commands_.clear();
     triangles_.clear();
     columns_.clear();
 }
 
 void SoftCanvas::setClip(PixelBox box) {
-    clip_ = box.intersect({0, 0, size_.width, size_.height});
+    clip_ = box.intersect(limit_);
+}
+
+void SoftCanvas::limitTo(PixelBox area) {
+    limit_ = area.intersect({0, 0, size_.width, size_.height});
+    clip_ = clip_.intersect(limit_);
 }
 
 void SoftCanvas::fill(RectF dst, uint32_t premultipliedColor) {

@@ -136,6 +136,8 @@ void SoftRenderer::beginFrameOver(int width, int height, Color clear, RectF chan
     // Whole pixels: those whose centres the area holds, and the partly covered ones around them.
     changed_ = PixelBox{int(std::floor(changed.x)), int(std::floor(changed.y)),
                         int(std::ceil(changed.right())), int(std::ceil(changed.bottom()))};
+    // The canvas draws the whole of a frame whose size differs from the last one.
+    if (inFrame_ && canvas_.finishedSize() == frameSize_) canvas_.limitTo(*changed_);
 }
 
 void SoftRenderer::applyClip() {
