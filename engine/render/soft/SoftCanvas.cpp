@@ -98,7 +98,9 @@ struct SoftCanvas::SourceStep {
         if (std::isnan(s)) s = lo;
         s = std::clamp(s - 0.5, double(lo - 1), double(hi));
         double whole = std::floor(s);
-        auto weight = uint32_t(std::lround((s - whole) * 256));
+        // s - whole is in [0, 1): adding a half and truncating rounds as lround would, without
+        // the library call this costs for every pixel of a turned image.
+        auto weight = uint32_t((s - whole) * 256 + 0.5);
         int i = int(whole);
         if (weight == 256) {
             ++i;
