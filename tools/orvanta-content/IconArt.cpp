@@ -39,7 +39,7 @@ constexpr Icon kIcons[] = {
     {"home", Source::Line, "home", 96},           {"list", Source::Line, "list", 96},
     {"shield", Source::Line, "shield-check", 96}, {"next", Source::Line, "chevron-right", 96},
     {"previous", Source::Line, "chevron-left", 96}, {"logout", Source::Line, "logout", 96},
-    {"hand", Source::Emoji, "1f446", 128},
+    {"hand", Source::Emoji, "1f446", 128},        {"hash", Source::Line, "hash", 96},
     // clang-format on
 };
 
