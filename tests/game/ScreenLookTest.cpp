@@ -282,7 +282,7 @@ TEST_F(ScreenLookTest, TheThemeBoardsBoosterButtonsShowTheirIcons) {
     for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
     useLevels(levels);
     quelt::model::LevelManager::SetLatestLevel(30);
-    for (int look : {1, 2}) {
+    for (int look : {2, 1}) {
         SCOPED_TRACE(look);
         player(1, 0);
         ShareClass::Theme = look;
