@@ -55,6 +55,7 @@
 #include "game/puzzle/hints/Guides.h"
 #include "game/puzzle/hints/Mulhint.h"
 #include "tests/game/HomeFixture.h"
+#include "tests/game/LoneThaiMarks.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
 #include "tests/support/WaitForWork.h"
 
@@ -96,6 +97,15 @@ protected:
     ~ScreenLookTest() override {
         ShareClass::languenow = 0;
         MySprite::Reset();
+    }
+
+    // Levels 1 to 31, the newest open: past the levels where the boosters are locked.
+    void useThirtyOneLevels() {
+        auto two = board_testing::DefaultLevels();
+        std::vector<board_testing::FixtureLevel> levels(31, two[1]);
+        for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
+        useLevels(levels);
+        quelt::model::LevelManager::SetLatestLevel(30);
     }
 
     // Where the pictures go for review, in the build folder.
@@ -236,11 +246,7 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
 // The letter-hint booster with its guide, the hint-discount popup and the skip offer, on the
 // theme board with the shipped hint tools.
 TEST_F(ScreenLookTest, HintScreensRead) {
-    auto two = board_testing::DefaultLevels();
-    std::vector<board_testing::FixtureLevel> levels(31, two[1]);
-    for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
-    useLevels(levels);
-    quelt::model::LevelManager::SetLatestLevel(30);
+    useThirtyOneLevels();
     GameServices::current().guides.provide(std::make_unique<Guides>());
     NewCelue celue;
     PrefKeys::Totalcoin.SetInt(800);
@@ -277,11 +283,7 @@ TEST_F(ScreenLookTest, HintScreensRead) {
 // The theme board's shuffle and letter-count buttons beside the wheel carry their icons in both
 // looks: white line art standing out from the button face, inside the button.
 TEST_F(ScreenLookTest, TheThemeBoardsBoosterButtonsShowTheirIcons) {
-    auto two = board_testing::DefaultLevels();
-    std::vector<board_testing::FixtureLevel> levels(31, two[1]);
-    for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
-    useLevels(levels);
-    quelt::model::LevelManager::SetLatestLevel(30);
+    useThirtyOneLevels();
     for (int look : {2, 1}) {
         SCOPED_TRACE(look);
         player(1, 0);
@@ -414,12 +416,7 @@ TEST_F(ScreenLookTest, ALoneThaiMarkOnAClassicCellSitsOnItsCentredCircle) {
     ASSERT_GE(circle.right, 0);
     const int height = circle.bottom - circle.top + 1;
     const float tolerance = box.width * 0.08f;
-    struct Case {
-        const char* mark;
-        bool above;
-    };
-    for (const Case& m :
-         {Case{"\u0E35", true}, Case{"\u0E34", true}, Case{"\u0E48", true}, Case{"\u0E38", false}}) {
+    for (const game_testing::LoneMark& m : game_testing::kLoneThaiMarks) {
         SCOPED_TRACE(m.mark);
         cell->Vtype = 0;
         cell->setValue(m.mark, 2);
