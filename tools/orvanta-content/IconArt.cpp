@@ -51,7 +51,10 @@ constexpr Icon kIcons[] = {
     {"home", Source::Line, "home", 96},           {"list", Source::Line, "list", 96},
     {"shield", Source::Line, "shield-check", 96}, {"next", Source::Line, "chevron-right", 96},
     {"previous", Source::Line, "chevron-left", 96}, {"logout", Source::Line, "logout", 96},
-    {"hand", Source::Emoji, "1f446", 128},        {"hash", Source::Line, "hash", 96},
+    {"hand", Source::Emoji, "1f446", 128},
+    {"moneybag", Source::Emoji, "1f4b0", 96},     {"gem", Source::Emoji, "1f48e", 96},
+    {"fire", Source::Emoji, "1f525", 96},         {"thumbs-up", Source::Emoji, "1f44d", 192},
+    {"restore", Source::Line, "restore", 96},     {"hash", Source::Line, "hash", 96},
     // clang-format on
 };
 
