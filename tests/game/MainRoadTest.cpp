@@ -36,6 +36,7 @@
 #include "game/meta/rewards/LuckyWheel.h"
 #include "game/meta/rewards/RewardRules.h"
 #include "game/meta/rewards/box7day.h"
+#include "game/meta/rewards/choujiang.h"
 #include "game/meta/rewards/giftPanl.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
@@ -545,6 +546,76 @@ TEST_F(MainRoadTest, TheLuckyWheelStopsOnItsPrizeAndGrantsItBeforeTheOk) {
     }
     tap(&wheel->zpGuan->gameObject());
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 2));
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
+}
+
+TEST_F(MainRoadTest, TheClassicPackEndsCoinSpinPaysItsPrizeAndItsVideoDoublingOnce) {
+    install({"classic mode, skin 0", 0, 0, "Start", "Game"});
+    useLevels(board_testing::PackEndLevels());
+    LevelManager::SetLatestLevel(4);
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start"; }, 20)) << "stuck on " << scene();
+    AD* ad = AD::Current();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(runUntil([&] { return ad->afterInitRan.load(); }, 10));
+    auto& sdk = static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
+    sdk.script.fireLoaded(platform::AdFormat::RewardedVideo);
+    app->runFor(AD::kRewardCheckInterval + 0.1);
+    ASSERT_TRUE(ad->HasSpinRewardAd());
+
+    // The last level of the first pack, played with the finger.
+    tap(app->find("Canvas/PlayBtn"));
+    ASSERT_TRUE(runUntil([&] { return scene() == "Game" && GameScene::single; }, 4));
+    app->runFor(1.5);
+    for (const std::string word : {"TEA", "EAT", "ATE"}) {
+        swipeWord(word);
+        app->runFor(0.4);
+    }
+    ASSERT_TRUE(runUntil([&] { return panel() && panel()->nextbtn && panel()->nextbtn->alpha == 1; }, 12));
+    app->runFor(1.0);
+    auto* classic = dynamic_cast<finishpanl*>(panel());
+    ASSERT_NE(classic, nullptr);
+    ASSERT_TRUE(classic->spinBtnObj && classic->spinBtnObj->activeInHierarchy())
+        << "no coin spin at the pack's end";
+    const int before = PrefKeys::Totalcoin.GetInt();
+    tap(classic->spinBtnObj.get());
+    choujiang* spin = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (spin = dynamic_cast<choujiang*>(tanchuang::nowPopup())) != nullptr; }, 2));
+    EXPECT_FALSE(classic->spinBtnObj->activeSelf()) << "the pack's spin can be opened twice";
+    app->runFor(0.6);
+    const int prize = spin->n;
+    ASSERT_GT(prize, 0);
+    tap(&spin->spinobj->gameObject());
+    app->step();
+    app->back();  // no way out while the reels turn
+    app->runFor(choujiang::kAfterSpin + 0.2);
+    ASSERT_TRUE(choujiang::cj) << "the spin closed instead of offering its second chance";
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + prize);
+
+    // The second chance in pack 0 doubles the prize; the video is the spin's, outside the count.
+    tap(&spin->spinobj->gameObject());
+    app->step();
+    tap(&spin->spinobj->gameObject());
+    app->step();
+    ASSERT_EQ(sdk.script.showRequests(), std::vector<platform::AdFormat>{platform::AdFormat::RewardedVideo});
+    std::thread([&] {
+        sdk.script.fireShown(platform::AdFormat::RewardedVideo);
+        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
+        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
+        sdk.script.fireClosed(platform::AdFormat::RewardedVideo);
+    }).join();
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 5))
+        << "the spin did not hand back to the level-complete panel";
+    app->runFor(1.5);
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + 2 * prize);
+    EXPECT_EQ(PrefKeys::jilibofangnum.GetInt(), 0);
+    EXPECT_FALSE(PrefKeys::Freetime.Exists());
+
+    tap(nextButton());
+    ASSERT_TRUE(runUntil([&] { return !panel() && ShareClass::guan == 5; }, 5));
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + 2 * prize);
     EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
               std::vector<std::string>{});
 }

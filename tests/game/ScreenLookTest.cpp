@@ -42,6 +42,9 @@
 #include "game/meta/rewards/GiftCodePanel.h"
 #include "game/meta/rewards/GiftCoinPanel.h"
 #include "game/meta/rewards/LuckyWheel.h"
+#include "game/meta/rewards/RewardPanel.h"
+#include "game/meta/rewards/choujiang.h"
+#include "game/meta/rewards/jilitishi.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
@@ -596,6 +599,86 @@ TEST_F(ScreenLookTest, TheDailyScreensRead) {
         expectTextsInTheirBoxes();
     }
     engine::Clock::reset();
+}
+
+// The coin spin (ready, rolling, its second chance), the slot machine and the cool-down panel over
+// the board of each mode, the classic level-complete panel with its pack-end spin, and the homes
+// with the free-coins button ready and during its cool-down.
+TEST_F(ScreenLookTest, TheSpinPanelsAndTheFreeCoinsButtonRead) {
+    struct ReadyVideos : game_testing::RecordingAds {
+        bool HasRewardAd() const override { return true; }
+        bool HasSpinRewardAd() const override { return true; }
+    };
+    GameServices::current().ads.provide(std::make_unique<ReadyVideos>());
+    NewCelue celue;
+    celue.config = Server::Data::ConfigClass::Parse(
+        engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""));
+    RewardPanel::seedRandom(5);
+    auto look = [&](const std::string& name) {
+        engine::Bitmap frame = shot(name);
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
+    };
+    for (int mode : {1, 0}) {
+        for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
+            SCOPED_TRACE(std::to_string(mode) + " " + language);
+            ShareClass::languageNow(languageIndex(language));
+            const std::string tag = std::to_string(mode) + "-";
+            for (const char* panel : {"Choujiang", "dayslot", "jilitishi"}) {
+                player(mode, 0);
+                ShareClass::guan = 0;
+                open(mode ? "Game2" : "Game");
+                tanchuang::nowList.clear();
+                if (std::string_view(panel) == "jilitishi") jilitishi::time = 75;
+                ASSERT_NE(tanchuang::CreatPanelForName(panel, 0, true), nullptr);
+                app->runFor(1.2, 0.6);
+                app->step();
+                look(tag + panel + "-" + language);
+                auto* spin = dynamic_cast<choujiang*>(tanchuang::nowPopup());
+                if (!spin) continue;
+                spin->n = 47;
+                spin->spin();
+                app->runFor(1.5, 0.05);
+                look(tag + "Choujiang-rolling-" + language);
+                app->runFor(choujiang::kAfterSpin, 0.25);
+                app->step();
+                look(tag + "Choujiang-second-chance-" + language);
+            }
+        }
+    }
+    ShareClass::languageNow(0);
+
+    // The classic level-complete panel at the end of a pack offers the spin.
+    player(0, 0);
+    ShareClass::guan = 0;
+    open("Game");
+    tanchuang::nowList.clear();
+    finishparent::pageFflag = true;
+    finishparent::passedNewest = true;
+    ASSERT_NE(finishparent::Open(), nullptr);
+    app->runFor(1.2, 0.6);
+    app->step();
+    look("0-finishpanl-pack-end-spin-English");
+    tanchuang::nowList.clear();
+
+    for (auto [mode, skin, home] : {std::tuple{1, 0, "Start2"}, std::tuple{1, 1, "Start2_New"},
+                                    std::tuple{0, 0, "Start"}, std::tuple{0, 1, "Start_New"}}) {
+        SCOPED_TRACE(home);
+        for (int coolDown : {0, 1}) {
+            if (coolDown) {
+                const auto at =
+                    DateTime::FromTimePoint(DateTime::Now().ToTimePoint() + std::chrono::seconds(1500));
+                PrefKeys::Freetime.SetString(TimeConvertTool::ToTimeString(at));
+            } else {
+                PrefKeys::Freetime.Delete();
+            }
+            player(mode, skin);
+            open(home);
+            look(std::to_string(mode) + "-" + std::to_string(skin) + "-home-free-coins-" +
+                 (coolDown ? "cool-down" : "ready"));
+        }
+    }
+    PrefKeys::Freetime.Delete();
 }
 
 }  // namespace
