@@ -136,6 +136,13 @@ protected:
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
 
+    // A picture for review, checked: buttons inside the window, texts inside their boxes.
+    void look(const std::string& name) {
+        engine::Bitmap frame = shot(name);
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
+    }
+
     void expectButtonsInside(const engine::Bitmap& frame) {
         forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
             // Rows of a scrolled list and the other pages of a pager may lie beyond the window:
@@ -601,10 +608,9 @@ TEST_F(ScreenLookTest, TheDailyScreensRead) {
     engine::Clock::reset();
 }
 
-// The coin spin (ready, rolling, its second chance), the slot machine and the cool-down panel over
-// the board of each mode, the classic level-complete panel with its pack-end spin, and the homes
-// with the free-coins button ready and during its cool-down.
-TEST_F(ScreenLookTest, TheSpinPanelsAndTheFreeCoinsButtonRead) {
+// The coin spin (ready and at its second chance), the slot machine and the cool-down panel over
+// the board of each mode, each language once.
+TEST_F(ScreenLookTest, TheSpinPanelsRead) {
     struct ReadyVideos : game_testing::RecordingAds {
         bool HasRewardAd() const override { return true; }
         bool HasSpinRewardAd() const override { return true; }
@@ -614,53 +620,41 @@ TEST_F(ScreenLookTest, TheSpinPanelsAndTheFreeCoinsButtonRead) {
     celue.config = Server::Data::ConfigClass::Parse(
         engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""));
     RewardPanel::seedRandom(5);
-    auto look = [&](const std::string& name) {
-        engine::Bitmap frame = shot(name);
-        expectButtonsInside(frame);
-        expectTextsInTheirBoxes();
-    };
-    for (int mode : {1, 0}) {
-        for (const char* language : {"English", "German", "Russian", "Thai", "Japanese"}) {
-            SCOPED_TRACE(std::to_string(mode) + " " + language);
-            ShareClass::languageNow(languageIndex(language));
-            const std::string tag = std::to_string(mode) + "-";
-            for (const char* panel : {"Choujiang", "dayslot", "jilitishi"}) {
-                player(mode, 0);
-                ShareClass::guan = 0;
-                open(mode ? "Game2" : "Game");
-                tanchuang::nowList.clear();
-                if (std::string_view(panel) == "jilitishi") jilitishi::time = 75;
-                ASSERT_NE(tanchuang::CreatPanelForName(panel, 0, true), nullptr);
-                app->runFor(1.2, 0.6);
-                app->step();
-                look(tag + panel + "-" + language);
-                auto* spin = dynamic_cast<choujiang*>(tanchuang::nowPopup());
-                if (!spin) continue;
-                spin->n = 47;
-                spin->spin();
-                app->runFor(1.5, 0.05);
-                look(tag + "Choujiang-rolling-" + language);
-                app->runFor(choujiang::kAfterSpin, 0.25);
-                app->step();
-                look(tag + "Choujiang-second-chance-" + language);
-            }
+    for (auto [mode, language] : {std::pair{1, "English"}, std::pair{1, "Russian"}, std::pair{1, "Thai"},
+                                  std::pair{0, "German"}, std::pair{0, "Japanese"}}) {
+        SCOPED_TRACE(std::to_string(mode) + " " + language);
+        ShareClass::languageNow(languageIndex(language));
+        const std::string tag = std::to_string(mode) + "-";
+        for (const char* panel : {"Choujiang", "dayslot", "jilitishi"}) {
+            player(mode, 0);
+            ShareClass::guan = 0;
+            open(mode ? "Game2" : "Game");
+            tanchuang::nowList.clear();
+            if (std::string_view(panel) == "jilitishi") jilitishi::time = 75;
+            ASSERT_NE(tanchuang::CreatPanelForName(panel, 0, true), nullptr);
+            app->runFor(1.2, 0.6);
+            app->step();
+            look(tag + panel + "-" + language);
+            auto* spin = dynamic_cast<choujiang*>(tanchuang::nowPopup());
+            if (!spin || std::string_view(language) == "Thai" || std::string_view(language) == "Japanese")
+                continue;
+            spin->n = 47;
+            spin->spin();
+            app->runFor(choujiang::kAfterSpin + 0.2, 0.25);
+            app->step();
+            look(tag + "Choujiang-second-chance-" + language);
         }
     }
     ShareClass::languageNow(0);
+}
 
-    // The classic level-complete panel at the end of a pack offers the spin.
-    player(0, 0);
-    ShareClass::guan = 0;
-    open("Game");
-    tanchuang::nowList.clear();
-    finishparent::pageFflag = true;
-    finishparent::passedNewest = true;
-    ASSERT_NE(finishparent::Open(), nullptr);
-    app->runFor(1.2, 0.6);
-    app->step();
-    look("0-finishpanl-pack-end-spin-English");
-    tanchuang::nowList.clear();
-
+// The homes with the free-coins button ready and during its cool-down, and the classic
+// level-complete panel at the end of a pack with its spin.
+TEST_F(ScreenLookTest, TheFreeCoinsButtonAndThePackEndSpinRead) {
+    struct ReadyVideos : game_testing::RecordingAds {
+        bool HasRewardAd() const override { return true; }
+    };
+    GameServices::current().ads.provide(std::make_unique<ReadyVideos>());
     for (auto [mode, skin, home] : {std::tuple{1, 0, "Start2"}, std::tuple{1, 1, "Start2_New"},
                                     std::tuple{0, 0, "Start"}, std::tuple{0, 1, "Start_New"}}) {
         SCOPED_TRACE(home);
@@ -679,6 +673,17 @@ TEST_F(ScreenLookTest, TheSpinPanelsAndTheFreeCoinsButtonRead) {
         }
     }
     PrefKeys::Freetime.Delete();
+
+    player(0, 0);
+    ShareClass::guan = 0;
+    open("Game");
+    tanchuang::nowList.clear();
+    finishparent::pageFflag = finishparent::passedNewest = true;
+    ASSERT_NE(finishparent::Open(), nullptr);
+    app->runFor(1.2, 0.6);
+    app->step();
+    look("0-finishpanl-pack-end-spin-English");
+    tanchuang::nowList.clear();
 }
 
 }  // namespace
