@@ -9,6 +9,7 @@
 #include "game/core/content/MySprite.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/ui/Splash.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/core/util/CultureInfo.h"
@@ -19,6 +20,7 @@
 #include "game/puzzle/board/tishi.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/WaitForWork.h"
 
 namespace board_testing {
 
@@ -128,6 +130,35 @@ int BoardTest::finishPanels() const {
 
 int BoardTest::coins() const {
     return PrefKeys::Totalcoin.GetInt();
+}
+
+bool BoardTest::busy() const {
+    auto& eng = app->engine();
+    if (eng.resources().PendingLoads() > 0) return true;
+    Splash* splash = eng.FindObjectOfType<Splash>();
+    return splash &&
+           (!LevelManager::GetLevelProvider()->IsLoaded() ||
+            !LevelManager::GetWordMeaningProvider()->IsLoaded() || (splash->async && !splash->isUpdateOver));
+}
+
+bool BoardTest::runUntil(const std::function<bool()>& done, double seconds) {
+    return testing_support::framesUntilDone(
+        done, [&] { return busy(); }, [&](double dt) { app->step(1, dt); }, seconds);
+}
+
+void BoardTest::tap(engine::GameObject* target) {
+    ASSERT_NE(target, nullptr);
+    auto at = testing_support::HeadlessApp::screenCenterOf(*target);
+    ASSERT_TRUE(at.has_value());
+    app->tap(*at);
+}
+
+std::string BoardTest::scene() const {
+    return app->engine().scenes().activeSceneName();
+}
+
+finishparent* BoardTest::panel() const {
+    return dynamic_cast<finishparent*>(tanchuang::nowPopup());
 }
 
 void BoardTest::restart() {

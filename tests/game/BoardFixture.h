@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/content/LevelFileBean.h"
 #include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "tests/game/FakeServices.h"
 #include "tests/support/HeadlessApp.h"
 
@@ -55,6 +57,18 @@ protected:
     int finishPanels() const;
     // Coins in the wallet.
     int coins() const;
+
+    // Start-up roads, from the splash on. Work off the main thread (reads and parses on
+    // workers, the configuration download) gets wall time while the frame clock stands, so the
+    // frame-time limits of start-up never depend on the machine's speed.
+    virtual bool busy() const;
+    // Frames until `done`, for at most `seconds` of frame time.
+    bool runUntil(const std::function<bool()>& done, double seconds);
+    // A finger tap on the middle of `target` on screen.
+    void tap(engine::GameObject* target);
+    std::string scene() const;
+    // The level-complete panel on top, if one is.
+    finishparent* panel() const;
 
 public:
     // A returning player who has taken today's gift and login box, so no reward panel covers

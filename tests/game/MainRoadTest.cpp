@@ -128,36 +128,6 @@ protected:
         app = std::make_unique<testing_support::HeadlessApp>(options);
     }
 
-    std::string scene() const { return app->engine().scenes().activeSceneName(); }
-
-    // Work off the main thread (reads, parses on workers, the configuration download) gets wall
-    // time while the frame clock stands, so the frame-time limits of start-up never depend on the
-    // machine's speed.
-    bool busy() const {
-        auto& eng = app->engine();
-        if (eng.resources().PendingLoads() > 0) return true;
-        Splash* splash = eng.FindObjectOfType<Splash>();
-        if (!splash) return false;
-        return !LevelManager::GetLevelProvider()->IsLoaded() ||
-               !LevelManager::GetWordMeaningProvider()->IsLoaded() ||
-               (splash->async && !splash->isUpdateOver);
-    }
-
-    // Frames until `done`, for at most `seconds` of frame time.
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        return testing_support::framesUntilDone(
-            done, [&] { return busy(); }, [&](double dt) { app->step(1, dt); }, seconds);
-    }
-
-    void tap(engine::GameObject* target) {
-        ASSERT_NE(target, nullptr);
-        auto at = testing_support::HeadlessApp::screenCenterOf(*target);
-        ASSERT_TRUE(at.has_value());
-        app->tap(*at);
-    }
-
-    finishparent* panel() const { return dynamic_cast<finishparent*>(tanchuang::nowPopup()); }
-
     // The panel's Next button: the active button named "Next" in its Next group.
     engine::GameObject* nextButton() const {
         finishparent* p = panel();

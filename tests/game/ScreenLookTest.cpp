@@ -16,6 +16,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -52,10 +53,10 @@
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
-#include "game/puzzle/hints/Guides.h"
-#include "game/puzzle/hints/Mulhint.h"
 #include "game/puzzle/finish/finishparent.h"
 #include "game/puzzle/finish/scjinbi.h"
+#include "game/puzzle/hints/Guides.h"
+#include "game/puzzle/hints/Mulhint.h"
 #include "tests/game/HomeFixture.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
 #include "tests/support/WaitForWork.h"
@@ -426,7 +427,8 @@ TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
     for (const Look& look : {Look{1, 0, "Start2"}, Look{1, 1, "Start2_New"}, Look{0, 0, "Start"}}) {
         // Every language with long words or its own script in one look; English in the others.
         std::vector<const char*> languages{"English"};
-        if (look.mode == 1 && look.skin == 0) languages = {"English", "German", "Russian", "Thai", "Japanese"};
+        if (look.mode == 1 && look.skin == 0)
+            languages = {"English", "German", "Russian", "Thai", "Japanese"};
         for (const char* language : languages) {
             ShareClass::languageNow(languageIndex(language));
             for (const Panel& panel : panels) {
@@ -451,6 +453,81 @@ TEST_F(ScreenLookTest, SettingsPauseHelpLanguageAndSavePanelsRead) {
                 engine::Bitmap frame = shot(tag);
                 expectButtonsInside(frame);
                 expectTextsInTheirBoxes();
+            }
+        }
+    }
+    ShareClass::languageNow(0);
+}
+
+// The classic settings panel shows the flag of the language and the picker a flag on every
+// button: each drawn whole inside its button and inside the picker's view, and each looking like
+// its picture (the average colour of its middle, which no resampling shifts).
+TEST_F(ScreenLookTest, TheClassicSettingsAndThePickerShowTheLanguagesFlags) {
+    auto middleColour = [](auto&& pixel, engine::Rect r) {
+        float sum[3] = {0, 0, 0};
+        int n = 0;
+        for (int y = int(r.y + r.height * 0.2f); y < int(r.y + r.height * 0.8f); ++y)
+            for (int x = int(r.x + r.width * 0.2f); x < int(r.x + r.width * 0.8f); ++x, ++n) {
+                engine::Color c = pixel(x, y);
+                sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+            }
+        return engine::Color{sum[0] / float(n), sum[1] / float(n), sum[2] / float(n), 1};
+    };
+    auto expectFlagsDrawnWhole = [&](const engine::Bitmap& frame, size_t wanted) {
+        size_t flags = 0;
+        forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
+            auto* image = o.GetComponent<engine::Image>();
+            if (o.name() != "Flag" || !image) return;
+            ++flags;
+            SCOPED_TRACE(o.parent()->name());
+            const engine::SpritePtr& sprite = image->sprite();
+            ASSERT_TRUE(sprite && sprite->bitmap);
+            auto* canvas = o.GetComponentInParent<engine::Canvas>();
+            engine::Rect local = image->drawRect();
+            Vec2 a = canvas->canvasToScreen(o.rectTransform().localToWorld().apply(local.min()));
+            Vec2 b = canvas->canvasToScreen(o.rectTransform().localToWorld().apply(local.max()));
+            engine::Rect drawn{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                               std::abs(b.y - a.y)};
+            auto inside = [&](engine::Rect outer) {
+                return drawn.x >= outer.x - 1 && drawn.y >= outer.y - 1 &&
+                       drawn.x + drawn.width <= outer.x + outer.width + 1 &&
+                       drawn.y + drawn.height <= outer.y + outer.height + 1;
+            };
+            EXPECT_GT(drawn.width, 30);
+            EXPECT_TRUE(inside(screenRect(*o.parent()))) << "the flag leaves its button";
+            if (auto* view = o.GetComponentInParent<engine::ScrollRect>()) {
+                EXPECT_TRUE(inside(screenRect(view->gameObject()))) << "the flag leaves the view";
+            }
+            engine::Color seen = middleColour([&](int x, int y) { return frame.pixel(x, y); }, drawn);
+            engine::Color drawnFrom =
+                middleColour([&](int x, int y) { return sprite->bitmap->pixel(x, y); },
+                             engine::Rect{sprite->rect.x, sprite->rect.y, sprite->rect.w, sprite->rect.h});
+            EXPECT_NEAR(seen.r, drawnFrom.r, 0.08f);
+            EXPECT_NEAR(seen.g, drawnFrom.g, 0.08f);
+            EXPECT_NEAR(seen.b, drawnFrom.b, 0.08f);
+        });
+        EXPECT_EQ(flags, wanted);
+    };
+    for (const char* language : {"English", "German", "Thai", "Japanese"}) {
+        SCOPED_TRACE(language);
+        const int index = languageIndex(language);
+        ShareClass::languageNow(index);
+        for (const char* panel : {"Setting", "changelangue"}) {
+            player(0, 0);
+            open("Start");
+            ASSERT_NE(tanchuang::CreatPanelForName(panel, 0, false), nullptr);
+            // Short frames: the picker's buttons pop in one after another.
+            app->runFor(1.2, 0.1);
+            app->step();
+            engine::Bitmap frame = shot(std::string("0-0-") + panel + "-flag-" + language);
+            expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+            const bool settings = std::string_view(panel) == "Setting";
+            expectFlagsDrawnWhole(frame, settings ? 1 : size_t(quelt::model::kLanguageCount));
+            if (settings) {
+                auto* flag = tanchuang::nowPopup()->gameObject().find("Buttons/Language/Flag");
+                EXPECT_EQ(flag->GetComponent<engine::Image>()->sprite()->name,
+                          "Sprite/Contryspr#" + std::to_string(index));
             }
         }
     }

@@ -183,7 +183,8 @@ int buildSprites(const Invocation& inv, std::ostream& out, std::ostream& err) {
                                      inv.option("--art", IconArt::DefaultCache().string()));
     if (!report) return fail(err, why);
     out << report->keyLetters << " key letters, " << report->languageSets << " language sets, "
-        << report->boxFrames << " box frames and " << report->icons << " icons written to " << dir << "\n";
+        << report->flags << " flags, " << report->boxFrames << " box frames and " << report->icons
+        << " icons written to " << dir << "\n";
     return 0;
 }
 

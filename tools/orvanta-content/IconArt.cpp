@@ -1,5 +1,7 @@
 #include "tools/orvanta-content/IconArt.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/files/DataFolder.h"
@@ -19,16 +21,26 @@ struct Icon {
 
 // What the screens draw. Line icons are white: the scenes tint them.
 constexpr Icon kIcons[] = {
-    {"coin", Source::Emoji, "1fa99", 96},       {"bulb", Source::Emoji, "1f4a1", 96},
-    {"leaf", Source::Emoji, "1f343", 96},       {"seedling", Source::Emoji, "1f331", 128},
-    {"tree", Source::Emoji, "1f333", 256},      {"calendar", Source::Emoji, "1f4c5", 96},
-    {"gift", Source::Emoji, "1f381", 96},       {"gear", Source::Emoji, "2699", 96},
-    {"star", Source::Emoji, "2b50", 96},        {"book", Source::Emoji, "1f4d6", 96},
-    {"lock", Source::Emoji, "1f512", 96},       {"film", Source::Emoji, "1f3ac", 96},
-    {"games", Source::Emoji, "1f3ae", 96},      {"pause", Source::Line, "player-pause", 96},
-    {"back", Source::Line, "arrow-left", 96},   {"shuffle", Source::Line, "arrows-shuffle", 96},
-    {"settings", Source::Line, "settings", 96}, {"play", Source::Line, "player-play", 96},
-    {"palette", Source::Line, "palette", 96},   {"close", Source::Line, "x", 96},
+    {"coin", Source::Emoji, "1fa99", 96},
+    {"bulb", Source::Emoji, "1f4a1", 96},
+    {"leaf", Source::Emoji, "1f343", 96},
+    {"seedling", Source::Emoji, "1f331", 128},
+    {"tree", Source::Emoji, "1f333", 256},
+    {"calendar", Source::Emoji, "1f4c5", 96},
+    {"gift", Source::Emoji, "1f381", 96},
+    {"gear", Source::Emoji, "2699", 96},
+    {"star", Source::Emoji, "2b50", 96},
+    {"book", Source::Emoji, "1f4d6", 96},
+    {"lock", Source::Emoji, "1f512", 96},
+    {"film", Source::Emoji, "1f3ac", 96},
+    {"games", Source::Emoji, "1f3ae", 96},
+    {"pause", Source::Line, "player-pause", 96},
+    {"back", Source::Line, "arrow-left", 96},
+    {"shuffle", Source::Line, "arrows-shuffle", 96},
+    {"settings", Source::Line, "settings", 96},
+    {"play", Source::Line, "player-play", 96},
+    {"palette", Source::Line, "palette", 96},
+    {"close", Source::Line, "x", 96},
     {"check", Source::Line, "check", 96},
     {"hand-finger", Source::Emoji, "1f446", 128},
     // clang-format off
@@ -55,6 +67,24 @@ std::string Hex(Color c) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
     return buffer;
+}
+
+// The smallest part of `image` that holds every pixel that is not fully transparent.
+std::optional<engine::Bitmap> CropToContent(const engine::Bitmap& image) {
+    int left = image.width, top = image.height, right = -1, bottom = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.pixel(x, y).a > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return std::nullopt;
+    engine::Bitmap cropped(right - left + 1, bottom - top + 1);
+    for (int y = 0; y < cropped.height; ++y)
+        for (int x = 0; x < cropped.width; ++x) cropped.setPixel(x, y, image.pixel(left + x, top + y));
+    return cropped;
 }
 }  // namespace
 
@@ -112,6 +142,35 @@ std::optional<engine::Bitmap> IconArt::Line(std::string_view name, int size, Col
     return Rasterise(file, std::move(drawn), size, error);
 }
 
+std::optional<std::string> IconArt::FlagFile(std::string_view country) {
+    if (country.size() != 2) return std::nullopt;
+    std::string file;
+    for (char letter : country) {
+        if (letter < 'A' || letter > 'Z') return std::nullopt;
+        char symbol[8];
+        std::snprintf(symbol, sizeof symbol, "%x", 0x1f1e6 + (letter - 'A'));
+        file += (file.empty() ? "" : "-") + std::string(symbol);
+    }
+    return file;
+}
+
+std::optional<engine::Bitmap> IconArt::Flag(std::string_view country, int width, std::string* error) const {
+    auto file = FlagFile(country);
+    if (!file) {
+        if (error) *error = "\"" + std::string(country) + "\" is not a two-letter country code";
+        return std::nullopt;
+    }
+    if (Available(nullptr) && !std::filesystem::exists(cache_ / kEmojiPackage / (*file + ".svg"))) {
+        if (error) *error = "the emoji set has no flag for " + std::string(country) + " (" + *file + ".svg)";
+        return std::nullopt;
+    }
+    auto square = Emoji(*file, width, error);
+    if (!square) return std::nullopt;
+    auto flag = CropToContent(*square);
+    if (!flag && error) *error = "the flag " + *file + " draws nothing";
+    return flag;
+}
+
 std::optional<std::vector<SpriteBuild::Frame>> IconArt::IconFrames(std::string* error) const {
     if (!Available(error)) return std::nullopt;
     std::vector<SpriteBuild::Frame> frames;
@@ -124,7 +183,7 @@ std::optional<std::vector<SpriteBuild::Frame>> IconArt::IconFrames(std::string* 
     return frames;
 }
 
-std::optional<std::string> IconArt::Credits(std::string* error) const {
+std::optional<std::string> IconArt::Credits(const std::vector<std::string>& flags, std::string* error) const {
     auto emojiLicence = engine::readFile(cache_ / kEmojiPackage / "license");
     auto lineLicence = engine::readFile(cache_ / kLinePackage / "LICENSE");
     if (!emojiLicence || !lineLicence) {
@@ -137,15 +196,20 @@ std::optional<std::string> IconArt::Credits(std::string* error) const {
             if (icon.source == source) list += std::string(" ") + icon.file + " (" + icon.frame + ")";
         return list;
     };
+    std::string flagList;
+    for (const auto& country : flags)
+        flagList += " " + FlagFile(country).value_or("?") + " (" + country + ")";
     return "Icon art\n"
            "========\n"
-           "The pictures of Sprite/icons and the coin, leaf, book and film pictures of the panels and homes\n"
-           "are rasterised (resized, otherwise unchanged) from these sets.\n\n"
+           "The pictures of Sprite/icons, the coin, leaf, book and film pictures of the panels and homes\n"
+           "and the languages' flags (Sprite/Contryspr) are rasterised (resized, otherwise unchanged)\n"
+           "from these sets.\n\n"
            "Twemoji graphics (https://github.com/jdecked/twemoji), npm package @twemoji/svg 15.0.0\n"
            "  Copyright 2019 Twitter, Inc and other contributors; graphics licensed under CC-BY 4.0,\n"
            "  https://creativecommons.org/licenses/by/4.0/\n"
            "  Used:" +
-           used(Source::Emoji) + "\n  The package itself is under this licence:\n\n" + *emojiLicence +
+           used(Source::Emoji) + "\n  Flags:" + flagList +
+           "\n  The package itself is under this licence:\n\n" + *emojiLicence +
            "\n\nTabler Icons (https://tabler.io/icons), npm package @tabler/icons 3.57.0\n"
            "  Drawn in white with a slightly heavier stroke.\n"
            "  Used:" +

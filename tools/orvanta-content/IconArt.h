@@ -2,7 +2,8 @@
 // Icon art from the two freely licensed sets scripts/setup-deps unpacks into the art cache: the
 // colour emoji of "@twemoji/svg" (CC-BY 4.0) and the line icons of "@tabler/icons" (MIT). The
 // content build rasterises the SVGs it names at the sizes the screens draw them, into the sprite
-// set "Sprite/icons" and into the panel and home sets that show a coin, a leaf or a book.
+// set "Sprite/icons", into the panel and home sets that show a coin, a leaf or a book, and into
+// the languages' flags.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,11 +33,17 @@ public:
     std::optional<engine::Bitmap> Line(std::string_view name, int size, engine::Color colour,
                                        std::string* error) const;
 
+    // The Twemoji file of a country's flag: the country's two-letter code as a pair of regional
+    // indicator symbols ("DE" is "1f1e9-1f1ea"); nullopt unless `country` is two letters A-Z.
+    static std::optional<std::string> FlagFile(std::string_view country);
+    // A country's flag `width` pixels wide, cut to the flag itself (the emoji pads it to a square).
+    std::optional<engine::Bitmap> Flag(std::string_view country, int width, std::string* error) const;
+
     // The frames of "Sprite/icons"; nullopt with `error` when a source file is missing.
     std::optional<std::vector<SpriteBuild::Frame>> IconFrames(std::string* error) const;
     // The credits file shipped with the assets: what is used, from where, under which licence,
-    // with the packages' own licence texts.
-    std::optional<std::string> Credits(std::string* error) const;
+    // with the packages' own licence texts. `flags` are the countries whose flags are drawn.
+    std::optional<std::string> Credits(const std::vector<std::string>& flags, std::string* error) const;
 
 private:
     std::optional<engine::Bitmap> Rasterise(const std::filesystem::path& file, std::string svg, int size,

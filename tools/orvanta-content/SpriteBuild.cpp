@@ -23,6 +23,8 @@ using engine::Color;
 constexpr int kAtlasWidth = 2048;
 constexpr int kBadgeTextSize = 64;
 constexpr int kBox = 256;
+// Wide enough for the settings panel's and the language picker's flags at full size.
+constexpr int kFlagWidth = 144;
 
 // Straight-alpha "over".
 Color Over(Color top, Color under) {
@@ -170,9 +172,16 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
     if (!table.is_object() || !table["sprites"].is_array() || !table["languages"].is_array())
         return fail("cannot read the language sprites from " + languageSprites.string());
 
+    std::vector<std::string> flags;
+    for (const auto& language : table["languages"]) {
+        if (!language.contains("flag") || !language["flag"].is_string())
+            return fail("language sprites of " + language.value("name", "?") + " name no flag");
+        flags.push_back(language["flag"].get<std::string>());
+    }
+
     IconArt art(artCache);
     auto icons = art.IconFrames(error);
-    auto credits = icons ? art.Credits(error) : std::nullopt;
+    auto credits = icons ? art.Credits(flags, error) : std::nullopt;
     if (!credits) return std::nullopt;
 
     engine::FontLibrary fonts;
@@ -182,6 +191,14 @@ std::optional<SpriteReport> SpriteBuild::Build(const std::filesystem::path& outD
     if (!engine::writeFileAtomic(outDir / "CREDITS.txt", *credits))
         return fail("cannot write the credits file");
     report.icons = int(icons->size());
+    std::vector<Frame> flagFrames;
+    for (const auto& country : flags) {
+        auto flag = art.Flag(country, kFlagWidth, error);
+        if (!flag) return std::nullopt;
+        flagFrames.emplace_back(std::to_string(flagFrames.size()), std::move(*flag));
+    }
+    if (!WriteSet(sprites / "Contryspr", flagFrames, error)) return std::nullopt;
+    report.flags = int(flagFrames.size());
     auto keys = KeyLetters(fonts);
     if (!WriteSet(sprites / "key", keys, error)) return std::nullopt;
     report.keyLetters = int(keys.size());

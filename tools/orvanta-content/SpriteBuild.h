@@ -1,8 +1,9 @@
 #pragma once
 // Builds the sprites of assets/generated/: the key-letter set "Sprite/key" (every letter of the
 // key map drawn with the project's fonts), one language set "Sprite/<index>" per language (its
-// texts drawn on badges) and the 50 frames of the chapter-box animation. Deterministic: the
-// same fonts give the same bytes.
+// texts drawn on badges), the languages' flags "Sprite/Contryspr" (frame "<index>" is the flag
+// of language <index>) and the 50 frames of the chapter-box animation. Deterministic: the same
+// fonts give the same bytes.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct SpriteReport {
     int languageSets = 0;
     int boxFrames = 0;
     int icons = 0;
+    int flags = 0;
 };
 
 class SpriteBuild {

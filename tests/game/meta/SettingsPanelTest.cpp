@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/state/LevelLanguage.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/ThemeManager.h"
 #include "game/core/ui/tanchuang.h"
 #include "game/meta/cloud/FbSavepanl.h"
 #include "game/meta/settings/Changelange.h"
+#include "game/meta/settings/Setting.h"
 #include "game/meta/settings/SettingP.h"
 #include "game/meta/settings/helpParent.h"
 #include "platform/mail/FakeMailer.h"
@@ -296,6 +301,96 @@ TEST_F(SettingsPanelTest, LanguagePickerScrollsToTheLanguageAndSwitchesEveryText
     EXPECT_EQ(ShareClass::languageNow(), 1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(label->text, "Einstellungen");
+}
+
+// Which flag stands for which language, read at points of each flag that only its country's
+// colours fill (fractions of its width and height, from the top left).
+struct FlagProbe {
+    int language;
+    float x, y;
+    engine::Color colour;
+};
+const FlagProbe kFlagProbes[] = {
+    {0, 0.2f, 0.2f, engine::Color::rgba8(0x3c, 0x3b, 0x6e)},    // the United States' canton
+    {1, 0.5f, 0.15f, engine::Color::rgba8(0x14, 0x14, 0x14)},   // Germany: black,
+    {1, 0.5f, 0.5f, engine::Color::rgba8(0xed, 0x1f, 0x24)},    // red,
+    {1, 0.5f, 0.85f, engine::Color::rgba8(0xff, 0xcd, 0x05)},   // gold
+    {2, 0.15f, 0.5f, engine::Color::rgba8(0x00, 0x24, 0x95)},   // France's blue
+    {3, 0.15f, 0.5f, engine::Color::rgba8(0x00, 0x92, 0x46)},   // Italy's green
+    {9, 0.36f, 0.5f, engine::Color::rgba8(0xfe, 0xcc, 0x00)},   // Sweden's cross
+    {14, 0.5f, 0.5f, engine::Color::rgba8(0x22, 0x40, 0x8c)},   // Russia's blue
+    {15, 0.5f, 0.5f, engine::Color::rgba8(0x29, 0x26, 0x48)},   // Thailand's blue,
+    {15, 0.5f, 0.07f, engine::Color::rgba8(0xa7, 0x12, 0x2d)},  // red
+    {16, 0.5f, 0.5f, engine::Color::rgba8(0xed, 0x1b, 0x2f)},   // Japan's sun
+    {16, 0.15f, 0.2f, engine::Color::rgba8(0xee, 0xee, 0xee)},
+};
+
+TEST_F(SettingsPanelTest, TheClassicSettingsShowTheFlagOfTheLanguageChosen) {
+    openScene("Start", 0);
+    tap(app.find("SettingBtn"));
+    ASSERT_NE(top(), nullptr);
+    auto* setting = top()->GetComponent<Setting>();
+    ASSERT_NE(setting, nullptr);
+    const std::vector<std::string> flags = setting->Contryspr;
+    ASSERT_EQ(flags.size(), size_t(quelt::model::kLanguageCount));
+
+    // Every language has a flag picture of its own, wider than tall as flags are.
+    std::vector<engine::SpritePtr> pictures;
+    std::set<std::vector<uint8_t>> distinct;
+    for (const auto& name : flags) {
+        SCOPED_TRACE(name);
+        auto sprite = app.engine().resources().loadSprite(name);
+        ASSERT_TRUE(sprite && sprite->bitmap);
+        EXPECT_GT(sprite->rect.w, sprite->rect.h * 1.2f);
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < int(sprite->rect.h); ++y)
+            for (int x = 0; x < int(sprite->rect.w); ++x) {
+                engine::Color c = sprite->bitmap->pixel(int(sprite->rect.x) + x, int(sprite->rect.y) + y);
+                for (float v : {c.r, c.g, c.b, c.a}) pixels.push_back(uint8_t(v * 255));
+            }
+        distinct.insert(std::move(pixels));
+        pictures.push_back(sprite);
+    }
+    EXPECT_EQ(distinct.size(), flags.size());
+    for (const FlagProbe& probe : kFlagProbes) {
+        const auto& sprite = pictures[size_t(probe.language)];
+        engine::Color c = sprite->bitmap->pixel(int(sprite->rect.x + probe.x * sprite->rect.w),
+                                                int(sprite->rect.y + probe.y * sprite->rect.h));
+        SCOPED_TRACE("language " + std::to_string(probe.language));
+        EXPECT_NEAR(c.r, probe.colour.r, 0.06f);
+        EXPECT_NEAR(c.g, probe.colour.g, 0.06f);
+        EXPECT_NEAR(c.b, probe.colour.b, 0.06f);
+    }
+
+    auto shown = [&] {
+        auto* flag = top() ? top()->find("Buttons/Language/Flag") : nullptr;
+        auto* image = flag ? flag->GetComponent<engine::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->name : std::string("(none)");
+    };
+    EXPECT_EQ(shown(), flags[0]);
+    // A change while the panel is open shows at once.
+    ShareClass::languageNow(15);
+    EXPECT_EQ(shown(), flags[15]);
+    ShareClass::languageNow(0);
+    EXPECT_EQ(shown(), flags[0]);
+
+    // The picker's buttons carry the same flags; the language chosen there brings its flag.
+    tapInTop("Buttons/Language");
+    app.runFor(1);
+    ASSERT_NE(top(), nullptr);
+    ASSERT_EQ(top()->name(), "changelangue(Clone)");
+    for (size_t i = 0; i < flags.size(); ++i) {
+        auto* flag = top()->find("View/Grid/Lang" + std::to_string(i) + "/Flag");
+        ASSERT_NE(flag, nullptr) << i;
+        EXPECT_EQ(flag->GetComponent<engine::Image>()->sprite()->name, flags[i]);
+    }
+    tapInTop("View/Grid/Lang1");
+    tapInTop("Close");
+    app.runFor(0.5);
+    ASSERT_EQ(ShareClass::languageNow(), 1);
+    tap(app.find("SettingBtn"));
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(shown(), flags[1]);
 }
 
 TEST_F(SettingsPanelTest, APanelOpenedOverAnotherLeavesItStanding) {

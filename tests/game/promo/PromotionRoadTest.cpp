@@ -47,29 +47,12 @@ protected:
                                             quelt::model::MeaningFile::Write({}));
     }
 
-    // Start-up's reads and downloads, and the promotion's, get wall time with the clock standing.
-    bool busy() const {
-        auto& eng = app->engine();
-        if (eng.resources().PendingLoads() > 0) return true;
-        if (auto* manager = eng.FindObjectOfType<PushUtil::PushManager>())
+    // Start-up's work and the promotion's downloads get wall time with the clock standing.
+    bool busy() const override {
+        if (auto* manager = app->engine().FindObjectOfType<PushUtil::PushManager>())
             if (manager->PassesFinished() < manager->Passes()) return true;
-        Splash* splash = eng.FindObjectOfType<Splash>();
-        return splash && (!LevelManager::GetLevelProvider()->IsLoaded() ||
-                          !LevelManager::GetWordMeaningProvider()->IsLoaded() ||
-                          (splash->async && !splash->isUpdateOver));
+        return BoardTest::busy();
     }
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        return testing_support::framesUntilDone(
-            done, [&] { return busy(); }, [&](double dt) { app->step(1, dt); }, seconds);
-    }
-    void tap(engine::GameObject* target) {
-        ASSERT_NE(target, nullptr);
-        auto at = testing_support::HeadlessApp::screenCenterOf(*target);
-        ASSERT_TRUE(at.has_value());
-        app->tap(*at);
-    }
-    std::string scene() const { return app->engine().scenes().activeSceneName(); }
-    finishparent* panel() const { return dynamic_cast<finishparent*>(tanchuang::nowPopup()); }
 
     testing_support::DevServerProcess server_;
 };
