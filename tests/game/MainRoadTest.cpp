@@ -155,10 +155,24 @@ protected:
         tap(nextButton());
     }
 
-    // From the theme home: Play, the first level solved, until the panel's Next group shows.
-    void playToTheFinishPanel() {
+    // Start-up to `home` with a reward video loaded on the SDK, which the facade's periodic check
+    // has seen; the SDK is returned for the video's reports.
+    platform::FakeMediationAds& startUpWithAVideo(const std::string& home) {
+        app->engine().scenes().LoadScene("Splash");
+        EXPECT_TRUE(runUntil([&] { return scene() == home; }, 20)) << "stuck on " << scene();
+        AD* ad = AD::Current();
+        if (!ad) throw std::runtime_error("no ad facade");
+        EXPECT_TRUE(runUntil([&] { return ad->afterInitRan.load(); }, 10));
+        auto& sdk = static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
+        sdk.script.fireLoaded(platform::AdFormat::RewardedVideo);
+        app->runFor(AD::kRewardCheckInterval + 0.1);
+        return sdk;
+    }
+
+    // From the home: Play, the level solved, until the panel's Next group shows.
+    void playToTheFinishPanel(const std::string& board = "Game2") {
         tap(app->find("Canvas/PlayBtn"));
-        ASSERT_TRUE(runUntil([&] { return scene() == "Game2" && GameScene::single; }, 4));
+        ASSERT_TRUE(runUntil([&] { return scene() == board && GameScene::single; }, 4));
         app->runFor(1.5);
         for (const std::string word : {"TEA", "EAT", "ATE"}) {
             swipeWord(word);
@@ -282,16 +296,9 @@ TEST_F(MainRoadTest, StartUpAndQuitLeaveTheScheduledNotificationsInTheirFile) {
 
 TEST_F(MainRoadTest, TheLevelCompletePanelsVideoIsWatchedAndPays) {
     install({"theme mode, skin 0 (first start)", 1, 0, "Start2", "Game2"});
-    app->engine().scenes().LoadScene("Splash");
-    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
-    AD* ad = AD::Current();
-    ASSERT_NE(ad, nullptr);
-    ASSERT_TRUE(runUntil([&] { return ad->afterInitRan.load(); }, 10));
-    // The SDK has a reward video by the time the level ends; the periodic check sees it.
-    auto& sdk = static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
-    sdk.script.fireLoaded(platform::AdFormat::RewardedVideo);
-    app->runFor(AD::kRewardCheckInterval + 0.1);
-    ASSERT_TRUE(ad->HasRewardAd());
+    // The SDK has a reward video by the time the level ends.
+    auto& sdk = startUpWithAVideo("Start2");
+    ASSERT_TRUE(AD::Current()->HasRewardAd());
 
     ASSERT_NO_FATAL_FAILURE(playToTheFinishPanel());
     auto finish = [&] { return dynamic_cast<theme_finishpanl*>(panel()); };
@@ -524,26 +531,10 @@ TEST_F(MainRoadTest, TheClassicPackEndsCoinSpinPaysItsPrizeAndItsVideoDoublingOn
     install({"classic mode, skin 0", 0, 0, "Start", "Game"});
     useLevels(board_testing::PackEndLevels());
     LevelManager::SetLatestLevel(4);
-    app->engine().scenes().LoadScene("Splash");
-    ASSERT_TRUE(runUntil([&] { return scene() == "Start"; }, 20)) << "stuck on " << scene();
-    AD* ad = AD::Current();
-    ASSERT_NE(ad, nullptr);
-    ASSERT_TRUE(runUntil([&] { return ad->afterInitRan.load(); }, 10));
-    auto& sdk = static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
-    sdk.script.fireLoaded(platform::AdFormat::RewardedVideo);
-    app->runFor(AD::kRewardCheckInterval + 0.1);
-    ASSERT_TRUE(ad->HasSpinRewardAd());
-
+    auto& sdk = startUpWithAVideo("Start");
+    ASSERT_TRUE(AD::Current()->HasSpinRewardAd());
     // The last level of the first pack, played with the finger.
-    tap(app->find("Canvas/PlayBtn"));
-    ASSERT_TRUE(runUntil([&] { return scene() == "Game" && GameScene::single; }, 4));
-    app->runFor(1.5);
-    for (const std::string word : {"TEA", "EAT", "ATE"}) {
-        swipeWord(word);
-        app->runFor(0.4);
-    }
-    ASSERT_TRUE(runUntil([&] { return panel() && panel()->nextbtn && panel()->nextbtn->alpha == 1; }, 12));
-    app->runFor(1.0);
+    ASSERT_NO_FATAL_FAILURE(playToTheFinishPanel("Game"));
     auto* classic = dynamic_cast<finishpanl*>(panel());
     ASSERT_NE(classic, nullptr);
     ASSERT_TRUE(classic->spinBtnObj && classic->spinBtnObj->activeInHierarchy())

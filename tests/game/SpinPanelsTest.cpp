@@ -59,6 +59,15 @@ protected:
         app->tap(*testing_support::HeadlessApp::screenCenterOf(object));
         app->step(1, kFrame);
     }
+    // Spun once, then the second chance's video asked for.
+    choujiang& askForTheSecondChance() {
+        choujiang& spin = openSpin();
+        tap(spin.spinobj->gameObject());
+        app->runFor(choujiang::kAfterSpin + 0.2, kFrame);
+        tap(spin.spinobj->gameObject());
+        EXPECT_EQ(videos->asked, 1);
+        return spin;
+    }
     // The ad facade's hand-back of a watched second-chance video.
     static bool videoWatched() { return GameServices::current().rewards->CoinSpinTakesReward(); }
     bool closed() {
@@ -173,12 +182,7 @@ TEST_F(SpinPanelsTest, EveryGrantOfTheCoinSpinIsPaidOnceUnderDoubleTapsAndDouble
 
 TEST_F(SpinPanelsTest, ASecondChanceVideoPaysOnceWhenTheSpinIsClosedWithBackWhileItPlays) {
     const int before = coins();
-    choujiang& spin = openSpin();
-    const int prize = spin.n;
-    tap(spin.spinobj->gameObject());
-    app->runFor(choujiang::kAfterSpin + 0.2, kFrame);
-    tap(spin.spinobj->gameObject());
-    ASSERT_EQ(videos->asked, 1);
+    const int prize = askForTheSecondChance().n;
     app->back();
     app->step(1, kFrame);
     ASSERT_TRUE(closed()) << "the back key did not close the spin";
@@ -192,11 +196,7 @@ TEST_F(SpinPanelsTest, ASecondChanceVideoPaysOnceWhenTheSpinIsClosedWithBackWhil
 
 TEST_F(SpinPanelsTest, AVideoThatEarnsNothingEndsTheSecondChance) {
     const int before = coins();
-    choujiang& spin = openSpin();
-    const int prize = spin.n;
-    tap(spin.spinobj->gameObject());
-    app->runFor(choujiang::kAfterSpin + 0.2, kFrame);
-    tap(spin.spinobj->gameObject());
+    const int prize = askForTheSecondChance().n;
     GameServices::current().rewards->RewardVideoClosed(false);
     ASSERT_TRUE(closed());
     EXPECT_FALSE(videoWatched());

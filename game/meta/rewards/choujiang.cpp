@@ -90,9 +90,16 @@ void choujiang::spin() {
         runSpin();
         return;
     }
-    // The second chance: one video, whose reward comes back through TakeReward.
+    // The second chance: one video, whose reward comes back through TakeReward. Without one
+    // (it went since the offer) the chance is over.
+    auto& ads = *GameServices::current().ads;
+    if (!ads.HasSpinRewardAd()) {
+        engine::Log::info(kTag, "no video for the second chance any more");
+        guan();
+        return;
+    }
     videoAsked_ = true;
-    GameServices::current().ads->TryShowRewardAd({});
+    ads.TryShowRewardAd({});
 }
 
 void choujiang::runSpin() {
