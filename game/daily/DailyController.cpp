@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "game/GameServices.h"
-#include "game/core/content/LanguageService.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/BackKey.h"
@@ -12,6 +11,7 @@
 #include "game/core/ui/sound/PlaySound.h"
 #include "game/core/util/TimeConvertTool.h"
 #include "game/daily/CalendarPanl.h"
+#include "game/daily/DailyChests.h"
 #include "game/daily/DailyReward.h"
 #include "game/daily/DailySave.h"
 
@@ -40,8 +40,7 @@ void DailyController::Start() {
     DailySave::init();
     DailySave::resetCurrent();
     if (calendarPanel) calendarPanel->init(ratio);
-    const std::string month =
-        Language::LanguageService::Instance().GetStringByKey(DailySave::monthStr(), "str");
+    const std::string month = daily::MonthName();
     if (monthText) monthText->text = month;
     if (rewardPanel) rewardPanel->Init(month, ratio);
 

@@ -4,19 +4,17 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/text/CaseMap.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UITweens.h"
 #include "game/GameServices.h"
 #include "game/core/config/chelue.h"
-#include "game/core/content/LanguageService.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/TransitionCtrl.h"
 #include "game/core/ui/sound/PlaySound.h"
+#include "game/daily/DailyChests.h"
 #include "game/daily/DailySave.h"
 #include "game/daily/DailyStars.h"
 #include "game/puzzle/board/Epanl.h"
@@ -32,17 +30,6 @@ constexpr double kPulseStep = 0.5;
 constexpr float kPulseScale = 1.16f;
 constexpr double kStyle2Wait = 1.8;
 constexpr double kStyle5Seconds = 6;
-
-engine::GameObject* childNamed(engine::GameObject* parent, std::string_view name) {
-    if (!parent) return nullptr;
-    for (size_t i = 0; i < parent->childCount(); ++i)
-        if (parent->child(i)->name() == name) return parent->child(i);
-    return nullptr;
-}
-
-std::string text(std::string_view key, std::string_view fallback) {
-    return Language::LanguageService::Instance().GetStringByKey(key, fallback);
-}
 
 MonthBean& lastMonth() {
     if (!DailySave::calendarNow) DailySave::init();
@@ -99,28 +86,8 @@ void DailyFinishPanel::InitReward(const MonthBean& month) {
     if (CollectStarNumText) CollectStarNumText->text = std::to_string(numx);
     if (jindu) jindu->rectTransform().sizeDelta.x = daily::BarWidth(numx, days);
     mackS = daily::BarSlope(numx, days);
-    const int reached = daily::TargetsReached(numx);
-    nowc = -1;
-    for (size_t i = 0; i < jinb.size(); ++i) {
-        engine::GameObject* chest = jinb[i].get();
-        if (!chest) continue;
-        auto* tick = childNamed(chest, "gou");
-        auto* label = childNamed(chest, "Text");
-        const bool collected = int(i) < reached && !daily::Holds(month.Getxing, int(i));
-        if (auto* fill = tick ? tick->GetComponent<engine::Image>() : nullptr)
-            fill->fillAmount = collected ? 1.f : 0.f;
-        if (!label) continue;
-        label->SetActive(!collected && (daily::Holds(month.Getxing, int(i)) || int(i) == reached));
-        if (int(i) == reached) {
-            nowc = reached;
-            if (auto* t = label->GetComponent<engine::Text>())
-                t->text = std::to_string(numx) + "/" + std::to_string(daily::kChestStars[i]);
-        }
-    }
-    const std::string monthName = text(DailySave::monthStr(), "str");
-    if (title)
-        title->text =
-            engine::toUpperPerCodePoint(engine::format(text("Daily_MonthBonus", "{0} BONUS"), monthName));
+    nowc = daily::ShowChests(jinb, month.Getxing, numx);
+    if (title) title->text = daily::MonthBonusTitle(daily::MonthName());
 }
 
 void DailyFinishPanel::bindButtons() {
@@ -149,7 +116,6 @@ void DailyFinishPanel::sucaction() {
         isShowPushSys = true;
     }
     if (bonusNumtext) bonusNumtext->text = "+" + std::to_string(Etextps::total);
-    if (dicBtnObj) dicBtnObj->SetActive(ShareClass::languenow == 0);
     SetBtnState();
     StartCoroutine(rewardSequence());
 }
@@ -218,10 +184,7 @@ engine::Task DailyFinishPanel::rewardSequence() {
         else
             scjinbi::bucAddcoin(Epanl::Ewnum);
     }
-    if (nowc >= 0 && size_t(nowc) < jinb.size() && jinb[size_t(nowc)])
-        if (auto* label = childNamed(jinb[size_t(nowc)].get(), "Text"))
-            if (auto* t = label->GetComponent<engine::Text>())
-                t->text = std::to_string(numx) + "/" + std::to_string(daily::kChestStars[size_t(nowc)]);
+    if (nowc >= 0 && size_t(nowc) < jinb.size()) daily::ShowProgress(jinb[size_t(nowc)].get(), nowc, numx);
     if (CollectStarNumText) CollectStarNumText->text = std::to_string(numx);
     if (jindu) {
         if (!jidspr.empty()) jindu->setSprite(jidspr);
@@ -413,6 +376,7 @@ void DailyFinishPanel::OnNextBtnClick() {
 }
 
 void DailyFinishPanel::ShowFinishDictinary() {
+    if (leaving_) return;
     PlaySound::Play(SoundEffect::Click);
     if (scjinbi::single) scjinbi::single->AddCoinSkipAnim(0);
     GameServices::current().dictionary->OpenLevelDictionary();

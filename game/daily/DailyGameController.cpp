@@ -15,6 +15,7 @@
 #include "game/core/ui/SkinnedLoads.h"
 #include "game/core/util/TimeConvertTool.h"
 #include "game/daily/DailyController.h"
+#include "game/daily/DailyPause.h"
 #include "game/puzzle/board/Epanl.h"
 #include "game/puzzle/board/FinishWord.h"
 #include "game/puzzle/board/Generalfunction.h"
@@ -120,7 +121,13 @@ const CombinedLevelBean* DailyGameController::GetCombinedLevelBean() {
     return provider->GetLevel(levelIndex);
 }
 
+void DailyGameController::fields(engine::Fields& f) {
+    Game2Control::fields(f);
+    f("dailyMenuBtn", dailyMenuBtn);
+}
+
 void DailyGameController::Start() {
+    if (dailyMenuBtn) menuClick_ = engine::Subscription(dailyMenuBtn->onClick, [] { DailyPause::openbtn(); });
     if (frequencyBtnText)
         frequencyBtnText->text = std::to_string(GameServices::current().strategies->BoosterPrice());
     // The theme board's own start (the day's roll-over, the new-player event) is not the daily's.

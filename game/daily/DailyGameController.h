@@ -7,6 +7,9 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "game/core/config/RandomRange.h"
 #include "game/puzzle/board/Game2Control.h"
 
@@ -29,6 +32,11 @@ public:
     static inline int levelIndex = 0;
     static inline RandomEngine random = MakeRandomEngine();
 
+    // The board's own menu button (sound, rate, calendar, the daily help); the pause button and
+    // the back key open the pause panel.
+    engine::Handle<engine::Button> dailyMenuBtn;
+
+    void fields(engine::Fields& f) override;
     void Start() override;
     void wakeinit() override;
     void success(bool skip) override;
@@ -53,4 +61,7 @@ public:
     using LevelAt = std::function<const quelt::model::CombinedLevelBean*(int)>;
     static std::optional<int> Draw(int language, int count, const LevelAt& level, RandomEngine& random);
     static bool Qualifies(const quelt::model::CombinedLevelBean& level, const DrawRule& rule);
+
+private:
+    engine::Subscription menuClick_;
 };

@@ -4,11 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/text/CaseMap.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/content/LanguageService.h"
 #include "game/core/ui/sound/PlaySound.h"
+#include "game/daily/DailyChests.h"
 #include "game/daily/DailyRewardGuidepanel.h"
 #include "game/daily/DailySave.h"
 #include "game/daily/DailyStars.h"
@@ -25,13 +25,6 @@ constexpr double kNextSelection = 1.5;
 constexpr double kGlowIn = 0.3;
 constexpr double kGlowOut = 1.7;
 constexpr double kGlowPeriod = 0.7;
-
-engine::GameObject* childNamed(engine::GameObject* parent, std::string_view name) {
-    if (!parent) return nullptr;
-    for (size_t i = 0; i < parent->childCount(); ++i)
-        if (parent->child(i)->name() == name) return parent->child(i);
-    return nullptr;
-}
 
 std::string text(std::string_view key, std::string_view fallback) {
     return Language::LanguageService::Instance().GetStringByKey(key, fallback);
@@ -60,11 +53,6 @@ void DailyReward::OnDestroy() {
     stopBreathing();
 }
 
-DailyReward::Chest DailyReward::StateOf(const MonthBean& month, int chest) {
-    if (daily::Holds(month.Getxing, chest)) return Chest::Earned;
-    return chest < daily::TargetsReached(DailySave::StarCount(month)) ? Chest::Collected : Chest::Open;
-}
-
 void DailyReward::Init(const std::string& monthName, float ratio) {
     Start();
     auto& rect = rectTransform();
@@ -77,36 +65,21 @@ void DailyReward::Init(const std::string& monthName, float ratio) {
     if (!monthBean) return;
     const int stars = DailySave::StarCount(*monthBean);
     const int days = DailySave::DaysInMonth(DailySave::Current.x, DailySave::Current.y);
-    const int reached = daily::TargetsReached(stars);
     if (starNumText) starNumText->text = std::to_string(stars);
     if (jindu) {
         jindu->rectTransform().sizeDelta.x = daily::BarWidth(stars, days);
         if (jinduSpr.size() > 1) jindu->setSprite(jinduSpr[1]);
     }
-    if (title)
-        title->text =
-            engine::toUpperPerCodePoint(engine::format(text("Daily_MonthBonus", "{0} BONUS"), monthName));
+    if (title) title->text = daily::MonthBonusTitle(monthName);
     if (sectitle)
         sectitle->text =
             engine::format(text("Daily_CollectStars", "Collect stars to win the bonus of {0}."), monthName);
-    for (size_t i = 0; i < coinBtnsTransform.size(); ++i) {
-        engine::GameObject* chest = coinBtnsTransform[i].get();
-        if (!chest) continue;
-        auto* tick = childNamed(chest, "gou");
-        auto* label = childNamed(chest, "Text");
-        auto* button = chest->GetComponent<engine::Button>();
-        const Chest state = StateOf(*monthBean, int(i));
-        if (auto* fill = tick ? tick->GetComponent<engine::Image>() : nullptr)
-            fill->fillAmount = state == Chest::Collected ? 1.f : 0.f;
-        if (button) button->interactable = state != Chest::Collected;
-        if (!label) continue;
-        auto* labelText = label->GetComponent<engine::Text>();
-        label->SetActive(state == Chest::Earned || int(i) == reached);
-        if (labelText && int(i) == reached)
-            labelText->text = std::to_string(stars) + "/" + std::to_string(daily::kChestStars[i]);
-        else if (labelText && state == Chest::Earned)
-            labelText->text = std::to_string(daily::kChestCoins[i]);
-    }
+    daily::ShowChests(coinBtnsTransform, monthBean->Getxing, stars);
+    for (size_t i = 0; i < coinBtnsTransform.size(); ++i)
+        if (auto* button =
+                coinBtnsTransform[i] ? coinBtnsTransform[i]->GetComponent<engine::Button>() : nullptr)
+            button->interactable =
+                daily::StateOf(monthBean->Getxing, stars, int(i)) != daily::Chest::Collected;
     hideBubble();
     selection_.stop();
     selection_ = StartCoroutine(collectSelection(0));
@@ -202,13 +175,13 @@ void DailyReward::getCoin() {
     else
         scjinbi::bucAddcoin(coins);
     if (from) {
-        if (auto* tick = childNamed(from, "gou"))
+        if (auto* tick = from->find("gou"))
             if (auto* fill = tick->GetComponent<engine::Image>()) {
                 fill->fillAmount = 0;
                 engine().tweens().play(
                     engine::tweenFillAmount(*fill, 1.f, kTickSeconds).SetTarget(this, life()));
             }
-        if (auto* label = childNamed(from, "Text")) label->SetActive(false);
+        if (auto* label = from->find("Text")) label->SetActive(false);
         if (auto* button = from->GetComponent<engine::Button>()) button->interactable = false;
     }
     auto& earned = monthBean->Getxing;

@@ -48,10 +48,6 @@ public:
     void coinbtn(int n);
     void getCoin();
 
-    // The chest's state for the screen: collected (ticked), earned and waiting, or neither.
-    enum class Chest { Open, Earned, Collected };
-    static Chest StateOf(const MonthBean& month, int chest);
-
 private:
     void openBubble(int n);
     void hideBubble();

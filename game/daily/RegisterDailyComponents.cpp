@@ -8,9 +8,11 @@
 #include "game/daily/DailyFinishPanel.h"
 #include "game/daily/DailyGameController.h"
 #include "game/daily/DailyOpen.h"
+#include "game/daily/DailyPause.h"
 #include "game/daily/DailyReward.h"
 #include "game/daily/DailyRewardGuidepanel.h"
 #include "game/daily/DailySave.h"
+#include "game/daily/dailyHp.h"
 #include "game/daily/dayItem.h"
 
 void registerDailyComponents(engine::ComponentRegistry& r) {
@@ -23,6 +25,8 @@ void registerDailyComponents(engine::ComponentRegistry& r) {
     r.add<DailyFinishPanel>();
     r.add<DailyOpen>();
     r.add<DailyBtnState>();
+    r.add<DailyPause>();
+    r.add<dailyHp>();
 }
 
 void registerDailyResets() {

@@ -174,6 +174,17 @@ protected:
         });
     }
 
+    // The promotion from the packaged configuration and packs, loaded; null when it did not load.
+    PushUtil::PushManager* offlinePromotion() {
+        app->engine().settings().set("server.contentHost", "http://127.0.0.1:1");
+        app->engine().Instantiate("templates/common/PushManager", nullptr, true);
+        auto* manager = PushUtil::PushManager::Instance();
+        if (!manager || !testing_support::framesUntilWorkDone(
+                            app->engine(), [&] { return manager->IsLoadOver(); }, [&] { app->step(1, 0); }))
+            return nullptr;
+        return manager;
+    }
+
     // Every found cell: its letter against the cell face next to it.
     void expectFoundLettersReadable(const engine::Bitmap& frame) {
         int found = 0;
@@ -384,13 +395,8 @@ TEST_F(ScreenLookTest, TheMiniGamesTheirChooserTutorialsAndResultRead) {
 TEST_F(ScreenLookTest, ThePromotionStripUnderTheLevelCompletePanelReads) {
     player(1, 0);
     open("Game2");
-    // Offline: the packaged configuration and packs.
-    app->engine().settings().set("server.contentHost", "http://127.0.0.1:1");
-    app->engine().Instantiate("templates/common/PushManager", nullptr, true);
-    auto* manager = PushUtil::PushManager::Instance();
+    PushUtil::PushManager* manager = offlinePromotion();
     ASSERT_NE(manager, nullptr);
-    ASSERT_TRUE(testing_support::framesUntilWorkDone(
-        app->engine(), [&] { return manager->IsLoadOver(); }, [&] { app->step(1, 0); }));
     player(1, 0);
     ShareClass::guan = 0;
     open("Game2");
@@ -761,6 +767,60 @@ TEST_F(ScreenLookTest, TheFreeCoinsButtonAndThePackEndSpinRead) {
     app->step();
     look("0-finishpanl-pack-end-spin-English");
     tanchuang::nowList.clear();
+}
+
+// The daily board's menu and the daily help in both skins; the finish panel with the sibling
+// apps' strip, and its level dictionary over it.
+TEST_F(ScreenLookTest, TheDailyMenuHelpAndFinishWithTheStripRead) {
+    ShareClass::languageNow(0);
+    engine::Clock::set(DateTime{2025, 3, 20, 10}.ToTimePoint());
+    quelt::model::LevelManager::SetLatestLevel(22);
+    PrefKeys::Orvanta_IsDailyOpenDialogHasShow.SetInt(1);
+    PrefKeys::hasConvertCalendarKey.SetInt(1);
+    for (int skin : {0, 1}) {
+        const std::string tag = "1-" + std::to_string(skin);
+        SCOPED_TRACE(tag);
+        player(1, skin);
+        open(skin ? "DailyGame_New" : "DailyGame");
+        tapObject("Canvas/DailyMenuBtn");
+        app->runFor(1.2, 0.3);
+        app->step();
+        engine::Bitmap menu = shot(tag + "-daily-menu");
+        expectButtonsInside(menu);
+        expectTextsInTheirBoxes();
+        auto* panel = tanchuang::nowPopup();
+        ASSERT_NE(panel, nullptr);
+        auto at = testing_support::HeadlessApp::screenCenterOf(*panel->gameObject().find("Help"));
+        ASSERT_TRUE(at);
+        app->tap(*at);
+        app->runFor(1.5, 0.3);
+        app->step();
+        engine::Bitmap help = shot(tag + "-daily-help");
+        expectButtonsInside(help);
+        expectTextsInTheirBoxes();
+    }
+    PushUtil::PushManager* manager = offlinePromotion();
+    ASSERT_NE(manager, nullptr);
+    player(1, 0);
+    open("DailyGame");
+    for (const auto& word : std::vector<std::string>(board().LevelWord())) {
+        swipeWord(word);
+        app->runFor(0.5, 0.25);
+    }
+    ASSERT_TRUE(app->runUntil([] { return DailyFinishPanel::instance.get() != nullptr; }, 8, 0.25));
+    app->runFor(7, 0.1);
+    ASSERT_EQ(manager->ShowedCount(), 4);
+    engine::Bitmap finish = shot("1-0-daily-finish-promotion");
+    expectButtonsInside(finish);
+    expectTextsInTheirBoxes();
+    auto at = testing_support::HeadlessApp::screenCenterOf(*DailyFinishPanel::instance->dicBtnObj);
+    ASSERT_TRUE(at);
+    app->tap(*at);
+    app->runFor(1.5, 0.3);
+    app->step();
+    engine::Bitmap pages = shot("1-0-daily-finish-dictionary");
+    expectButtonsInside(pages);
+    engine::Clock::reset();
 }
 
 }  // namespace

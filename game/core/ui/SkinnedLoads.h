@@ -22,7 +22,7 @@ enum class SceneLoad {
     Game2FromVocabulary,    // collected-word list Play
     Game2,                  // theme level button, switch to theme mode
     DailySence,             // theme home, daily invitation, daily finish back, theme pause quit elsewhere
-    DailySenceFromPause,    // daily pause quit
+    DailySenceFromPause,    // the daily board menu's quit
     DailyGame,              // a calendar day
     Vocabulary,             // the theme home's word list
 };

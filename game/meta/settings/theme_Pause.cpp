@@ -13,5 +13,5 @@ void theme_Pause::quit() {
 std::string theme_Pause::JumoToOtherScene() const {
     const std::string& scene = engine().scenes().activeSceneName();
     if (scene == "Game2" || scene == "Game2_New") return SkinnedLoads::SceneName(SceneLoad::Start2Back);
-    return SkinnedLoads::SceneName(SceneLoad::DailySenceFromPause);
+    return SkinnedLoads::SceneName(SceneLoad::DailySence);
 }

@@ -150,5 +150,6 @@ void Vthemes::KeyRightAnimPlay() {
                                .Append(engine::tweenScale(rect, 1.1f, 0.3))
                                .AppendCallback([this] { lizi(); })
                                .Append(engine::tweenScale(rect, 0.74f, 0.15))
-                               .Append(engine::tweenScale(rect, 0.92f, 0.15)));
+                               .Append(engine::tweenScale(rect, 0.92f, 0.15))
+                               .SetTarget(this, life()));
 }

@@ -1,7 +1,8 @@
 // The daily challenge end to end on the shipped composition (platform fakes only): the home's
 // daily button, the calendar, today's puzzle solved with the finger, the daily finish panel,
 // the star in the calendar and back to the calendar; the day's level kept across visits and
-// restarts and drawn again on a new day.
+// restarts and drawn again on a new day; from start-up against the development server, the
+// finish panel's sibling-app strip and its level dictionary.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,13 +11,15 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
 #include "game/ads/AD.h"
 #include "game/core/config/chelue.h"
-#include "game/core/content/LevelManager.h"
+#include "game/core/content/MeaningFile.h"
+#include "game/core/content/WordMeaningProvider.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/tanchuang.h"
@@ -25,88 +28,20 @@
 #include "game/daily/DailyGameController.h"
 #include "game/daily/DailySave.h"
 #include "game/daily/dayItem.h"
+#include "game/promo/PushManager.h"
+#include "game/promo/PushPanelCtrl.h"
 #include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/dictionary/DictionaryItem.h"
+#include "game/puzzle/dictionary/LevelDictionary.h"
 #include "platform/ads/FakeMediationAds.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/game/NotBuiltYet.h"
+#include "tests/game/daily/DailyFixture.h"
+#include "tests/game/promo/PromotionServer.h"
 
 namespace {
 
-using quelt::model::LevelManager;
-
-class DailyRoadTest : public board_testing::BoardTest {
-protected:
-    DailyRoadTest() {
-        setDay(4);
-        shipped();
-    }
-    ~DailyRoadTest() override { engine::Clock::reset(); }
-
-    // The shipped game: every service as game::attach connects it.
-    void shipped() {
-        app.reset();
-        app = std::make_unique<testing_support::HeadlessApp>();
-        takeTodaysRewards();
-        useLevels(board_testing::DefaultLevels());
-        tanchuang::nowList.clear();
-        // A player past level 20 who has seen the invitation.
-        LevelManager::SetLatestLevel(25);
-        PrefKeys::Orvanta_IsDailyOpenDialogHasShow.SetInt(1);
-        PrefKeys::hasConvertCalendarKey.SetInt(1);
-    }
-    static void setDay(int day) { engine::Clock::set(DateTime{2025, 3, day, 10}.ToTimePoint()); }
-
-    std::string scene() const { return app->engine().scenes().activeSceneName(); }
-    void tapPath(const std::string& path) {
-        engine::GameObject* target = app->find(path);
-        ASSERT_NE(target, nullptr) << path;
-        auto at = testing_support::HeadlessApp::screenCenterOf(*target);
-        ASSERT_TRUE(at) << path;
-        app->tap(*at);
-    }
-    bool reach(const std::string& name, double seconds = 4) {
-        return app->runUntil([&] { return scene() == name && app->finishLoads(); }, seconds);
-    }
-    void toCalendar() {
-        app->engine().scenes().LoadScene("Start2");
-        ASSERT_TRUE(reach("Start2"));
-        app->runFor(1);
-        tapPath("Canvas/DailyBtn");
-        ASSERT_TRUE(reach("DailySence")) << "on " << scene();
-        app->runFor(1);
-    }
-    void toBoard() {
-        tapPath("Canvas/PlayBtn");
-        ASSERT_TRUE(reach("DailyGame")) << "on " << scene();
-        ASSERT_TRUE(app->runUntil([] { return GameScene::single.get() != nullptr; }, 2));
-        app->runFor(1.5);
-    }
-    dayItem* cell(int day) {
-        auto* content = app->find("Canvas/Calendar/Grid/Content");
-        if (!content) return nullptr;
-        int seen = 0;
-        for (size_t i = 0; i < content->childCount(); ++i)
-            if (auto* item = content->child(i)->GetComponent<dayItem>(); item && ++seen == day) return item;
-        return nullptr;
-    }
-    DailyController& calendar() { return *app->engine().FindObjectOfType<DailyController>(); }
-    // Solves today's puzzle and waits until the finish panel's buttons show.
-    void solveToFinish() {
-        for (const auto& word : std::vector<std::string>(board().LevelWord())) {
-            swipeWord(word);
-            app->runFor(0.4);
-        }
-        ASSERT_TRUE(app->runUntil([] { return DailyFinishPanel::instance.get() != nullptr; }, 8))
-            << "no finish panel";
-        auto* group = DailyFinishPanel::instance->nextandRewardbtnGroup.get();
-        ASSERT_TRUE(app->runUntil([&] { return group->alpha == 1; }, 8)) << "the buttons never showed";
-    }
-    engine::GameObject* nextButton() {
-        DailyFinishPanel* panel = DailyFinishPanel::instance.get();
-        if (!panel || size_t(panel->userType) >= panel->nextBtnObjs.size()) return nullptr;
-        return panel->nextBtnObjs[size_t(panel->userType)].get();
-    }
-};
+class DailyRoadTest : public daily_testing::DailyTest {};
 
 TEST_F(DailyRoadTest, FromTheHomeButtonThroughTodaysPuzzleBackToTheCalendar) {
     toCalendar();
@@ -223,6 +158,79 @@ TEST_F(DailyRoadTest, AWatchedVideoPaysOnceAndGoesBackToTheCalendar) {
     ASSERT_TRUE(app->runUntil([&] { return PrefKeys::Totalcoin.GetInt() >= coins + chelue::freecoin; }, 5));
     ASSERT_TRUE(reach("DailySence", 6)) << "on " << scene();
     EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + chelue::freecoin) << "one payment for one video";
+}
+
+// Start-up against the development server.
+class DailyPromotionRoadTest : public daily_testing::DailyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.up());
+        shipped(server_.options());
+        app->engine().resources().addMemory(
+            quelt::model::WordMeaningProvider::All_MEANING_PATH,
+            quelt::model::MeaningFile::Write({{"tea", {{"noun", {"a drink made from leaves"}}}},
+                                              {"eat", {{"verb", {"take in food"}}}},
+                                              {"ate", {{"verb", {"took in food"}}}}}));
+    }
+    // The promotion's downloads get wall time with the clock standing, as start-up's work does.
+    bool busy() const override {
+        return promo_testing::PromotionServer::Downloading(app->engine()) || DailyTest::busy();
+    }
+    // The finger can reach the object: nothing lies over its middle.
+    void expectOnTop(engine::GameObject& object) {
+        auto at = testing_support::HeadlessApp::screenCenterOf(object);
+        ASSERT_TRUE(at);
+        EXPECT_EQ(app->engine().eventSystem().raycast(*at), &object) << object.name() << " is covered";
+    }
+
+    promo_testing::PromotionServer server_;
+};
+
+TEST_F(DailyPromotionRoadTest, TheFinishPanelShowsTheSiblingAppsAndOpensTheLevelDictionary) {
+    app->engine().scenes().LoadScene("Splash");
+    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+    auto* manager = PushUtil::PushManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(runUntil([&] { return manager->IsLoadOver(); }, 10));
+    app->runFor(1);
+    tapPath("Canvas/DailyBtn");
+    ASSERT_TRUE(reach("DailySence")) << "on " << scene();
+    app->runFor(1);
+    toBoard();
+    const std::vector<std::string> words = board().LevelWord();
+    solveToFinish();
+
+    PushUtil::PushPanelCtrl* strip = manager->Strip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->gameObject().activeInHierarchy()) << "no strip on the daily finish panel";
+    EXPECT_EQ(manager->ShowedCount(), 4);
+    EXPECT_TRUE(DailyFinishPanel::instance->isShowPushSys);
+    ASSERT_GT(strip->ContentList().gameObject().childCount(), 0u);
+    expectOnTop(*strip->ContentList().gameObject().child(0));
+
+    // The dictionary button fades in, then opens the level's pages.
+    engine::GameObject* dictionary = DailyFinishPanel::instance->dicBtnObj.get();
+    ASSERT_NE(dictionary, nullptr);
+    auto* button = dictionary->GetComponent<engine::Button>();
+    ASSERT_TRUE(app->runUntil([&] { return button->interactable; }, 4)) << "the dictionary button never came";
+    EXPECT_EQ(engine::CanvasGroup::effectOn(*dictionary).alpha, 1);
+    expectOnTop(*dictionary);
+    tap(dictionary);
+    ASSERT_TRUE(app->runUntil([] { return LevelDictionary::Instance.get() != nullptr; }, 2));
+    app->runFor(1);
+    auto pages = LevelDictionary::Instance->DicContent->GetComponentsInChildren<DictionaryItem>();
+    ASSERT_EQ(pages.size(), words.size());
+    EXPECT_EQ(pages.front()->finishword, words.front()) << "the pages are not the daily puzzle's words";
+    tap(&LevelDictionary::Instance->closeBtn->gameObject());
+    ASSERT_TRUE(app->runUntil([] { return !LevelDictionary::Instance; }, 2));
+    EXPECT_NE(DailyFinishPanel::instance.get(), nullptr) << "the finish panel stays under the pages";
+
+    // Next hides the strip and goes back to the calendar.
+    ASSERT_NE(nextButton(), nullptr);
+    tap(nextButton());
+    ASSERT_TRUE(reach("DailySence", 4)) << "on " << scene();
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
 }
 
 }  // namespace

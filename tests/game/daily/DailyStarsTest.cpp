@@ -7,6 +7,7 @@
 
 #include "game/core/content/CombinedLevelBean.h"
 #include "game/daily/CalendarPanl.h"
+#include "game/daily/DailyChests.h"
 #include "game/daily/DailyController.h"
 #include "game/daily/DailyFinishPanel.h"
 #include "game/daily/DailyGameController.h"
@@ -37,10 +38,11 @@ TEST(DailyStars, BarWidthFollowsTheRowOfTheStarCount) {
 TEST(DailyStars, ChestsAreOpenEarnedOrCollected) {
     MonthBean month{3, {}, {1}};
     for (int d = 1; d <= 6; ++d) month.Days.push_back({d, 1});
-    EXPECT_EQ(DailyReward::StateOf(month, 0), DailyReward::Chest::Collected);
-    EXPECT_EQ(DailyReward::StateOf(month, 1), DailyReward::Chest::Earned);
-    EXPECT_EQ(DailyReward::StateOf(month, 2), DailyReward::Chest::Open);
-    EXPECT_EQ(DailyReward::StateOf(month, 3), DailyReward::Chest::Open);
+    const int stars = DailySave::StarCount(month);
+    EXPECT_EQ(daily::StateOf(month.Getxing, stars, 0), daily::Chest::Collected);
+    EXPECT_EQ(daily::StateOf(month.Getxing, stars, 1), daily::Chest::Earned);
+    EXPECT_EQ(daily::StateOf(month.Getxing, stars, 2), daily::Chest::Open);
+    EXPECT_EQ(daily::StateOf(month.Getxing, stars, 3), daily::Chest::Open);
     EXPECT_EQ(daily::ChestEarned(1, 2), 0);
     EXPECT_EQ(daily::ChestEarned(2, 3), std::nullopt);
     EXPECT_EQ(daily::ChestEarned(3, 3), std::nullopt);

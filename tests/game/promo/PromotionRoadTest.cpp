@@ -22,7 +22,7 @@
 #include "game/puzzle/finish/suye.h"
 #include "platform/analytics/FakeAnalytics.h"
 #include "tests/game/BoardFixture.h"
-#include "tests/support/DevServerProcess.h"
+#include "tests/game/promo/PromotionServer.h"
 #include "tests/support/WaitForWork.h"
 
 namespace {
@@ -33,14 +33,11 @@ using quelt::model::LevelManager;
 class PromotionRoadTest : public board_testing::BoardTest {
 protected:
     void SetUp() override {
-        ASSERT_GT(server_.port(), 0);
-        ::setenv("no_proxy", "127.0.0.1", 1);
-        testing_support::HeadlessOptions options;
-        options.settings = {"server.contentHost=" + server_.url()};
+        ASSERT_TRUE(server_.up());
         app.reset();
         suye::num = -1;
         suye::Grownum = 0;
-        app = std::make_unique<testing_support::HeadlessApp>(options);
+        app = std::make_unique<testing_support::HeadlessApp>(server_.options());
         takeTodaysRewards();
         useLevels(board_testing::DefaultLevels());
         app->engine().resources().addMemory(quelt::model::WordMeaningProvider::All_MEANING_PATH,
@@ -49,12 +46,10 @@ protected:
 
     // Start-up's work and the promotion's downloads get wall time with the clock standing.
     bool busy() const override {
-        if (auto* manager = app->engine().FindObjectOfType<PushUtil::PushManager>())
-            if (manager->PassesFinished() < manager->Passes()) return true;
-        return BoardTest::busy();
+        return promo_testing::PromotionServer::Downloading(app->engine()) || BoardTest::busy();
     }
 
-    testing_support::DevServerProcess server_;
+    promo_testing::PromotionServer server_;
 };
 
 TEST_F(PromotionRoadTest, TheSiblingAppsShowOnTheLevelCompletePanelAndOpenTheirStorePage) {
