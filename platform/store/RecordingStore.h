@@ -2,6 +2,7 @@
 // Appends each purchase as a JSON line ({"time", "productId", "outcome"}) to "purchases.jsonl" in
 // the data folder. Nothing is charged. The setting "store.outcome" decides what the store answers:
 // "purchased" (the default) delivers the item at once, "cancelled" and "failed" deliver nothing.
+// A restore answers with the products the file records as purchased.
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,7 @@ public:
     RecordingStore(const engine::Settings& settings, const std::filesystem::path& dataFolder);
 
     void purchase(std::string_view productId) override;
+    void restore() override;
 
 private:
     JsonLinesLog log_;

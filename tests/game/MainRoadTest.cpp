@@ -48,10 +48,12 @@
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/analytics/FakeAttribution.h"
 #include "platform/notifications/FileLocalNotifications.h"
+#include "platform/store/RecordingStore.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/game/NotBuiltYet.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WaitForWork.h"
 
 namespace {
@@ -119,13 +121,27 @@ protected:
     }
 
     // A fresh install of the shipped game: its own levels, meanings and texts.
-    void installShipped() {
+    void installShipped(std::function<void(platform::Services&)> services = {}) {
         testing_support::HeadlessOptions options;
         options.settings = {"server.contentHost=http://127.0.0.1:" + std::to_string(config_.port())};
+        options.services = std::move(services);
         app.reset();
         suye::num = -1;
         suye::Grownum = 0;
         app = std::make_unique<testing_support::HeadlessApp>(options);
+    }
+
+    // From the start-up scene to the theme home, with the home's own popups (the update
+    // reminder, say) closed.
+    void startToTheHome() {
+        app->engine().scenes().LoadScene("Splash");
+        ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
+        app->runFor(1.0);
+        for (int i = 0; i < 5 && tanchuang::nowPopup(); ++i) {
+            app->back();
+            app->runFor(0.8);
+        }
+        ASSERT_EQ(tanchuang::nowPopup(), nullptr);
     }
 
     // The panel's Next button: the active button named "Next" in its Next group.
@@ -238,15 +254,7 @@ TEST_F(MainRoadTest, FromStartUpThroughTwoLevelsAndHomeAgain) {
 
 TEST_F(MainRoadTest, TheCoinCounterOpensTheShopAndABoughtPackLandsInTheWallet) {
     installShipped();
-    app->engine().scenes().LoadScene("Splash");
-    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
-    app->runFor(1.0);
-    // The home's own popups (the update reminder, say) go first.
-    for (int i = 0; i < 5 && tanchuang::nowPopup(); ++i) {
-        app->back();
-        app->runFor(0.8);
-    }
-    ASSERT_EQ(tanchuang::nowPopup(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(startToTheHome());
     const int before = PrefKeys::Totalcoin.GetInt();
 
     tap(app->find("Canvas/CoinCounter"));
@@ -259,6 +267,56 @@ TEST_F(MainRoadTest, TheCoinCounterOpensTheShopAndABoughtPackLandsInTheWallet) {
     EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + 750);
     EXPECT_EQ(app->find("Canvas/CoinCounter/Count")->GetComponent<engine::Text>()->text,
               std::to_string(before + 750));
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
+}
+
+// A big purchase turns the shop to the big spender's layout; on a new install, whose store still
+// records it, the restore button gives the ad removal back without the coins.
+TEST_F(MainRoadTest, ABigPurchaseChangesTheShopAndANewInstallRestoresTheAdRemoval) {
+    testing_support::TempDir storeFolder;  // the store's own record, outside either install
+    auto withStore = [&](platform::Services& s) {
+        s.store = std::make_unique<platform::RecordingStore>(storeFolder.path());
+    };
+    auto openShop = [&]() -> engine::GameObject* {
+        tap(app->find("Canvas/CoinCounter"));
+        app->runFor(0.8);
+        tanchuang* shop = tanchuang::nowPopup();
+        return shop ? &shop->gameObject() : nullptr;
+    };
+
+    installShipped(withStore);
+    ASSERT_NO_FATAL_FAILURE(startToTheHome());
+    const int before = PrefKeys::Totalcoin.GetInt();
+    engine::GameObject* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->find("Packs")->activeSelf());
+    tap(shop->find("Packs/Pack4/Buy"));
+    app->runFor(2.0);
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + 6500);
+    EXPECT_EQ(PrefKeys::hsales.GetInt(), 5);
+    shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->find("Packs")->activeSelf());
+    EXPECT_TRUE(shop->find("PacksBig")->activeSelf());
+    EXPECT_FALSE(shop->find("PacksBig/Pack0/NoAds")->activeSelf()) << "the ads are off";
+
+    // A new install: nothing bought as far as its own data knows.
+    installShipped(withStore);
+    ASSERT_NO_FATAL_FAILURE(startToTheHome());
+    const int fresh = PrefKeys::Totalcoin.GetInt();
+    EXPECT_EQ(PrefKeys::hsales.GetInt(), 0);
+    shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->find("Packs")->activeSelf());
+    EXPECT_TRUE(shop->find("Packs/Pack0/NoAds")->activeSelf());
+    tap(shop->find("Restore"));
+    tap(shop->find("Restore"));
+    app->runFor(0.5);
+    EXPECT_EQ(PrefKeys::hsales.GetInt(), 5);
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), fresh) << "coins are not restored";
+    EXPECT_FALSE(shop->find("Packs/Pack0/NoAds")->activeSelf());
+    EXPECT_EQ(shop->find("Restore/Label")->GetComponent<engine::Text>()->text, "Purchases restored");
     EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
               std::vector<std::string>{});
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,7 @@
 #include "game/meta/rewards/RewardPanel.h"
 #include "game/meta/rewards/choujiang.h"
 #include "game/meta/rewards/jilitishi.h"
+#include "game/meta/shop/shangcParent.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
@@ -639,6 +641,41 @@ TEST_F(ScreenLookTest, ShopRatingAndGiftPanelsRead) {
             app->step();
             engine::Bitmap frame = shot(tag);
             expectButtonsInside(frame);
+            expectTextsInTheirBoxes();
+        }
+        // The big spender's shop, without the offer, after a restore found nothing; and the
+        // question before the rating request.
+        {
+            const std::string tag = std::to_string(look.mode) + "-" + std::to_string(look.skin) + "-";
+            SCOPED_TRACE(tag + "shop-big");
+            player(look.mode, look.skin);
+            ShareClass::guan = 0;
+            open(look.board);
+            PrefKeys::buytypebig.SetInt(1);
+            // No offer today: the shop in its shorter form.
+            auto tomorrow = DateTime::FromTimePoint(DateTime::Now().ToTimePoint() + std::chrono::hours(30));
+            PrefKeys::speDate.SetString(TimeConvertTool::ToShortDateString(tomorrow.Date()));
+            PrefKeys::sctime.SetString(TimeConvertTool::ToTimeString(
+                DateTime::FromTimePoint(DateTime::Now().ToTimePoint() - std::chrono::hours(2))));
+            PrefKeys::spetime.SetString(TimeConvertTool::ToTimeString(DateTime::Now()));
+            ASSERT_NE(SkinnedLoads::Open(PanelOpen::shangc), nullptr);
+            app->runFor(1.2, 0.3);
+            auto* shop = dynamic_cast<shangcParent*>(tanchuang::nowPopup());
+            ASSERT_NE(shop, nullptr);
+            shop->restore();
+            app->step();
+            engine::Bitmap big = shot(tag + "shop-big");
+            expectButtonsInside(big);
+            expectTextsInTheirBoxes();
+            PrefKeys::buytypebig.Delete();
+
+            SCOPED_TRACE(tag + "likeapp");
+            player(look.mode, look.skin);
+            open(look.board);
+            ASSERT_NE(tanchuang::CreatPanelForName("LikeAppDialog", 0, true), nullptr);
+            app->runFor(1.2, 0.3);
+            engine::Bitmap like = shot(tag + "likeapp");
+            expectButtonsInside(like);
             expectTextsInTheirBoxes();
         }
     }

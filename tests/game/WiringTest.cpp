@@ -108,6 +108,13 @@ std::vector<Screen> shippedScreens() {
             }
         }
     }
+    // The theme shop is one template for both skins; skin 1 builds it another way.
+    Screen newSkinShop;
+    newSkinShop.seenGuides = {"huaciyd"};
+    newSkinShop.skin = 1;
+    newSkinShop.scene = "Game2_New";
+    newSkinShop.panel = "shangc";
+    screens.push_back(newSkinShop);
     std::sort(screens.begin(), screens.end(), [](auto& a, auto& b) { return a.label() < b.label(); });
     return screens;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 
 #include "engine/files/DataFolder.h"
@@ -70,6 +72,30 @@ TEST_F(EventFiles, TheStoreDeliversOnlyWhatItCompletes) {
             std::string_view(outcome) == "purchased" || std::string_view(outcome) == "nonsense";
         EXPECT_EQ(delivered, completes ? std::vector<std::string>{"coins_250"} : std::vector<std::string>{});
     }
+}
+
+TEST_F(EventFiles, ARestoreAnswersWithWhatTheFileRecordsAsPurchased) {
+    auto restored = [&] {
+        platform::RecordingStore store(dir.path());
+        std::optional<std::vector<std::string>> answer;
+        store.onRestored([&](const std::vector<std::string>& ids) { answer = ids; });
+        store.restore();
+        return answer;
+    };
+    // Nothing recorded yet: an empty answer, not none.
+    EXPECT_EQ(restored(), std::vector<std::string>{});
+
+    for (auto [outcome, id] : {std::pair{"purchased", "a"},
+                               {"cancelled", "b"},
+                               {"failed", "c"},
+                               {"purchased", "d"},
+                               {"purchased", "a"}})
+        platform::RecordingStore(dir.path(), outcome).purchase(id);
+    // A line cut by a crash and lines that are not records are skipped; the rest still count.
+    std::ofstream(dir / "purchases.jsonl", std::ios::app)
+        << "{\"productId\": \"e\", \"outc\n[1]\n{\"productId\": 5, \"outcome\": \"purchased\"}\n";
+    platform::RecordingStore(dir.path()).purchase("f");
+    EXPECT_EQ(restored(), (std::vector<std::string>{"a", "d", "f"}));
 }
 
 TEST_F(EventFiles, BadTextDoesNotBreakTheFile) {

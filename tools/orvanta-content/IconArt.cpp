@@ -52,6 +52,9 @@ constexpr Icon kIcons[] = {
     {"shield", Source::Line, "shield-check", 96}, {"next", Source::Line, "chevron-right", 96},
     {"previous", Source::Line, "chevron-left", 96}, {"logout", Source::Line, "logout", 96},
     {"hand", Source::Emoji, "1f446", 128},
+    {"moneybag", Source::Emoji, "1f4b0", 96},     {"gem", Source::Emoji, "1f48e", 96},
+    {"fire", Source::Emoji, "1f525", 96},         {"thumbs-up", Source::Emoji, "1f44d", 192},
+    {"restore", Source::Line, "restore", 96},
     {"slot", Source::Emoji, "1f3b0", 128},      {"hourglass", Source::Emoji, "23f3", 96},
     // clang-format on
 };

@@ -7,6 +7,7 @@
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/SkinnedLoads.h"
 #include "game/core/ui/sound/PlaySound.h"
+#include "game/meta/settings/SettingP.h"
 #include "game/puzzle/finish/scjinbi.h"
 
 bool rate::isRate() {
@@ -26,7 +27,7 @@ engine::GameObject* rate::rateAction() {
 
 void rate::fields(engine::Fields& f) {
     tanchuang::fields(f);
-    f("content", content)("rateBtn", rateBtn)("closeBtn", closeBtn);
+    f("content", content)("rateBtn", rateBtn)("closeBtn", closeBtn)("suggestionBtn", suggestionBtn);
 }
 
 void rate::Start() {
@@ -34,6 +35,7 @@ void rate::Start() {
     willrate = false;
     if (rateBtn) clicks_.emplace_back(rateBtn->onClick, [this] { ratebtn(); });
     if (closeBtn) clicks_.emplace_back(closeBtn->onClick, [this] { guanbtn(); });
+    if (suggestionBtn) clicks_.emplace_back(suggestionBtn->onClick, [this] { Suggestion(); });
 }
 
 void rate::ratebtn() {
@@ -55,9 +57,21 @@ void rate::guanbtn() {
     backAction();
 }
 
+void rate::Suggestion() {
+    if (closing()) return;
+    PlaySound::Play(SoundEffect::Click);
+    waitingEmail = true;
+    backAction();
+}
+
 void rate::callback() {
     gameObject().SetActive(false);
-    ShareClass::zhepanlset(false);
+    if (!waitingEmail) {
+        ShareClass::zhepanlset(false);
+        return;
+    }
+    waitingEmail = false;
+    SettingP::SendSupportMailAfterClose();
 }
 
 void rate::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 // The rating request "Rate": offered at the listed levels until the player has gone to the
-// store page once; one variant pays 200 coins for it.
+// store page once; one variant pays 200 coins for it. Its second button sends a suggestion by
+// the support mail instead.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -15,7 +16,9 @@ public:
     static constexpr int kRewardCoins = 200;
 
     engine::Handle<engine::Text> content;
-    engine::Handle<engine::Button> rateBtn, closeBtn;
+    engine::Handle<engine::Button> rateBtn, closeBtn, suggestionBtn;
+    // Send the support mail once the panel has closed.
+    bool waitingEmail = false;
 
     // A request was opened and has not started yet (the level-complete panel waits for it).
     static inline bool willrate = false;
@@ -34,6 +37,7 @@ public:
 
     void ratebtn();
     void guanbtn();
+    void Suggestion();
 
 private:
     std::vector<engine::Subscription> clicks_;

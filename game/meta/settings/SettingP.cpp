@@ -159,20 +159,27 @@ void SettingP::tyback() {
     if (!AskFYdf) guan();
 }
 
-void SettingP::callback() {
+void SettingP::SendSupportMailAfterClose() {
     engine::GameObject* overlay = ShareClass::zhepanl.get();
-    if (backtype == Mail && overlay) {
-        // Still blocking touches, but out of the picture the mail carries.
-        overlay->rectTransform().localScale = {0, 0};
-        engine::Handle<engine::GameObject> kept(overlay);
-        DelayManager::Instance().StartCoroutine(ScreenCaptureAndSendEmail([kept] {
-            if (!kept) return;
-            kept->rectTransform().localScale = {1, 1};
-            ShareClass::zhepanlset(false);
-        }));
-    } else {
-        ShareClass::zhepanlset(false);
+    if (!overlay) {
+        DelayManager::Instance().StartCoroutine(ScreenCaptureAndSendEmail(nullptr));
+        return;
     }
+    // Still blocking touches, but out of the picture the mail carries.
+    overlay->rectTransform().localScale = {0, 0};
+    engine::Handle<engine::GameObject> kept(overlay);
+    DelayManager::Instance().StartCoroutine(ScreenCaptureAndSendEmail([kept] {
+        if (!kept) return;
+        kept->rectTransform().localScale = {1, 1};
+        ShareClass::zhepanlset(false);
+    }));
+}
+
+void SettingP::callback() {
+    if (backtype == Mail)
+        SendSupportMailAfterClose();
+    else
+        ShareClass::zhepanlset(false);
     switch (backtype) {
         case Help:
             helpParent::Helpbtn();

@@ -66,8 +66,11 @@ public:
     void Toggle(Switch which);
 
     // Captures the screen, writes the support mail with it, deletes the capture and runs
-    // `finishAction`, whatever failed on the way. The rating panel starts it too.
+    // `finishAction`, whatever failed on the way.
     static engine::Task ScreenCaptureAndSendEmail(std::function<void()> finishAction);
+    // For a panel that has just closed to send the mail (this family's and the rating request's):
+    // the overlay keeps blocking touches but leaves the picture, and goes once the mail is out.
+    static void SendSupportMailAfterClose();
     // The mail's body lines.
     static std::string SupportMailBody();
 

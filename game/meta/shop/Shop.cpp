@@ -12,11 +12,15 @@ constexpr std::string_view kTag = "Shop";
 }
 
 Shop::Shop(platform::Store* store) : store_(store) {
-    if (store_) store_->onDelivered([](const std::string& productId) { ShopCatalog::Deliver(productId); });
+    if (!store_) return;
+    store_->onDelivered([](const std::string& productId) { ShopCatalog::Deliver(productId); });
+    store_->onRestored([](const std::vector<std::string>& owned) { ShopCatalog::Restored(owned); });
 }
 
 Shop::~Shop() {
-    if (store_) store_->onDelivered(nullptr);
+    if (!store_) return;
+    store_->onDelivered(nullptr);
+    store_->onRestored(nullptr);
 }
 
 void Shop::OpenShop() {

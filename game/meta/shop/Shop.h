@@ -1,6 +1,6 @@
 #pragma once
 // The coin shop and its offers as the rest of the game reaches them. It receives the store's
-// deliveries for the whole run.
+// deliveries and restores for the whole run.
 #include "game/meta/shop/ShopService.h"
 #include "platform/store/Store.h"
 

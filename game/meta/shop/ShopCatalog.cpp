@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/GameServices.h"
+#include "game/core/config/NewCelue.h"
 #include "game/core/config/chelue.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
@@ -13,6 +14,11 @@
 namespace {
 constexpr std::string_view kTag = "Shop";
 constexpr std::string_view kPrefix = "orvanta.item";
+
+void adsOff() {
+    GameServices::current().ads->SetBannerViewState(false);
+    ShareClass::RightIconEvent();
+}
 }  // namespace
 
 std::string ShopCatalog::ProductId(int item) {
@@ -51,10 +57,36 @@ void ShopCatalog::Deliver(const std::string& productId) {
     }
     const int coins = Coins(*item);
     engine::Log::info(kTag, "delivered " + productId + ": " + std::to_string(coins) + " coins");
-    if (PrefKeys::hsales.GetInt() == 0) {
-        PrefKeys::hsales.SetInt(1);
-        GameServices::current().ads->SetBannerViewState(false);
-        ShareClass::RightIconEvent();
-    }
+    const bool adsWereOn = PrefKeys::hsales.GetInt() == 0;
+    PrefKeys::hsales.SetInt(ProductNumber(*item));
+    NewCelue::IsbigR();
+    if (adsWereOn) adsOff();
     scjinbi::bucAddcoin(coins);
+}
+
+void ShopCatalog::StartRestore() {
+    if (auto* store = PlatformContext::store())
+        store->restore();
+    else
+        engine::Log::error(kTag, "no store to restore purchases from");
+}
+
+ShopCatalog::RestoreResult ShopCatalog::Restored(const std::vector<std::string>& productIds) {
+    std::optional<int> newest;
+    for (const auto& id : productIds)
+        if (auto item = Item(id)) newest = item;
+    RestoreResult result = RestoreResult::Nothing;
+    if (!newest) {
+        engine::Log::info(kTag, "restore: none of our products was bought; nothing to restore");
+    } else if (PrefKeys::hsales.GetInt() != 0) {
+        engine::Log::info(kTag, "restore: the ads are off already");
+        result = RestoreResult::AlreadyOn;
+    } else {
+        engine::Log::info(kTag, "restore: the ad removal of " + ProductId(*newest) + " is back");
+        PrefKeys::hsales.SetInt(ProductNumber(*newest));
+        adsOff();
+        result = RestoreResult::Restored;
+    }
+    restored.raise(result);
+    return result;
 }

@@ -68,6 +68,10 @@ int shangcParent::timeSecond() {
     return r.seconds;
 }
 
+bool shangcParent::BigSpender() {
+    return PrefKeys::buytypebig.Exists();
+}
+
 int shangcParent::OldCoins(float price) {
     return int(std::trunc(price)) * 250 + 250;
 }
@@ -85,9 +89,33 @@ std::string shangcParent::Countdown(int seconds) {
 void shangcParent::fields(engine::Fields& f) {
     tanchuang::fields(f);
     f("timeText", timeText)("spMoney", spMoney)("spNcoin", spNcoin)("spOcoin", spOcoin)(
-        "titleText", titleText)("special", special)("bestobj", bestobj)("fiveWobj", fiveWobj)("adobj", adobj)(
-        "extrarr", extrarr)("coinTexts", coinTexts)("priceTexts", priceTexts)("buyBtns", buyBtns)(
-        "speBtn", speBtn)("closeBtn", closeBtn);
+        "titleText", titleText)("special", special)("objForbig", objForbig)("mIm", mIm)("speBtn", speBtn)(
+        "closeBtn", closeBtn)("restoreBtn", restoreBtn)("restoreText", restoreText);
+}
+
+void shangcParent::chooseLayout() {
+    const bool big = BigSpender() && objForbig.size() > 1 && objForbig[1];
+    const size_t shown = big ? 1 : 0;
+    for (size_t i = 0; i < objForbig.size(); ++i)
+        if (objForbig[i]) objForbig[i]->gameObject().SetActive(i == shown);
+    if (shown < mIm.size()) bestobj = mIm[shown];
+    layout_ = shown < objForbig.size() ? objForbig[shown].get() : nullptr;
+    if (!layout_) {
+        engine::Log::error(kTag, "'" + gameObject().name() + "' has no pack layout; no pack can be bought");
+        return;
+    }
+    adobj = layout_->adobj;
+    extrarr = layout_->extrarr;
+    coinTexts = layout_->coinTexts;
+    priceTexts = layout_->priceTexts;
+    buyBtns = layout_->buyBtns;
+    fiveWobj = layout_->fiveWobj;
+    layoutChosen(big);
+}
+
+void shangcParent::Awake() {
+    // Before the first OnEnable, which shows the layout's labels.
+    chooseLayout();
 }
 
 void shangcParent::Start() {
@@ -106,6 +134,8 @@ void shangcParent::Start() {
         if (buyBtns[i]) clicks_.emplace_back(buyBtns[i]->onClick, [this, i] { buyAction(int(i)); });
     if (speBtn) clicks_.emplace_back(speBtn->onClick, [this] { spebuy(); });
     if (closeBtn) clicks_.emplace_back(closeBtn->onClick, [this] { back(); });
+    if (restoreBtn) clicks_.emplace_back(restoreBtn->onClick, [this] { restore(); });
+    clicks_.emplace_back(ShopCatalog::restored, [this](ShopCatalog::RestoreResult r) { showRestored(r); });
 }
 
 void shangcParent::OnEnable() {
@@ -173,6 +203,26 @@ void shangcParent::back() {
     PlaySound::Play(SoundEffect::Click);
     backtype = 1;
     backAction();
+}
+
+void shangcParent::restore() {
+    if (closing() || restoreAsked_) return;
+    restoreAsked_ = true;
+    PlaySound::Play(SoundEffect::Click);
+    if (restoreBtn) restoreBtn->interactable = false;
+    ShopCatalog::StartRestore();
+}
+
+void shangcParent::showRestored(ShopCatalog::RestoreResult result) {
+    if (!restoreAsked_) return;
+    const bool adsOn = PrefKeys::hsales.GetInt() == 0;
+    for (auto& label : adobj)
+        if (label) label->SetActive(adsOn);
+    auto& texts = Language::LanguageService::Instance();
+    if (restoreText)
+        restoreText->text = result == ShopCatalog::RestoreResult::Nothing
+                                ? texts.GetStringByKey("ShopNothingToRestore", "Nothing to restore")
+                                : texts.GetStringByKey("ShopRestored", "Purchases restored");
 }
 
 void shangcParent::callback() {

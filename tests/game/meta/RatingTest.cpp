@@ -7,10 +7,12 @@
 #include "game/core/state/GameContext.h"
 #include "game/core/state/PrefKeys.h"
 #include "game/core/state/ShareClass.h"
+#include "game/meta/rating/LikeAppDialog.h"
 #include "game/meta/rating/gengxpanl.h"
 #include "game/meta/rating/quitPanl.h"
 #include "game/meta/rating/rate.h"
 #include "platform/links/FakeLinkOpener.h"
+#include "platform/mail/FakeMailer.h"
 #include "tests/game/meta/MetaPanelsFixture.h"
 
 namespace meta_testing {
@@ -88,6 +90,60 @@ TEST_F(RatingTest, APlainRequestIsOfferedOncePerListedLevel) {
     EXPECT_FALSE(rating().OpenRate()) << "the same level again";
     ShareClass::guan = 5;
     EXPECT_FALSE(rating().OpenRate()) << "not a listed level";
+}
+
+TEST_F(RatingTest, TheSuggestionButtonSendsTheSupportMailOnceThePanelHasClosed) {
+    auto& mailer = static_cast<platform::FakeMailer&>(*app->services().mail);
+    ShareClass::guan = 9;
+    const int before = coins();
+    ASSERT_TRUE(rating().OpenRate());
+    settle();
+    ASSERT_NE(top<rate>(), nullptr);
+    tapInTop("Suggestion", 2);
+    // While the panel closes nothing is sent: the mail carries the screen without it.
+    EXPECT_TRUE(mailer.sent.empty());
+    settle();
+    EXPECT_EQ(top<rate>(), nullptr);
+    ASSERT_EQ(mailer.sent.size(), 1u);
+    EXPECT_EQ(mailer.sent[0].subject, "Support (Pallidor)");
+    EXPECT_EQ(mailer.sent[0].to, app->engine().settings().getString("support.address"));
+    // The overlay is back to its size and gone; no store visit, no coins.
+    ASSERT_TRUE(ShareClass::zhepanl);
+    EXPECT_EQ(ShareClass::zhepanl->rectTransform().localScale, engine::Vec2(1, 1));
+    EXPECT_FALSE(overlayShown());
+    EXPECT_FALSE(PrefKeys::rted.Exists());
+    EXPECT_TRUE(links().opened().empty());
+    EXPECT_EQ(coins(), before);
+}
+
+// The question before the request: each answer, tapped twice, and the back key.
+TEST_F(RatingTest, TheQuestionLeadsToTheRequestOnlyOnYes) {
+    struct Case {
+        const char* answer;  // the button tapped, or "back"
+        bool requestOpens;
+    };
+    for (const Case& c : {Case{"Yes", true}, Case{"No", false}, Case{"back", false}}) {
+        SCOPED_TRACE(c.answer);
+        rate::willrate = true;  // a request left over from before: the question starts afresh
+        ASSERT_NE(tanchuang::CreatPanelForName("LikeAppDialog", 0, true), nullptr);
+        settle();
+        ASSERT_NE(top<LikeAppDialog>(), nullptr);
+        EXPECT_FALSE(rate::willrate);
+        if (std::string_view(c.answer) == "back")
+            app->back();
+        else
+            tapInTop(c.answer, 2);
+        settle();
+        EXPECT_EQ(top<LikeAppDialog>(), nullptr);
+        EXPECT_EQ(top<rate>() != nullptr, c.requestOpens);
+        EXPECT_EQ(overlayShown(), c.requestOpens);
+        EXPECT_EQ(tanchuang::GetCurrentDialogCount(), c.requestOpens ? 1 : 0);
+        EXPECT_FALSE(rate::willrate) << "the request, once started, is no longer pending";
+        while (tanchuang::nowPopup()) {
+            app->back();
+            settle();
+        }
+    }
 }
 
 TEST_F(RatingTest, TheUpdateReminderOpensInAsManyRunsAsConfigured) {
