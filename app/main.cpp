@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
@@ -65,6 +66,7 @@ void handleEvent(engine::Engine& eng, const engine::InputEvent& e) {
 
 int main(int argc, char** argv) {
     using namespace std::chrono_literals;
+    engine::limitHeaps();
     auto cl = app::parseCommandLine(argc, argv);
     if (!cl) return 2;
     if (cl->help) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
@@ -11,7 +12,7 @@
 namespace engine {
 namespace {
 constexpr std::string_view kTag = "Scene";
-}
+}  // namespace
 
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine),
@@ -94,6 +95,7 @@ void SceneManager::activate(const std::string& name, const std::string* bytes) {
     if (active_) {
         auto old = std::move(active_);
         engine_.destroySceneNow(*old);
+        returnFreedMemory();
     }
     engine_.eventSystem().setEnabled(true);
     active_ = std::make_unique<Scene>(name);

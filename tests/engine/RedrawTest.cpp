@@ -148,7 +148,27 @@ TEST_F(RedrawTest, ATouchDrawsWhatItChangesOnly) {
 
 TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
     // Each change redraws only the area it touches over the frame before; the read-back must
-    // still match a frame drawn whole.
+    // still match a frame drawn whole. Under everything a small patterned backdrop is stretched
+    // over the screen and a sliced panel glows, as on the boards: partial redraws go through the
+    // stretched rows and the slices drawn as images.
+    auto patterned = [](int width, int height) {
+        auto bitmap = std::make_shared<engine::Bitmap>(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                bitmap->setPixel(x, y, Color::rgba8(uint8_t(x * 41), uint8_t(y * 67), uint8_t(x * y * 13)));
+        return bitmap;
+    };
+    engine::GameObject* root = box->gameObject().parent();
+    auto* backdrop = add("Backdrop", root, {0, 0}, {1080, 1920})->AddComponent<engine::Image>();
+    backdrop->setSprite(engine::Sprite::whole("backdrop", patterned(9, 13)));
+    backdrop->gameObject().SetAsFirstSibling();
+    auto* panel = add("Panel", root, {-100, 100}, {700, 500})->AddComponent<engine::Image>();
+    auto sliced = std::make_shared<engine::Sprite>(*engine::Sprite::whole("panel", patterned(12, 12)));
+    sliced->border = {4, 4, 4, 4};
+    panel->setSprite(sliced);
+    panel->type = engine::Image::Type::Sliced;
+    panel->gameObject().setSiblingIndex(1);
+    settle();
     struct Change {
         const char* what;
         std::function<void()> make;
@@ -159,6 +179,11 @@ TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
              box->rectTransform().anchoredPosition = {100, 250};
          }},
         {"faded", [&] { box->color.a = 0.4f; }},
+        {"the panel glows", [&] { panel->color.a = 0.6f; }},
+        {"the panel grows",
+         [&] {
+             panel->rectTransform().sizeDelta = {760, 530};
+         }},
         {"text", [&] { text->text = "Letters"; }},
         {"turned", [&] { box->rectTransform().localRotation = 30; }},
         {"hidden", [&] { box->gameObject().SetActive(false); }},

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "engine/render/soft/SoftRenderer.h"
 #include "engine/window/Window.h"
@@ -270,6 +272,72 @@ TEST_F(SoftRendererTest, QuarterTurnsAndTexturedTrianglesHitTexelsExactly) {
             wrong += at(frame, 20 - 1 - y, 2 + x) != at(*image, x, y);
             wrong += at(frame, 30 + x, 10 + y) != at(*image, x, y);
         }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(SoftRendererTest, TwoTrianglesMakingAnUprightRectangleDrawAsTheTrianglesWould) {
+    // A sliced image's parts come as triangle pairs the renderer draws as images; whatever it
+    // takes that way must look as the two triangles rasterised one by one (a part of a texture
+    // alone differs: it never blends in the texels around it, below).
+    BitmapPtr image = pattern(8, 6);
+    const Color half = Color::rgba8(255, 255, 255, 128);
+    struct Case {
+        const char* what;
+        std::vector<Vertex> corners;  // top-left, top-right, bottom-left, bottom-right
+        std::vector<int> indices;
+        bool textured;
+    };
+    auto rect = [](RectF r, Color c, RectF uv) {
+        return std::vector<Vertex>{{{r.x, r.y}, c, {uv.x, uv.y}},
+                                   {{r.right(), r.y}, c, {uv.right(), uv.y}},
+                                   {{r.x, r.bottom()}, c, {uv.x, uv.bottom()}},
+                                   {{r.right(), r.bottom()}, c, {uv.right(), uv.bottom()}}};
+    };
+    const Case cases[] = {
+        {"stretched", rect({3, 2, 29, 17}, Color::white(), {0, 0, 1, 1}), {0, 1, 2, 2, 1, 3}, true},
+        {"the other diagonal, tinted",
+         rect({2.5f, 3.25f, 20, 11}, half, {0, 0, 1, 1}),
+         {0, 1, 3, 0, 3, 2},
+         true},
+        {"shrunk", rect({4, 4, 5, 3}, Color::white(), {0, 0, 1, 1}), {0, 1, 2, 2, 1, 3}, true},
+        {"mirrored", rect({4, 4, 24, 12}, Color::white(), {1, 0, -1, 1}), {0, 1, 2, 2, 1, 3}, true},
+        {"between texels",
+         rect({4, 4, 24, 12}, Color::white(), {0.1f, 0, 0.5f, 1}),
+         {0, 1, 2, 2, 1, 3},
+         true},
+        {"a flat colour", rect({1, 1, 30, 18}, half, {}), {0, 1, 2, 2, 1, 3}, false},
+        {"overlapping halves blend twice", rect({1, 1, 30, 18}, half, {}), {1, 2, 3, 0, 2, 3}, false},
+        {"one half twice", rect({1, 1, 30, 18}, half, {}), {0, 1, 2, 2, 1, 0}, false},
+        {"overlapping halves, textured", rect({1, 1, 30, 18}, half, {0, 0, 1, 1}), {0, 1, 3, 1, 2, 3}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BitmapPtr texture = c.textured ? image : nullptr;
+        Bitmap together =
+            drawn(34, 22, [&](engine::Renderer& r) { r.drawTriangles(texture, c.corners, c.indices); });
+        Bitmap apart = drawn(34, 22, [&](engine::Renderer& r) {
+            r.drawTriangles(texture, c.corners, std::span(c.indices).first(3));
+            r.drawTriangles(texture, c.corners, std::span(c.indices).subspan(3));
+        });
+        int wrong = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 34; ++x) wrong += !near(at(together, x, y), at(apart, x, y));
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(changed(together, kBackground.toRgba8()), 0);
+    }
+
+    // A sliced sprite's part of its sheet: stretched, its edges show its own texels only.
+    const auto part = rect({3, 2, 29, 17}, Color::white(), {0.25f, 0.5f, 0.5f, 0.5f});
+    Bitmap quad = drawn(34, 22, [&](engine::Renderer& r) {
+        const int indices[] = {0, 1, 2, 2, 1, 3};
+        r.drawTriangles(image, part, indices);
+    });
+    Bitmap ofThePart = drawn(34, 22, [&](engine::Renderer& r) {
+        r.drawImage(image, {2, 3, 4, 3}, {3, 2, 29, 17}, Color::white(), 0, {});
+    });
+    int wrong = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 34; ++x) wrong += at(quad, x, y) != at(ofThePart, x, y);
     EXPECT_EQ(wrong, 0);
 }
 

@@ -98,7 +98,9 @@ struct SoftCanvas::SourceStep {
         if (std::isnan(s)) s = lo;
         s = std::clamp(s - 0.5, double(lo - 1), double(hi));
         double whole = std::floor(s);
-        auto weight = uint32_t(std::lround((s - whole) * 256));
+        // s - whole is in [0, 1): adding a half and truncating rounds as lround would, without
+        // the library call this costs for every pixel of a turned image.
+        auto weight = uint32_t((s - whole) * 256 + 0.5);
         int i = int(whole);
         if (weight == 256) {
             ++i;
@@ -176,14 +178,19 @@ void SoftCanvas::begin(Size size, uint32_t clear) {
     clear_ = clear;
     // Allocates now, so running out of memory shows here rather than when the frame ends.
     pixels_.reserve(size_t(size.width) * size_t(size.height));
-    clip_ = {0, 0, size.width, size.height};
+    clip_ = limit_ = {0, 0, size.width, size.height};
     commands_.clear();
     triangles_.clear();
     columns_.clear();
 }
 
 void SoftCanvas::setClip(PixelBox box) {
-    clip_ = box.intersect({0, 0, size_.width, size_.height});
+    clip_ = box.intersect(limit_);
+}
+
+void SoftCanvas::limitTo(PixelBox area) {
+    limit_ = area.intersect({0, 0, size_.width, size_.height});
+    clip_ = clip_.intersect(limit_);
 }
 
 void SoftCanvas::fill(RectF dst, uint32_t premultipliedColor) {
@@ -371,15 +378,28 @@ void SoftCanvas::stretchRows(const Command& c, PixelBox box) {
     const double scale = texture.area.height() / double(c.dst.h);
     const auto count = size_t(box.width());
     const SourceStep* columns = columns_.data() + c.first + size_t(box.left - c.box.left);
+    // Each source row blended across once: an image stretched taller samples the same two rows
+    // for several rows of pixels, and the lower row of one is mostly the upper of the next.
+    int blendedSource[2] = {-1, -1};
+    for (std::vector<uint32_t>& blended : blendedRows_) blended.resize(count);
+    auto blendedRow = [&](int sourceRow, int keep) -> const uint32_t* {
+        for (int slot = 0; slot < 2; ++slot)
+            if (blendedSource[slot] == sourceRow) return blendedRows_[slot].data();
+        const int slot = blendedSource[0] == keep ? 1 : 0;
+        const uint32_t* in = texture.pixels + size_t(sourceRow) * size_t(texture.width);
+        uint32_t* out = blendedRows_[slot].data();
+        for (size_t i = 0; i < count; ++i)
+            out[i] = pixel::lerp(in[columns[i].from], in[columns[i].to], columns[i].weight);
+        blendedSource[slot] = sourceRow;
+        return out;
+    };
     for (int y = box.top; y < box.bottom; ++y) {
         SourceStep s = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, scale, y, true);
-        const uint32_t* upper = texture.pixels + size_t(s.from) * size_t(texture.width);
-        const uint32_t* lower = texture.pixels + size_t(s.to) * size_t(texture.width);
+        const uint32_t* upper = blendedRow(s.from, s.to);
+        const uint32_t* lower = blendedRow(s.to, s.from);
         uint32_t* out = row(y) + box.left;
         for (size_t i = 0; i < count; ++i) {
-            const SourceStep& col = columns[i];
-            uint32_t texel = pixel::lerp(pixel::lerp(upper[col.from], upper[col.to], col.weight),
-                                         pixel::lerp(lower[col.from], lower[col.to], col.weight), s.weight);
+            uint32_t texel = pixel::lerp(upper[i], lower[i], s.weight);
             if constexpr (kTinted) texel = c.tint.apply(texel);
             pixel::put(out[i], texel);
         }

@@ -49,8 +49,11 @@ public:
 
     // Starts a frame that is filled with `clear`, stored as given; the clip is the whole frame.
     void begin(Size size, uint32_t clear);
-    // Clips what follows to `box`, within the frame.
+    // Clips what follows to `box`, within the frame and the limit.
     void setClip(PixelBox box);
+    // Records nothing outside `area` for this frame, the part finish(area) will draw: what lies
+    // outside costs no set-up. Set before drawing; also cuts the current clip.
+    void limitTo(PixelBox area);
 
     // Texture pixels must stay alive and unchanged until finish().
     void fill(RectF dst, uint32_t premultipliedColor);
@@ -89,10 +92,13 @@ private:
     Size size_;
     uint32_t clear_ = 0;
     PixelBox clip_;
+    PixelBox limit_;  // what the frame records into: all of it unless limited
     std::vector<Command> commands_;
     std::vector<Triangle> triangles_;
     // Where each column of a stretched image samples its source, for all of the frame's.
     std::vector<SourceStep> columns_;
+    // Two source rows of the image being stretched, each blended across its columns.
+    std::vector<uint32_t> blendedRows_[2];
     // The commands touching each band: band b's are bandCommands_[bandStart_[b] .. bandStart_[b + 1]).
     std::vector<size_t> bandStart_, bandFill_, bandCommands_;
 };

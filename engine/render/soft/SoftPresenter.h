@@ -1,14 +1,16 @@
 #pragma once
-// Shows finished software frames in a desktop window: each frame is uploaded to a streaming
-// texture and stretched over the window. Headless windows need none.
+// Shows finished software frames in a desktop window: the changed part of each frame is copied
+// into the window's own surface (X11 shared memory on a desktop without a GPU) and only that
+// part is sent to the screen. No renderer and no texture: a second copy of the frame would be
+// several megabytes for nothing. Headless windows need none.
 #include <cstdint>
 #include <memory>
 
 #include "engine/render/Types.h"
 #include "engine/render/soft/SoftCanvas.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -18,7 +20,6 @@ class SoftPresenter {
 public:
     // Null, with a log line, when SDL cannot draw into the window.
     static std::unique_ptr<SoftPresenter> create(Window& window);
-    ~SoftPresenter();
     SoftPresenter(const SoftPresenter&) = delete;
     SoftPresenter& operator=(const SoftPresenter&) = delete;
 
@@ -26,13 +27,14 @@ public:
     void present(const uint32_t* pixels, Size size, PixelBox changed);
 
 private:
-    explicit SoftPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
-    bool ensureTexture(Size size);
+    explicit SoftPresenter(SDL_Window* window) : window_(window) {}
 
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    Size textureSize_;
-    Size shownSize_;  // the window's pixels when the last frame was shown
+    SDL_Window* window_ = nullptr;
+    // The surface and size the last frame went to: SDL makes a new surface when the window is
+    // resized, and a new one holds none of the old picture.
+    SDL_Surface* shownSurface_ = nullptr;
+    Size shownSize_;
+    bool failed_ = false;  // a failure is logged once, not every frame
 };
 
 }  // namespace engine

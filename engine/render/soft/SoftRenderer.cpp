@@ -1,9 +1,11 @@
 #include "engine/render/soft/SoftRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,6 +42,60 @@ std::pair<double, double> sinCosDegrees(double degrees) {
     if (turn == 270) return {-1, 0};
     double radians = turn * std::numbers::pi / 180;
     return {std::sin(radians), std::cos(radians)};
+}
+
+// Two triangles that together are exactly one upright rectangle of one colour, any texture laid
+// on it unturned and unmirrored from whole texels: the rectangle and its texels. A sliced image's
+// nine parts come so, and drawn as images they cost a fraction of a textured triangle's pixels.
+struct UprightQuad {
+    RectF dst, src;
+    Color color;
+};
+
+std::optional<UprightQuad> uprightQuad(const RasterVertex (&first)[3], const RasterVertex (&second)[3],
+                                       const Bitmap* texture) {
+    const RasterVertex* corners[6] = {&first[0], &first[1], &first[2], &second[0], &second[1], &second[2]};
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const RasterVertex* c : corners) {
+        left = std::min(left, c->x), right = std::max(right, c->x);
+        top = std::min(top, c->y), bottom = std::max(bottom, c->y);
+    }
+    if (!(right > left && bottom > top)) return std::nullopt;
+    // Corner ids 0-3: bit 0 right, bit 1 bottom. Each triangle holds three distinct ones, and the
+    // two leave out opposite corners, so they share a diagonal and cover the rectangle once.
+    float u[2] = {NAN, NAN}, v[2] = {NAN, NAN};
+    int missing[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            const RasterVertex& c = *corners[t * 3 + k];
+            if (!(c.color == first[0].color)) return std::nullopt;
+            bool atRight = c.x == right, atBottom = c.y == bottom;
+            if ((!atRight && c.x != left) || (!atBottom && c.y != top)) return std::nullopt;
+            int id = int(atRight) | int(atBottom) << 1;
+            if (seen & (1 << id)) return std::nullopt;
+            seen |= 1 << id;
+            // The texture position follows the column and the row alone.
+            float& cu = u[int(atRight)];
+            float& cv = v[int(atBottom)];
+            if (std::isnan(cu)) cu = c.u;
+            if (std::isnan(cv)) cv = c.v;
+            if (cu != c.u || cv != c.v) return std::nullopt;
+        }
+        missing[t] = 15 & ~seen;
+    }
+    if ((missing[0] | missing[1]) != (1 | 8) && (missing[0] | missing[1]) != (2 | 4)) return std::nullopt;
+    UprightQuad quad{{left, top, right - left, bottom - top}, {}, first[0].color};
+    if (!texture) return quad;
+    auto whole = [](float texel, int limit) {
+        return std::abs(texel - std::round(texel)) < 1e-3f && texel >= 0 && texel <= float(limit);
+    };
+    if (!(u[1] > u[0] && v[1] > v[0]) || !whole(u[0], texture->width) || !whole(u[1], texture->width) ||
+        !whole(v[0], texture->height) || !whole(v[1], texture->height))
+        return std::nullopt;
+    quad.src = {std::round(u[0]), std::round(v[0]), std::round(u[1]) - std::round(u[0]),
+                std::round(v[1]) - std::round(v[0])};
+    return quad;
 }
 
 }  // namespace
@@ -80,6 +136,8 @@ void SoftRenderer::beginFrameOver(int width, int height, Color clear, RectF chan
     // Whole pixels: those whose centres the area holds, and the partly covered ones around them.
     changed_ = PixelBox{int(std::floor(changed.x)), int(std::floor(changed.y)),
                         int(std::ceil(changed.right())), int(std::ceil(changed.bottom()))};
+    // The canvas draws the whole of a frame whose size differs from the last one.
+    if (inFrame_ && canvas_.finishedSize() == frameSize_) canvas_.limitTo(*changed_);
 }
 
 void SoftRenderer::applyClip() {
@@ -147,24 +205,44 @@ void SoftRenderer::drawRotated(const TextureView& texture, RectF dst, Color tint
 void SoftRenderer::drawTriangles(const BitmapPtr& textureOrNull, std::span<const Vertex> vertices,
                                  std::span<const int> indices) {
     if (!drawing() || !validTriangles(vertices, indices)) return;
-    TextureView texture;
-    if (textureOrNull) {
-        if (textureOrNull->empty()) return;
-        const std::vector<uint32_t>& texels = textures_.pixelsOf(textureOrNull);
-        if (texels.empty()) return;
-        texture = {texels.data(),
-                   textureOrNull->width,
-                   textureOrNull->height,
-                   {0, 0, textureOrNull->width, textureOrNull->height}};
-    }
+    if (textureOrNull && textureOrNull->empty()) return;
+    const int textureWidth = textureOrNull ? textureOrNull->width : 0;
+    const int textureHeight = textureOrNull ? textureOrNull->height : 0;
     auto corner = [&](size_t i) {
         const Vertex& v = vertices[indices.empty() ? i : size_t(indices[i])];
-        return RasterVertex{v.position.x, v.position.y, v.color, v.uv.x * float(texture.width),
-                            v.uv.y * float(texture.height)};
+        return RasterVertex{v.position.x, v.position.y, v.color, v.uv.x * float(textureWidth),
+                            v.uv.y * float(textureHeight)};
+    };
+    // The whole texture is copied only for triangles that are not upright rectangles.
+    std::optional<TextureView> texture;
+    auto wholeTexture = [&]() -> const TextureView* {
+        if (!textureOrNull) return nullptr;
+        if (!texture) {
+            const std::vector<uint32_t>& texels = textures_.pixelsOf(textureOrNull);
+            texture = TextureView{texels.empty() ? nullptr : texels.data(),
+                                  textureWidth,
+                                  textureHeight,
+                                  {0, 0, textureWidth, textureHeight}};
+        }
+        return texture->pixels ? &*texture : nullptr;
     };
     size_t corners = indices.empty() ? vertices.size() : indices.size();
     for (size_t i = 0; i + 2 < corners; i += 3) {
-        canvas_.drawTriangle({corner(i), corner(i + 1), corner(i + 2)}, textureOrNull ? &texture : nullptr);
+        RasterVertex triangle[3] = {corner(i), corner(i + 1), corner(i + 2)};
+        if (i + 5 < corners) {
+            RasterVertex next[3] = {corner(i + 3), corner(i + 4), corner(i + 5)};
+            if (auto quad = uprightQuad(triangle, next, textureOrNull.get())) {
+                if (textureOrNull)
+                    drawImage(textureOrNull, quad->src, quad->dst, quad->color, 0, {});
+                else
+                    drawRect(quad->dst, quad->color);
+                i += 3;
+                continue;
+            }
+        }
+        const TextureView* view = wholeTexture();
+        if (textureOrNull && !view) return;  // pixels that do not match the size (logged)
+        canvas_.drawTriangle(triangle, view);
     }
 }
 
