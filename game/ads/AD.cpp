@@ -95,6 +95,8 @@ public:
                 ad.queue_.ExecuteOnMainThread([&ad] {
                     // The reward of this show, queued before its close, has run by now.
                     ad.nextForceRewardAction = nullptr;
+                    if (!ad.isMiniGameReward)
+                        GameServices::current().rewards->RewardVideoClosed(ad.jilizcfinish);
                     ad.LoadRewardInter();
                 });
             }
@@ -266,6 +268,11 @@ void AD::AdRewarded() {
 }
 
 void AD::RewardAction() {
+    // The coin spin's second chance pays its own prize, outside the free-coins cool-down and count.
+    if (GameServices::current().rewards->CoinSpinTakesReward()) {
+        nextForceRewardAction = nullptr;
+        return;
+    }
     const DateTime next =
         DateTime::FromTimePoint(DateTime::Now().ToTimePoint() + std::chrono::minutes(chelue::freetime));
     PrefKeys::Freetime.SetString(TimeConvertTool::ToTimeString(next));
@@ -280,6 +287,7 @@ void AD::RewardAction() {
 void AD::OnRewardVideoClosed() {
     // The reward of this show, queued before its close, has run by now: nothing is left to pay.
     nextForceRewardAction = nullptr;
+    if (!isMiniGameReward) GameServices::current().rewards->RewardVideoClosed(jilizcfinish);
 }
 
 void AD::LogVideoShow() {

@@ -64,6 +64,7 @@ public:
     void Cache() override;
     bool HasRewardAd() const override { return HasCache(false); }
     void TryShowRewardAd(std::function<void()> watched) override;
+    bool HasSpinRewardAd() const override { return HasCache(true); }
 
     // The facade installed in the attached game's services, or null.
     static AD* Current();

@@ -39,4 +39,6 @@ public:
     // watched, and never when the video does not start or is left early.
     virtual bool HasRewardAd() const = 0;
     virtual void TryShowRewardAd(std::function<void()> watched) = 0;
+    // A video for the coin spin's second chance, which the day's video limit does not hold back.
+    virtual bool HasSpinRewardAd() const = 0;
 };

@@ -22,4 +22,5 @@ public:
     void Cache() override { Called("Cache"); }
     bool HasRewardAd() const override { return Called("HasRewardAd"), false; }
     void TryShowRewardAd(std::function<void()>) override { Called("TryShowRewardAd"); }
+    bool HasSpinRewardAd() const override { return Called("HasSpinRewardAd"), false; }
 };

@@ -36,6 +36,7 @@
 #include "game/meta/rewards/LuckyWheel.h"
 #include "game/meta/rewards/RewardRules.h"
 #include "game/meta/rewards/box7day.h"
+#include "game/meta/rewards/choujiang.h"
 #include "game/meta/rewards/giftPanl.h"
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
@@ -170,10 +171,24 @@ protected:
         tap(nextButton());
     }
 
-    // From the theme home: Play, the first level solved, until the panel's Next group shows.
-    void playToTheFinishPanel() {
+    // Start-up to `home` with a reward video loaded on the SDK, which the facade's periodic check
+    // has seen; the SDK is returned for the video's reports.
+    platform::FakeMediationAds& startUpWithAVideo(const std::string& home) {
+        app->engine().scenes().LoadScene("Splash");
+        EXPECT_TRUE(runUntil([&] { return scene() == home; }, 20)) << "stuck on " << scene();
+        AD* ad = AD::Current();
+        if (!ad) throw std::runtime_error("no ad facade");
+        EXPECT_TRUE(runUntil([&] { return ad->afterInitRan.load(); }, 10));
+        auto& sdk = static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
+        sdk.script.fireLoaded(platform::AdFormat::RewardedVideo);
+        app->runFor(AD::kRewardCheckInterval + 0.1);
+        return sdk;
+    }
+
+    // From the home: Play, the level solved, until the panel's Next group shows.
+    void playToTheFinishPanel(const std::string& board = "Game2") {
         tap(app->find("Canvas/PlayBtn"));
-        ASSERT_TRUE(runUntil([&] { return scene() == "Game2" && GameScene::single; }, 4));
+        ASSERT_TRUE(runUntil([&] { return scene() == board && GameScene::single; }, 4));
         app->runFor(1.5);
         for (const std::string word : {"TEA", "EAT", "ATE"}) {
             swipeWord(word);
@@ -339,16 +354,9 @@ TEST_F(MainRoadTest, StartUpAndQuitLeaveTheScheduledNotificationsInTheirFile) {
 
 TEST_F(MainRoadTest, TheLevelCompletePanelsVideoIsWatchedAndPays) {
     install({"theme mode, skin 0 (first start)", 1, 0, "Start2", "Game2"});
-    app->engine().scenes().LoadScene("Splash");
-    ASSERT_TRUE(runUntil([&] { return scene() == "Start2"; }, 20)) << "stuck on " << scene();
-    AD* ad = AD::Current();
-    ASSERT_NE(ad, nullptr);
-    ASSERT_TRUE(runUntil([&] { return ad->afterInitRan.load(); }, 10));
-    // The SDK has a reward video by the time the level ends; the periodic check sees it.
-    auto& sdk = static_cast<platform::FakeMediationAds&>(*app->services().mediationAds);
-    sdk.script.fireLoaded(platform::AdFormat::RewardedVideo);
-    app->runFor(AD::kRewardCheckInterval + 0.1);
-    ASSERT_TRUE(ad->HasRewardAd());
+    // The SDK has a reward video by the time the level ends.
+    auto& sdk = startUpWithAVideo("Start2");
+    ASSERT_TRUE(AD::Current()->HasRewardAd());
 
     ASSERT_NO_FATAL_FAILURE(playToTheFinishPanel());
     auto finish = [&] { return dynamic_cast<theme_finishpanl*>(panel()); };
@@ -573,6 +581,60 @@ TEST_F(MainRoadTest, TheLuckyWheelStopsOnItsPrizeAndGrantsItBeforeTheOk) {
     }
     tap(&wheel->zpGuan->gameObject());
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 2));
+    EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
+              std::vector<std::string>{});
+}
+
+TEST_F(MainRoadTest, TheClassicPackEndsCoinSpinPaysItsPrizeAndItsVideoDoublingOnce) {
+    install({"classic mode, skin 0", 0, 0, "Start", "Game"});
+    useLevels(board_testing::PackEndLevels());
+    LevelManager::SetLatestLevel(4);
+    auto& sdk = startUpWithAVideo("Start");
+    ASSERT_TRUE(AD::Current()->HasSpinRewardAd());
+    // The last level of the first pack, played with the finger.
+    ASSERT_NO_FATAL_FAILURE(playToTheFinishPanel("Game"));
+    auto* classic = dynamic_cast<finishpanl*>(panel());
+    ASSERT_NE(classic, nullptr);
+    ASSERT_TRUE(classic->spinBtnObj && classic->spinBtnObj->activeInHierarchy())
+        << "no coin spin at the pack's end";
+    const int before = PrefKeys::Totalcoin.GetInt();
+    tap(classic->spinBtnObj.get());
+    choujiang* spin = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (spin = dynamic_cast<choujiang*>(tanchuang::nowPopup())) != nullptr; }, 2));
+    EXPECT_FALSE(classic->spinBtnObj->activeSelf()) << "the pack's spin can be opened twice";
+    app->runFor(0.6);
+    const int prize = spin->n;
+    ASSERT_GT(prize, 0);
+    tap(&spin->spinobj->gameObject());
+    app->step();
+    app->back();  // no way out while the reels turn
+    app->runFor(choujiang::kAfterSpin + 0.2);
+    ASSERT_TRUE(choujiang::cj) << "the spin closed instead of offering its second chance";
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + prize);
+
+    // The second chance in pack 0 doubles the prize; the video is the spin's, outside the count.
+    tap(&spin->spinobj->gameObject());
+    app->step();
+    tap(&spin->spinobj->gameObject());
+    app->step();
+    ASSERT_EQ(sdk.script.showRequests(), std::vector<platform::AdFormat>{platform::AdFormat::RewardedVideo});
+    std::thread([&] {
+        sdk.script.fireShown(platform::AdFormat::RewardedVideo);
+        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
+        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
+        sdk.script.fireClosed(platform::AdFormat::RewardedVideo);
+    }).join();
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 5))
+        << "the spin did not hand back to the level-complete panel";
+    app->runFor(1.5);
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + 2 * prize);
+    EXPECT_EQ(PrefKeys::jilibofangnum.GetInt(), 0);
+    EXPECT_FALSE(PrefKeys::Freetime.Exists());
+
+    tap(nextButton());
+    ASSERT_TRUE(runUntil([&] { return !panel() && ShareClass::guan == 5; }, 5));
+    EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), before + 2 * prize);
     EXPECT_EQ(game_testing::CallsOutsideNotBuiltYet(GameServices::current().NullCalls()),
               std::vector<std::string>{});
 }

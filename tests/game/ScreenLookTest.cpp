@@ -44,6 +44,9 @@
 #include "game/meta/rewards/GiftCodePanel.h"
 #include "game/meta/rewards/GiftCoinPanel.h"
 #include "game/meta/rewards/LuckyWheel.h"
+#include "game/meta/rewards/RewardPanel.h"
+#include "game/meta/rewards/choujiang.h"
+#include "game/meta/rewards/jilitishi.h"
 #include "game/meta/shop/shangcParent.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniFinish.h"
@@ -144,6 +147,13 @@ protected:
         Vec2 a = canvas->canvasToScreen(t.localToWorld().apply(r.min()));
         Vec2 b = canvas->canvasToScreen(t.localToWorld().apply(r.max()));
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    // A picture for review, checked: buttons inside the window, texts inside their boxes.
+    void look(const std::string& name) {
+        engine::Bitmap frame = shot(name);
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
     }
 
     void expectButtonsInside(const engine::Bitmap& frame) {
@@ -914,6 +924,84 @@ TEST_F(ScreenLookTest, TheDailyScreensRead) {
         expectTextsInTheirBoxes();
     }
     engine::Clock::reset();
+}
+
+// The coin spin (ready and at its second chance), the slot machine and the cool-down panel over
+// the board of each mode, each language once.
+TEST_F(ScreenLookTest, TheSpinPanelsRead) {
+    struct ReadyVideos : game_testing::RecordingAds {
+        bool HasRewardAd() const override { return true; }
+        bool HasSpinRewardAd() const override { return true; }
+    };
+    GameServices::current().ads.provide(std::make_unique<ReadyVideos>());
+    NewCelue celue;
+    celue.config = Server::Data::ConfigClass::Parse(
+        engine::Resources({ORVANTA_ASSETS_DIR}).loadText("Config/BeanConfig").value_or(""));
+    RewardPanel::seedRandom(5);
+    for (auto [mode, language] : {std::pair{1, "English"}, std::pair{1, "Russian"}, std::pair{1, "Thai"},
+                                  std::pair{0, "German"}, std::pair{0, "Japanese"}}) {
+        SCOPED_TRACE(std::to_string(mode) + " " + language);
+        ShareClass::languageNow(languageIndex(language));
+        const std::string tag = std::to_string(mode) + "-";
+        for (const char* panel : {"Choujiang", "dayslot", "jilitishi"}) {
+            player(mode, 0);
+            ShareClass::guan = 0;
+            open(mode ? "Game2" : "Game");
+            tanchuang::nowList.clear();
+            if (std::string_view(panel) == "jilitishi") jilitishi::time = 75;
+            ASSERT_NE(tanchuang::CreatPanelForName(panel, 0, true), nullptr);
+            app->runFor(1.2, 0.6);
+            app->step();
+            look(tag + panel + "-" + language);
+            auto* spin = dynamic_cast<choujiang*>(tanchuang::nowPopup());
+            if (!spin || std::string_view(language) == "Thai" || std::string_view(language) == "Japanese")
+                continue;
+            spin->n = 47;
+            spin->spin();
+            app->runFor(choujiang::kAfterSpin + 0.2, 0.25);
+            app->step();
+            look(tag + "Choujiang-second-chance-" + language);
+        }
+    }
+    ShareClass::languageNow(0);
+}
+
+// The homes with the free-coins button ready and during its cool-down, and the classic
+// level-complete panel at the end of a pack with its spin.
+TEST_F(ScreenLookTest, TheFreeCoinsButtonAndThePackEndSpinRead) {
+    struct ReadyVideos : game_testing::RecordingAds {
+        bool HasRewardAd() const override { return true; }
+    };
+    GameServices::current().ads.provide(std::make_unique<ReadyVideos>());
+    for (auto [mode, skin, home] : {std::tuple{1, 0, "Start2"}, std::tuple{1, 1, "Start2_New"},
+                                    std::tuple{0, 0, "Start"}, std::tuple{0, 1, "Start_New"}}) {
+        SCOPED_TRACE(home);
+        for (int coolDown : {0, 1}) {
+            if (coolDown) {
+                const auto at =
+                    DateTime::FromTimePoint(DateTime::Now().ToTimePoint() + std::chrono::seconds(1500));
+                PrefKeys::Freetime.SetString(TimeConvertTool::ToTimeString(at));
+            } else {
+                PrefKeys::Freetime.Delete();
+            }
+            player(mode, skin);
+            open(home);
+            look(std::to_string(mode) + "-" + std::to_string(skin) + "-home-free-coins-" +
+                 (coolDown ? "cool-down" : "ready"));
+        }
+    }
+    PrefKeys::Freetime.Delete();
+
+    player(0, 0);
+    ShareClass::guan = 0;
+    open("Game");
+    tanchuang::nowList.clear();
+    finishparent::pageFflag = finishparent::passedNewest = true;
+    ASSERT_NE(finishparent::Open(), nullptr);
+    app->runFor(1.2, 0.6);
+    app->step();
+    look("0-finishpanl-pack-end-spin-English");
+    tanchuang::nowList.clear();
 }
 
 // The daily board's menu and the daily help in both skins; the finish panel with the sibling

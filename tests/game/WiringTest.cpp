@@ -27,6 +27,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/GameServices.h"
+#include "game/ads/AD.h"
 #include "game/core/config/CalendarDays.h"
 #include "game/core/config/NewCelue.h"
 #include "game/core/state/PrefKeys.h"
@@ -37,6 +38,7 @@
 #include "game/core/util/DateTime.h"
 #include "game/core/util/TimeConvertTool.h"
 #include "game/puzzle/board/Generalfunction.h"
+#include "game/puzzle/finish/finishparent.h"
 #include "platform/ads/FakeMediationAds.h"
 #include "platform/analytics/FakeAnalytics.h"
 #include "platform/analytics/FakeAttribution.h"
@@ -57,7 +59,11 @@ struct Screen {
     // First-time tutorials taken as seen: their overlay covers the screen's own buttons, and the
     // tutorials are played through by the tests of their games.
     std::vector<std::string> seenGuides;
-    std::string label() const { return panel.empty() ? scene : scene + " + " + panel; }
+    // The level that opened the panel ended its pack (the classic level-complete panel's spin).
+    bool packEnd = false;
+    std::string label() const {
+        return (panel.empty() ? scene : scene + " + " + panel) + (packEnd ? " at a pack end" : "");
+    }
 };
 
 // Every shipped scene, in the mode and skin that reach it, and every shipped panel template over
@@ -96,6 +102,10 @@ std::vector<Screen> shippedScreens() {
             s.scene = mode == 0 ? "Game" : s.skin ? "Game2_New" : "Game2";
             s.panel = name;
             screens.push_back(s);
+            if (mode == 0 && name.starts_with("finishpanl")) {
+                s.packEnd = true;
+                screens.push_back(s);
+            }
         }
     }
     // The theme shop is one template for both skins; skin 1 builds it another way.
@@ -263,11 +273,14 @@ public:
         auto& scenes = app_.engine().scenes();
         // The video buttons of a screen show only once the reward videos are loaded.
         if (!app_.waitForAdStartUp()) return false;
+        // The homes' free-coins button shows once the facade's periodic check has seen the video.
+        if (screen_.scene.starts_with("Start")) app_.runFor(AD::kRewardCheckInterval + 0.1);
         scenes.LoadScene(screen_.scene);
         app_.step();
         // Long enough for what a screen does by itself at its start to be over.
         if (!settle(2.5) || scenes.activeSceneName() != screen_.scene) return false;
         if (!screen_.panel.empty()) {
+            finishparent::pageFflag = finishparent::passedNewest = screen_.packEnd;
             if (!tanchuang::CreatPanelForName(screen_.panel, 0, false)) return false;
             // A panel's own opening sequence (the level-complete panel's rewards) plays out before
             // its buttons take presses.

@@ -13,4 +13,7 @@ public:
     void OpenLuckyWheel() override { Called("OpenLuckyWheel"); }
     void OpenClaimPanel() override { Called("OpenClaimPanel"); }
     void ShopClosed() override { Called("ShopClosed"); }
+    void OpenCoinSpin() override { Called("OpenCoinSpin"); }
+    bool CoinSpinTakesReward() override { return Called("CoinSpinTakesReward"), false; }
+    void RewardVideoClosed(bool) override { Called("RewardVideoClosed"); }
 };

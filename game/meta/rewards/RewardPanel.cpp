@@ -1,5 +1,7 @@
 #include "game/meta/rewards/RewardPanel.h"
 
+#include <random>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "game/core/content/LanguageService.h"
@@ -7,6 +9,12 @@
 #include "game/puzzle/finish/scjinbi.h"
 
 namespace RewardPanel {
+namespace {
+std::mt19937& generator() {
+    static std::mt19937 g{std::random_device{}()};
+    return g;
+}
+}  // namespace
 
 void bindClick(engine::GameObject* object, engine::Component& owner, std::function<void()> action) {
     auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
@@ -44,6 +52,14 @@ bool spend(int coins) {
     if (before < coins) return false;
     scjinbi::bucAddcoin(-coins);
     return balance() == before - coins;
+}
+
+int random(int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(generator());
+}
+
+void seedRandom(unsigned seed) {
+    generator().seed(seed);
 }
 
 void show(const engine::Handle<engine::GameObject>& object, bool shown) {

@@ -20,6 +20,10 @@ void pay(int coins, engine::GameObject* from, float delay);
 int balance();
 // Takes `coins` from the balance; false (nothing taken) when the wallet refuses.
 bool spend(int coins);
+// A random integer in [lo, hi] from the reward panels' own generator (reels, coin hops, draws).
+int random(int lo, int hi);
+// Restarts that generator from `seed`, so a test sees the same draws every run.
+void seedRandom(unsigned seed);
 // Shows or hides a part of a panel that may be missing from its template.
 void show(const engine::Handle<engine::GameObject>& object, bool shown);
 

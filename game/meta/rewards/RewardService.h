@@ -1,6 +1,6 @@
 #pragma once
-// What the rest of the game asks of the reward panels: the seven-day login box, the periodic gift
-// and the lucky wheel.
+// What the rest of the game asks of the reward panels: the seven-day login box, the periodic gift,
+// the lucky wheel, the coin spin and the free coins.
 class RewardService {
 public:
     virtual ~RewardService() = default;
@@ -17,4 +17,11 @@ public:
     virtual void OpenClaimPanel() = 0;
     // The coin shop was closed by its close button: the free-coins offers.
     virtual void ShopClosed() = 0;
+    // The classic level-complete panel's pack reward: the coin spin.
+    virtual void OpenCoinSpin() = 0;
+    // A reward video was watched: the coin spin takes it when its second chance asked for it
+    // (then neither the free-coins cool-down nor the day's count applies); true when it did.
+    virtual bool CoinSpinTakesReward() = 0;
+    // A reward video closed; one that earned nothing ends the coin spin's second chance.
+    virtual void RewardVideoClosed(bool rewarded) = 0;
 };

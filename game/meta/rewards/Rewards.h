@@ -12,6 +12,9 @@ public:
     void OpenLuckyWheel() override;
     void OpenClaimPanel() override;
     void ShopClosed() override;
+    void OpenCoinSpin() override;
+    bool CoinSpinTakesReward() override;
+    void RewardVideoClosed(bool rewarded) override;
 
     static void RegisterComponents(engine::ComponentRegistry& r);
     static void RegisterResets();

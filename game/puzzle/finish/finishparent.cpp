@@ -222,7 +222,20 @@ void finishparent::callback() {
 
 void finishpanl::fields(engine::Fields& f) {
     finishparent::fields(f);
-    f("rect", rect);
+    f("rect", rect)("spinBtnObj", spinBtnObj);
+}
+
+void finishpanl::bindButtons() {
+    finishparent::bindButtons();
+    bindClick(spinBtnObj, [this] { OpenSpin(); });
+}
+
+void finishpanl::OpenSpin() {
+    if (!spinBtnObj || !spinBtnObj->activeSelf() || closing()) return;
+    PlaySound::Play(SoundEffect::Click);
+    // One spin a pack.
+    spinBtnObj->SetActive(false);
+    GameServices::current().rewards->OpenCoinSpin();
 }
 
 void finishpanl::sucaction() {
@@ -230,6 +243,7 @@ void finishpanl::sucaction() {
     // The classic look plays no reward sequence, yet its bonus words are paid like the theme's,
     // and Next shows from the start, so the back key may leave at once.
     payBonusWords(0);
+    setActive(spinBtnObj, pageFflag);
     blockEsc = false;
     if (rect) rect->rectTransform().anchoredPosition = {0, -675};
     rectTransform().setSize({915, 1280});

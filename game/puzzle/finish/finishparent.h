@@ -99,7 +99,13 @@ class finishpanl : public finishparent {
     ORVANTA_COMPONENT(finishpanl)
 public:
     engine::Handle<engine::GameObject> rect;
+    // The pack's reward in the classic look: the coin spin, offered when the level ends its pack.
+    engine::Handle<engine::GameObject> spinBtnObj;
 
     void fields(engine::Fields& f) override;
     void sucaction() override;
+    void OpenSpin();
+
+protected:
+    void bindButtons() override;
 };
