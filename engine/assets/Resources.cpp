@@ -278,7 +278,26 @@ std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path) {
         std::lock_guard lock(mutex_);
         if (auto it = templates_.find(key); it != templates_.end()) return it->second;
     }
-    auto json = resolveSkin(loadJson(path), path);
+    auto tpl = templateFrom(path, loadJson(path));
+    if (!tpl) return nullptr;
+    std::lock_guard lock(mutex_);
+    templates_[key] = tpl;
+    return tpl;
+}
+
+std::shared_ptr<const Template> Resources::parseTemplate(std::string_view path,
+                                                         const std::string& bytes) const {
+    auto parsed = parseJson(bytes);
+    if (parsed.is_discarded()) {
+        Log::error(kTag, "template '" + std::string(path) + "' is not valid JSON");
+        return nullptr;
+    }
+    return templateFrom(path, std::move(parsed));
+}
+
+std::shared_ptr<Template> Resources::templateFrom(std::string_view path,
+                                                  std::optional<nlohmann::json> doc) const {
+    auto json = resolveSkin(std::move(doc), path);
     if (!json) return nullptr;
     if (!json->is_object()) {
         Log::error(kTag, "template '" + std::string(path) + "' is not a JSON object");
@@ -287,8 +306,6 @@ std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path) {
     auto tpl = std::make_shared<Template>();
     tpl->name = std::string(path);
     tpl->root = std::move(*json);
-    std::lock_guard lock(mutex_);
-    templates_[key] = tpl;
     return tpl;
 }
 

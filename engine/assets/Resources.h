@@ -94,6 +94,9 @@ public:
     // plus the values they change (SkinOverride.h); both come back resolved.
     std::shared_ptr<const Template> loadTemplate(std::string_view path);
     std::shared_ptr<const SceneAsset> loadScene(std::string_view name);
+    // A template from bytes read elsewhere (a background load), resolved as loadTemplate resolves
+    // it; not cached. nullptr when the bytes are malformed or a skin in them does not apply (logged).
+    std::shared_ptr<const Template> parseTemplate(std::string_view path, const std::string& bytes) const;
     // A scene from bytes read elsewhere (a background load); nullptr when they are malformed or a
     // skin in them does not apply (logged).
     std::shared_ptr<const SceneAsset> parseScene(std::string_view name, const std::string& bytes);
@@ -126,6 +129,7 @@ public:
 
 private:
     void buildIndex() const;
+    std::shared_ptr<Template> templateFrom(std::string_view path, std::optional<nlohmann::json> doc) const;
     std::optional<nlohmann::json> resolveSkin(std::optional<nlohmann::json> doc, std::string_view path) const;
     std::shared_ptr<const SceneAsset> sceneFrom(std::string_view name,
                                                 std::optional<nlohmann::json> doc) const;

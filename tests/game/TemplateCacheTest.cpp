@@ -90,6 +90,27 @@ TEST_F(TemplateCacheTest, ALoadUnderWayAcrossAModeSwitchStoresNothing) {
     EXPECT_EQ(rootOf("shangc"), "Theme_Shangc");
 }
 
+TEST_F(TemplateCacheTest, AReadAheadSkinFileIsResolvedLikeTheImmediateLoad) {
+    ShareClass::Theme = 1;
+    writeAsset("templates/theme/theme_Pause_New.json",
+               {{"base", "templates/theme/theme_Pause"},
+                {"overrides", {{{"path", "Theme_Pause"}, {"set", {{"name", "Theme_Pause_New"}}}}}}});
+    // A skin whose override matches nothing is no template at all, read ahead or not.
+    writeAsset("templates/theme/theme_Broken.json",
+               {{"base", "templates/theme/theme_Pause"},
+                {"overrides", {{{"path", "NoSuchObject"}, {"set", {{"name", "x"}}}}}}});
+    cache().ScenePreAdd("Pause_New");
+    cache().ScenePreAdd("Broken");
+    settle();
+    ASSERT_TRUE(cache().IsCached("Pause_New"));
+    auto served = cache().gettranForname("Pause_New");
+    EXPECT_EQ(served->root, cache().loadpreforName("Pause_New")->root);
+    EXPECT_EQ(served->root.value("name", ""), "Theme_Pause_New");
+    EXPECT_EQ(served->root["components"][0]["type"], "tanchuang") << "the base's panel, not an empty shell";
+    EXPECT_FALSE(cache().IsCached("Broken"));
+    EXPECT_EQ(rootOf("Broken"), "(none)");
+}
+
 TEST_F(TemplateCacheTest, TheCacheNeverServesTheOtherModeEvenBeforeTheNextFill) {
     cache().init();
     settle();

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/serial/JsonLimits.h"
 #include "game/core/state/GameContext.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/TransitionCtrl.h"
@@ -82,12 +81,13 @@ engine::Task PreLoading::Preloadable(std::string name) {
     if (generation != generation_ || mode != CurrentMode() || (theme != -1 && theme != mode) || !wanted(name))
         co_return;
     if (!request->bytes()) co_return;  // the immediate load will say so if it is ever opened
-    auto json = engine::parseJson(*request->bytes());
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::error(kTag, "template '" + path + "' is not a JSON object; not cached");
+    // Resolved like the immediate load: a skin file cached as read would open as an empty shell.
+    auto tpl = engine().resources().parseTemplate(path, *request->bytes());
+    if (!tpl) {
+        engine::Log::error(kTag, "template '" + path + "' cannot be read; not cached");
         co_return;
     }
-    pretran[name] = {std::make_shared<engine::Template>(engine::Template{path, std::move(json)}), mode};
+    pretran[name] = {std::move(tpl), mode};
 }
 
 std::shared_ptr<const engine::Template> PreLoading::loadpreforName(std::string_view name) {

@@ -577,6 +577,28 @@ void gameCtroP::wakeinit() {
         ShareClass::guan = std::min(LevelManager::GetLatestLevel(), std::max(count - 1, 0));
         ReadChapter::packNow(ShareClass::guan);
     }
+    // Not at once: the board's own start comes first.
+    StartCoroutine(preloadLater());
+}
+
+engine::Task gameCtroP::preloadLater() {
+    co_await engine::WaitSeconds{kPreloadDelay};
+    PreloadSceneWindow();
+}
+
+void gameCtroP::PreloadSceneWindow() {
+    auto& cache = PreLoading::instance();
+    auto add = [&](PanelOpen panel) { cache.ScenePreAdd(SkinnedLoads::PanelName(panel)); };
+    add(PanelOpen::finishpanl);
+    add(PanelOpen::Pause);
+    add(PanelOpen::Help);
+    // The meanings are English only, and a test group may have them off.
+    if (ShareClass::languenow == 0 && PrefKeys::wordtest4_8.GetInt() == 0) {
+        add(PanelOpen::DictionaryPanl);
+        add(PanelOpen::LevelDictionary);
+    }
+    if (NewCelue::single && NewCelue::single->getRtype() != -1) add(PanelOpen::Rate);
+    if (PrefKeys::hsales.GetInt() == 0) add(PanelOpen::FreePanl);
 }
 
 bool gameCtroP::isNewestLevel() const {

@@ -188,11 +188,15 @@ public:
     void CiJieshi(ValueParent& cell);
     void GenxingTuisWord();
     void finishw(const std::string& saved);
+    // Reads ahead the panels a board opens most, so they open without a load on the spot.
+    void PreloadSceneWindow();
+    static constexpr double kPreloadDelay = 2.0;
 
 protected:
     bool isNewestLevel() const;
 
 private:
+    engine::Task preloadLater();
     // The solving word advanced the newest level: this play was not a replay.
     bool passedNewest_ = false;
 };

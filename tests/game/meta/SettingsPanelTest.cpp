@@ -336,17 +336,18 @@ TEST_F(SettingsPanelTest, TheClassicSettingsShowTheFlagOfTheLanguageChosen) {
 
     // Every language has a flag picture of its own, wider than tall as flags are.
     std::vector<engine::SpritePtr> pictures;
-    std::set<std::vector<uint8_t>> distinct;
+    // Bytes in a string: GCC 12's Release build warns falsely on sets of byte vectors.
+    std::set<std::string> distinct;
     for (const auto& name : flags) {
         SCOPED_TRACE(name);
         auto sprite = app.engine().resources().loadSprite(name);
         ASSERT_TRUE(sprite && sprite->bitmap);
         EXPECT_GT(sprite->rect.w, sprite->rect.h * 1.2f);
-        std::vector<uint8_t> pixels;
+        std::string pixels;
         for (int y = 0; y < int(sprite->rect.h); ++y)
             for (int x = 0; x < int(sprite->rect.w); ++x) {
                 engine::Color c = sprite->bitmap->pixel(int(sprite->rect.x) + x, int(sprite->rect.y) + y);
-                for (float v : {c.r, c.g, c.b, c.a}) pixels.push_back(uint8_t(v * 255));
+                for (float v : {c.r, c.g, c.b, c.a}) pixels.push_back(char(uint8_t(v * 255)));
             }
         distinct.insert(std::move(pixels));
         pictures.push_back(sprite);
