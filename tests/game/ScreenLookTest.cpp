@@ -14,6 +14,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +53,8 @@
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
 #include "game/promo/PushManager.h"
+#include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
@@ -59,6 +62,7 @@
 #include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/hints/Guides.h"
 #include "game/puzzle/hints/Mulhint.h"
+#include "game/puzzle/hints/huaciYd.h"
 #include "tests/game/HomeFixture.h"
 #include "tests/game/LoneThaiMarks.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
@@ -154,6 +158,17 @@ protected:
         engine::Bitmap frame = shot(name);
         expectButtonsInside(frame);
         expectTextsInTheirBoxes();
+    }
+
+    // Whether `a` is drawn after (above) `b`: the canvas draws its tree depth first.
+    bool drawsAfter(engine::GameObject& a, engine::GameObject& b) {
+        int index = 0, at = -1, bt = -1;
+        forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
+            if (&o == &a) at = index;
+            if (&o == &b) bt = index;
+            ++index;
+        });
+        return at >= 0 && bt >= 0 && at > bt;
     }
 
     void expectButtonsInside(const engine::Bitmap& frame) {
@@ -301,6 +316,63 @@ TEST_F(ScreenLookTest, HintScreensRead) {
         tanchuang::nowPopup()->tyback();
         app->runFor(1.0, 0.5);
     }
+}
+
+// A new player's first board: the first-swipe guide's lines run from key centre to key centre of
+// the word it names, and the hand's fingertip rests on the first key.
+TEST_F(ScreenLookTest, FirstSwipeGuideRead) {
+    quelt::model::LevelManager::SetLatestLevel(0);
+    GameServices::current().guides.provide(std::make_unique<Guides>());
+    player(1, 0);
+    ShareClass::guan = 0;
+    open("Game2");
+    ASSERT_EQ(tanchuang::tcName().value_or(""), "huaciYd");
+    auto* guide = dynamic_cast<huaciYd*>(tanchuang::nowPopup());
+    ASSERT_TRUE(guide);
+    engine::Bitmap frame = shot("first-swipe-guide-English");
+    expectTextsInTheirBoxes();
+
+    GameScene& board = *GameScene::single;
+    const auto keys = huaciYd::GuideKeys(huaciYd::GuideWord(board.vstr), board.keylist);
+    ASSERT_GE(keys.size(), 3u);
+    auto centre = [](engine::GameObject& o) { return *testing_support::HeadlessApp::screenCenterOf(o); };
+    auto* canvas = guide->gameObject().GetComponentInParent<engine::Canvas>();
+    // Screen points of the middle of a line's two short edges.
+    auto ends = [&](engine::Image& line) {
+        const auto& t = line.rectTransform();
+        const engine::Rect r = t.rect();
+        const float y = r.center().y;
+        return std::pair{canvas->canvasToScreen(t.localToWorld().apply({r.x, y})),
+                         canvas->canvasToScreen(t.localToWorld().apply({r.x + r.width, y}))};
+    };
+    auto near = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < 2.0f; };
+    struct Segment {
+        engine::Image* line;
+        KeyParent *from, *to;
+    };
+    for (const Segment segment :
+         {Segment{guide->xian1.get(), keys[0], keys[1]}, Segment{guide->xian2.get(), keys[1], keys[2]}}) {
+        ASSERT_TRUE(segment.line && segment.line->gameObject().activeInHierarchy());
+        const auto [a, b] = ends(*segment.line);
+        const Vec2 from = centre(segment.from->gameObject()), to = centre(segment.to->gameObject());
+        EXPECT_TRUE(near(a, from)) << a.x << "," << a.y << " vs key " << from.x << "," << from.y;
+        EXPECT_TRUE(near(b, to)) << b.x << "," << b.y << " vs key " << to.x << "," << to.y;
+    }
+    // The lifted keys draw above the overlay: after it in the canvas, inside the guide.
+    auto* overlay = ShareClass::zhepanl.get();
+    ASSERT_TRUE(overlay && overlay->activeInHierarchy());
+    for (KeyParent* key : keys) {
+        EXPECT_EQ(key->gameObject().parent(), &guide->gameObject());
+        EXPECT_TRUE(drawsAfter(key->gameObject(), *overlay)) << key->tvalue();
+        engine::GameObject* hit = app->engine().eventSystem().raycast(centre(key->gameObject()));
+        while (hit && hit != &key->gameObject()) hit = hit->parent();
+        EXPECT_TRUE(hit) << key->tvalue() << ": a touch on the key reaches it";
+    }
+    // The hand is placed by its fingertip: the palm hangs below the key it points at, so the
+    // letter's upper half stays clear.
+    const auto& hand = guide->shou->rectTransform();
+    const Vec2 tip = canvas->canvasToScreen(hand.localToWorld().apply({0, 0}));
+    EXPECT_GT(centre(*guide->shou).y, tip.y + hand.rect().height / 4) << "screen y runs down";
 }
 
 // The theme board's shuffle and letter-count buttons beside the wheel carry their icons in both
