@@ -208,14 +208,7 @@ void DailyGameController::jiluJINdu() {
         return;
     }
     if (valuearr.empty()) return;
-    std::vector<std::vector<board::ProgressCell>> cells;
-    for (size_t i = 0; i < valuearr.size(); ++i) {
-        auto letters = board::Letters(vstr[i]);
-        auto& row = cells.emplace_back();
-        for (size_t k = 0; k < valuearr[i].size(); ++k)
-            row.push_back({k < letters.size() ? letters[k] : std::string(), valuearr[i][k]->Vtype});
-    }
-    prefs.SetString(ShareClass::DailyFinishWord(), board::BuildProgress(vstrF, vstr, cells));
+    prefs.SetString(ShareClass::DailyFinishWord(), progressString());
 }
 
 void DailyGameController::initkeySyNum() {

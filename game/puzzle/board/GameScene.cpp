@@ -746,6 +746,10 @@ void gameCtroP::jiluJINdu() {
         return;
     }
     if (valuearr.empty()) return;
+    prefs.SetString(ShareClass::FINISHWORD(), progressString());
+}
+
+std::string gameCtroP::progressString() const {
     std::vector<std::vector<board::ProgressCell>> cells;
     for (size_t i = 0; i < valuearr.size(); ++i) {
         auto letters = board::Letters(vstr[i]);
@@ -753,7 +757,7 @@ void gameCtroP::jiluJINdu() {
         for (size_t k = 0; k < valuearr[i].size(); ++k)
             row.push_back({k < letters.size() ? letters[k] : std::string(), valuearr[i][k]->Vtype});
     }
-    prefs.SetString(ShareClass::FINISHWORD(), board::BuildProgress(vstrF, vstr, cells));
+    return board::BuildProgress(vstrF, vstr, cells);
 }
 
 void gameCtroP::success(bool skip) {

@@ -194,6 +194,8 @@ public:
 
 protected:
     bool isNewestLevel() const;
+    // The grid as the saved progress string: the words, then each cell's letter and state.
+    std::string progressString() const;
 
 private:
     engine::Task preloadLater();
