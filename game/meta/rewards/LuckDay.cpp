@@ -134,12 +134,6 @@ void Theme_LuckDay::OnDestroy() {
     pulse_.Kill();
 }
 
-void Theme_LuckDay::initim() {
-    LuckDay::initim();
-    // The glow sits behind the caption.
-    if (spinim) spinim->gameObject().SetAsFirstSibling();
-}
-
 void Theme_LuckDay::zhuanpactive() {
     LuckDay::zhuanpactive();
     auto& tweens = engine().tweens();

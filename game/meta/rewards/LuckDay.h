@@ -80,7 +80,6 @@ public:
 
     void fields(engine::Fields& f) override;
     void OnDestroy() override;
-    void initim() override;
     void zhuanpactive() override;
     void Spainaction() override;
 
