@@ -104,10 +104,12 @@ void Engine::frame() {
     frameComponents_.clear();
 
     flushDestroyed();
-    scenes_->applyPendingSwitch();
+    // A scene just switched to has not run its Start hooks, where screens fill in their texts and
+    // pictures: the window keeps the picture before it for this one frame.
+    const bool switched = scenes_->applyPendingSwitch();
     if (prefs_->dirty()) prefs_->commit();
     endOfFrame.raise();
-    if (uiRenderer_) drawIfChanged();
+    if (uiRenderer_ && !switched) drawIfChanged();
 }
 
 void Engine::drawIfChanged() {

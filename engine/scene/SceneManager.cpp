@@ -66,12 +66,12 @@ void SceneManager::update() {
         async_->progress_ = std::min(0.85f, async_->progress_ + 0.1f);
 }
 
-void SceneManager::applyPendingSwitch() {
+bool SceneManager::applyPendingSwitch() {
     if (pendingSync_) {
         pendingSync_ = false;
         std::string name = std::move(pendingName_);
         activate(name, nullptr);
-        return;
+        return true;
     }
     if (async_ && async_->allowSceneActivation && async_->read_ && async_->read_->isDone()) {
         auto op = std::move(async_);
@@ -80,7 +80,9 @@ void SceneManager::applyPendingSwitch() {
         activate(op->name_, bytes ? &text : nullptr);
         op->progress_ = 1;
         op->done_ = true;
+        return true;
     }
+    return false;
 }
 
 void SceneManager::activate(const std::string& name, const std::string* bytes) {

@@ -51,7 +51,8 @@ public:
 
     // Engine hooks: advance async loads (start of frame) and switch scenes (end of frame).
     void update();
-    void applyPendingSwitch();
+    // True when a scene was switched to.
+    bool applyPendingSwitch();
     void shutdown();
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/ads/FakeAdScript.h"
 
+#include <thread>
+
 namespace platform {
 
 void FakeAdScript::setListener(std::shared_ptr<AdListener> listener) {
@@ -61,6 +63,14 @@ void FakeAdScript::fireRewarded(AdFormat format) {
 
 void FakeAdScript::fireClosed(AdFormat format) {
     if (auto l = listener()) l->onAdClosed(format);
+}
+
+void FakeAdScript::playWatchedFromItsThread(AdFormat format, int rewardReports) {
+    std::thread([&] {
+        fireShown(format);
+        for (int i = 0; i < rewardReports; ++i) fireRewarded(format);
+        fireClosed(format);
+    }).join();
 }
 
 std::shared_ptr<AdListener> FakeAdScript::listener() const {

@@ -27,6 +27,9 @@ public:
     void fireShown(AdFormat format);
     void fireRewarded(AdFormat format);
     void fireClosed(AdFormat format);
+    // A watched ad as the SDK reports it: shown, rewarded `rewardReports` times (some SDKs
+    // report twice), closed, all from a thread of the SDK's own; returns when it has reported.
+    void playWatchedFromItsThread(AdFormat format, int rewardReports = 1);
 
 private:
     std::shared_ptr<AdListener> listener() const;

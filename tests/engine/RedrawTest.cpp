@@ -17,6 +17,13 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
+// Paints its image in Start, as screens fill in their texts and pictures there.
+struct PaintsInStart : engine::Component {
+    ORVANTA_COMPONENT(PaintsInStart)
+public:
+    void Start() override { gameObject().GetComponent<engine::Image>()->color = Color::rgba8(40, 200, 90); }
+};
+
 class RedrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,6 +36,7 @@ protected:
         options.renderer = std::move(soft);
         eng = std::make_unique<engine::Engine>(std::move(options));
         engine::registerEngineComponents(eng->registry());
+        eng->registry().add<PaintsInStart>();
         eng->setScreenSize({270, 480});  // canvas scale 0.25 keeps the frames small
 
         engine::GameObject* root = eng->createObject("Canvas");
@@ -206,6 +214,23 @@ TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
         ASSERT_EQ(shown->height, expected.height);
         EXPECT_TRUE(shown->pixels == expected.pixels);
     }
+}
+
+// A loaded scene is first drawn once its components have started: until then the window keeps
+// the picture before it (a home's Play button was seen for a frame without its label).
+TEST_F(RedrawTest, ASceneIsFirstDrawnAfterItsStartHooks) {
+    eng->resources().addMemory("scenes/Painted", R"({"objects": [{"name": "Canvas",
+        "components": [{"type": "Canvas"}],
+        "children": [{"name": "Face", "rect": {"size": [1080, 1920]},
+            "components": [{"type": "Image", "color": "#ff0000ff"}, {"type": "PaintsInStart"}]}]}]})");
+    eng->scenes().LoadScene("Painted");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        frame();
+        engine::Color centre = renderer->readBack().value().pixel(135, 240);
+        EXPECT_FALSE(centre.r > 0.9f && centre.g < 0.1f) << "drawn before its Start";
+    }
+    EXPECT_NEAR(renderer->readBack().value().pixel(135, 240).g, 200 / 255.f, 0.02f);
 }
 
 }  // namespace

@@ -367,11 +367,7 @@ TEST_F(MainRoadTest, TheLevelCompletePanelsVideoIsWatchedAndPays) {
     app->step();
     ASSERT_EQ(sdk.script.showRequests(), std::vector<platform::AdFormat>{platform::AdFormat::RewardedVideo});
     // The ad plays on the SDK's side and reports from its own thread.
-    std::thread([&] {
-        sdk.script.fireShown(platform::AdFormat::RewardedVideo);
-        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
-        sdk.script.fireClosed(platform::AdFormat::RewardedVideo);
-    }).join();
+    sdk.script.playWatchedFromItsThread(platform::AdFormat::RewardedVideo);
     ASSERT_TRUE(runUntil([&] { return PrefKeys::Totalcoin.GetInt() >= coins + chelue::freecoin; }, 5));
     EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + chelue::freecoin);
     EXPECT_EQ(PrefKeys::jilibofangnum.GetInt(), 1);
@@ -619,12 +615,7 @@ TEST_F(MainRoadTest, TheClassicPackEndsCoinSpinPaysItsPrizeAndItsVideoDoublingOn
     tap(&spin->spinobj->gameObject());
     app->step();
     ASSERT_EQ(sdk.script.showRequests(), std::vector<platform::AdFormat>{platform::AdFormat::RewardedVideo});
-    std::thread([&] {
-        sdk.script.fireShown(platform::AdFormat::RewardedVideo);
-        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
-        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
-        sdk.script.fireClosed(platform::AdFormat::RewardedVideo);
-    }).join();
+    sdk.script.playWatchedFromItsThread(platform::AdFormat::RewardedVideo, 2);
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 5))
         << "the spin did not hand back to the level-complete panel";
     app->runFor(1.5);

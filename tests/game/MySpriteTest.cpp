@@ -6,6 +6,7 @@
 #include "engine/render/Bitmap.h"
 #include "game/core/content/BoxSprite.h"
 #include "game/core/content/KeyLetterArt.h"
+#include "tests/game/LoneThaiMarks.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/content/SpriteSetAsset.h"
 #include "game/core/state/ShareClass.h"
@@ -165,12 +166,7 @@ TEST(KeyLetterArt, ALoneMarksDottedCircleIsCentred) {
     ASSERT_TRUE(circle);
     const Ink c = inkOf(*circle);
     const int w = c.right - c.left + 1, h = c.bottom - c.top + 1;
-    struct Case {
-        const char* mark;
-        bool above;
-    };
-    for (const Case& m :
-         {Case{"\u0E35", true}, Case{"\u0E34", true}, Case{"\u0E48", true}, Case{"\u0E38", false}}) {
+    for (const game_testing::LoneMark& m : game_testing::kLoneThaiMarks) {
         SCOPED_TRACE(m.mark);
         const Ink ink = inkOf(quelt::model::KeyLetterArt::Draw(fonts, m.mark));
         ASSERT_GE(ink.right, 0);

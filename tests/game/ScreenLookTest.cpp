@@ -14,6 +14,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +53,8 @@
 #include "game/minigames/MiniFinish.h"
 #include "game/minigames/MiniGameSelect.h"
 #include "game/promo/PushManager.h"
+#include "game/puzzle/board/GameScene.h"
+#include "game/puzzle/board/KeyParent.h"
 #include "game/puzzle/board/ValueParent.h"
 #include "game/puzzle/dictionary/Dictionary.h"
 #include "game/puzzle/dictionary/DictionaryPanl.h"
@@ -59,7 +62,9 @@
 #include "game/puzzle/finish/scjinbi.h"
 #include "game/puzzle/hints/Guides.h"
 #include "game/puzzle/hints/Mulhint.h"
+#include "game/puzzle/hints/huaciYd.h"
 #include "tests/game/HomeFixture.h"
+#include "tests/game/LoneThaiMarks.h"
 #include "tests/game/minigames/MiniGamePlayer.h"
 #include "tests/support/WaitForWork.h"
 
@@ -103,6 +108,15 @@ protected:
         MySprite::Reset();
     }
 
+    // Levels 1 to 31, the newest open: past the levels where the boosters are locked.
+    void useThirtyOneLevels() {
+        auto two = board_testing::DefaultLevels();
+        std::vector<board_testing::FixtureLevel> levels(31, two[1]);
+        for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
+        useLevels(levels);
+        quelt::model::LevelManager::SetLatestLevel(30);
+    }
+
     // Where the pictures go for review, in the build folder.
     static fs::path dir() { return fs::path(ORVANTA_REVIEW_DIR) / "screens"; }
 
@@ -144,6 +158,17 @@ protected:
         engine::Bitmap frame = shot(name);
         expectButtonsInside(frame);
         expectTextsInTheirBoxes();
+    }
+
+    // Whether `a` is drawn after (above) `b`: the canvas draws its tree depth first.
+    bool drawsAfter(engine::GameObject& a, engine::GameObject& b) {
+        int index = 0, at = -1, bt = -1;
+        forEachActive(*app->find("Canvas"), [&](engine::GameObject& o) {
+            if (&o == &a) at = index;
+            if (&o == &b) bt = index;
+            ++index;
+        });
+        return at >= 0 && bt >= 0 && at > bt;
     }
 
     void expectButtonsInside(const engine::Bitmap& frame) {
@@ -259,11 +284,7 @@ TEST_F(ScreenLookTest, EveryScreenInBothLooksAndSkinsReads) {
 // The letter-hint booster with its guide, the hint-discount popup and the skip offer, on the
 // theme board with the shipped hint tools.
 TEST_F(ScreenLookTest, HintScreensRead) {
-    auto two = board_testing::DefaultLevels();
-    std::vector<board_testing::FixtureLevel> levels(31, two[1]);
-    for (size_t i = 0; i < levels.size(); ++i) levels[i].level.order = int(i);
-    useLevels(levels);
-    quelt::model::LevelManager::SetLatestLevel(30);
+    useThirtyOneLevels();
     GameServices::current().guides.provide(std::make_unique<Guides>());
     NewCelue celue;
     PrefKeys::Totalcoin.SetInt(800);
@@ -294,6 +315,255 @@ TEST_F(ScreenLookTest, HintScreensRead) {
         expectTextsInTheirBoxes();
         tanchuang::nowPopup()->tyback();
         app->runFor(1.0, 0.5);
+    }
+}
+
+// A new player's first board: the first-swipe guide's lines run from key centre to key centre of
+// the word it names, and the hand's fingertip rests on the first key.
+TEST_F(ScreenLookTest, FirstSwipeGuideRead) {
+    quelt::model::LevelManager::SetLatestLevel(0);
+    GameServices::current().guides.provide(std::make_unique<Guides>());
+    player(1, 0);
+    ShareClass::guan = 0;
+    open("Game2");
+    ASSERT_EQ(tanchuang::tcName().value_or(""), "huaciYd");
+    auto* guide = dynamic_cast<huaciYd*>(tanchuang::nowPopup());
+    ASSERT_TRUE(guide);
+    engine::Bitmap frame = shot("first-swipe-guide-English");
+    expectTextsInTheirBoxes();
+
+    GameScene& board = *GameScene::single;
+    const auto keys = huaciYd::GuideKeys(huaciYd::GuideWord(board.vstr), board.keylist);
+    ASSERT_GE(keys.size(), 3u);
+    auto centre = [](engine::GameObject& o) { return *testing_support::HeadlessApp::screenCenterOf(o); };
+    auto* canvas = guide->gameObject().GetComponentInParent<engine::Canvas>();
+    // Screen points of the middle of a line's two short edges.
+    auto ends = [&](engine::Image& line) {
+        const auto& t = line.rectTransform();
+        const engine::Rect r = t.rect();
+        const float y = r.center().y;
+        return std::pair{canvas->canvasToScreen(t.localToWorld().apply({r.x, y})),
+                         canvas->canvasToScreen(t.localToWorld().apply({r.x + r.width, y}))};
+    };
+    auto near = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < 2.0f; };
+    struct Segment {
+        engine::Image* line;
+        KeyParent *from, *to;
+    };
+    for (const Segment segment :
+         {Segment{guide->xian1.get(), keys[0], keys[1]}, Segment{guide->xian2.get(), keys[1], keys[2]}}) {
+        ASSERT_TRUE(segment.line && segment.line->gameObject().activeInHierarchy());
+        const auto [a, b] = ends(*segment.line);
+        const Vec2 from = centre(segment.from->gameObject()), to = centre(segment.to->gameObject());
+        EXPECT_TRUE(near(a, from)) << a.x << "," << a.y << " vs key " << from.x << "," << from.y;
+        EXPECT_TRUE(near(b, to)) << b.x << "," << b.y << " vs key " << to.x << "," << to.y;
+    }
+    // The lifted keys draw above the overlay: after it in the canvas, inside the guide.
+    auto* overlay = ShareClass::zhepanl.get();
+    ASSERT_TRUE(overlay && overlay->activeInHierarchy());
+    for (KeyParent* key : keys) {
+        EXPECT_EQ(key->gameObject().parent(), &guide->gameObject());
+        EXPECT_TRUE(drawsAfter(key->gameObject(), *overlay)) << key->tvalue();
+        engine::GameObject* hit = app->engine().eventSystem().raycast(centre(key->gameObject()));
+        while (hit && hit != &key->gameObject()) hit = hit->parent();
+        EXPECT_TRUE(hit) << key->tvalue() << ": a touch on the key reaches it";
+    }
+    // The hand is placed by its fingertip: the palm hangs below the key it points at, so the
+    // letter's upper half stays clear.
+    const auto& hand = guide->shou->rectTransform();
+    const Vec2 tip = canvas->canvasToScreen(hand.localToWorld().apply({0, 0}));
+    EXPECT_GT(centre(*guide->shou).y, tip.y + hand.rect().height / 4) << "screen y runs down";
+}
+
+// The theme board's shuffle and letter-count buttons beside the wheel carry their icons in both
+// looks: white line art standing out from the button face, inside the button.
+TEST_F(ScreenLookTest, TheThemeBoardsBoosterButtonsShowTheirIcons) {
+    useThirtyOneLevels();
+    for (int look : {2, 1}) {
+        SCOPED_TRACE(look);
+        player(1, 0);
+        ShareClass::Theme = look;
+        ShareClass::guan = 30;
+        open("Game2");
+        if (tanchuang::nowPopup()) {
+            tanchuang::nowPopup()->tyback();
+            app->runFor(1.0, 0.5);
+        }
+        board().buykeySet(false);  // lit, as once its guide has run
+        app->step();
+        engine::Bitmap frame = shot("1-0-board-look" + std::to_string(look) + "-boosters");
+        for (const char* button : {"ShuffleBtn", "BuyKeyBtn"}) {
+            SCOPED_TRACE(button);
+            engine::GameObject* icon = app->find(std::string("Canvas/") + button + "/Icon");
+            ASSERT_NE(icon, nullptr);
+            ASSERT_TRUE(icon->activeInHierarchy());
+            engine::Rect box = screenRect(*icon), face = screenRect(*icon->parent());
+            EXPECT_TRUE(box.x >= face.x && box.y >= face.y && box.x + box.width <= face.x + face.width &&
+                        box.y + box.height <= face.y + face.height);
+            // The face colour at the button's edge, then the icon's strokes against it.
+            engine::Color back =
+                frame.pixel(int(face.x + face.width * 0.2f), int(face.y + face.height * 0.5f));
+            float best = 1;
+            for (int y = int(box.y); y < int(box.y + box.height); ++y)
+                for (int x = int(box.x); x < int(box.x + box.width); ++x)
+                    best = std::max(best, contrast(frame.pixel(x, y), back));
+            EXPECT_GE(best, 3.f) << "the icon does not stand out from its button";
+        }
+    }
+    ShareClass::Theme = 1;
+}
+
+// The chapter-complete panel: the stamp beside the title clears the leaf counter, and the tree
+// bar's count reads against the bar, filled or not.
+TEST_F(ScreenLookTest, TheChapterCompletePanelReads) {
+    for (int skin : {0, 1}) {
+        SCOPED_TRACE(skin);
+        useLevels(board_testing::PackEndLevels());
+        quelt::model::LevelManager::SetLatestLevel(4);
+        player(1, skin);
+        MySprite::initLangue();  // the title and the stamp, as the splash loads them
+        ShareClass::guan = 4;    // the last level of the first pack
+        open(skin ? "Game2_New" : "Game2");
+        for (const char* word : {"TEA", "EAT", "ATE"}) {
+            swipeWord(word);
+            app->runFor(0.6, 0.3);
+        }
+        ASSERT_TRUE(
+            app->runUntil([] { return dynamic_cast<finishparent*>(tanchuang::nowPopup()) != nullptr; }, 6));
+        ASSERT_TRUE(finishparent::pageFflag);
+        auto* panel = tanchuang::nowPopup();
+        engine::GameObject* stamp = panel->gameObject().find("Stamp");
+        ASSERT_NE(stamp, nullptr);
+        ASSERT_TRUE(app->runUntil([&] { return stamp->activeInHierarchy(); }, 20, 0.25));
+        app->runFor(0.6, 0.3);
+        app->step();
+        engine::Bitmap frame = shot("1-" + std::to_string(skin) + "-finish-chapter");
+        expectButtonsInside(frame);
+        expectTextsInTheirBoxes();
+        engine::GameObject* leaves = panel->gameObject().find("LeafCounter");
+        ASSERT_NE(leaves, nullptr);
+        engine::Rect a = screenRect(*stamp), b = screenRect(*leaves);
+        EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                     b.y < a.y + a.height)
+            << "the stamp covers the leaf counter";
+
+        // The count against what lies under it, over the bar's empty part and over its fill: the
+        // picture with the count and without it differ only in the count's pixels.
+        engine::GameObject* count = panel->gameObject().find("TreeBar/Count");
+        ASSERT_TRUE(count && count->activeInHierarchy());
+        ASSERT_FALSE(count->GetComponent<engine::Text>()->text.empty());
+        auto* fill = panel->gameObject().find("TreeBar/Fill")->GetComponent<engine::Image>();
+        for (float filled : {0.f, 1.f}) {
+            SCOPED_TRACE(filled);
+            fill->fillAmount = filled;
+            app->step();
+            engine::Bitmap with = *app->engine().renderer().readBack();
+            count->SetActive(false);
+            app->step();
+            engine::Bitmap without = *app->engine().renderer().readBack();
+            count->SetActive(true);
+            engine::Rect r = screenRect(*count);
+            float best = 1;
+            for (int y = int(r.y); y < int(r.y + r.height); ++y)
+                for (int x = int(r.x); x < int(r.x + r.width); ++x)
+                    best = std::max(best, contrast(with.pixel(x, y), without.pixel(x, y)));
+            EXPECT_GE(best, 4.5f) << "the tree bar's count does not read";
+        }
+        app->step();
+    }
+}
+
+// A Thai vowel or tone mark alone on a classic grid cell sits on its dotted circle where the font
+// places it, the circle in the middle of the cell (it was pushed up and to the right).
+TEST_F(ScreenLookTest, ALoneThaiMarkOnAClassicCellSitsOnItsCentredCircle) {
+    ShareClass::languageNow(languageIndex("Thai"));
+    player(0, 0);
+    open("Game");
+    auto* cell = dynamic_cast<Valuebtn*>(board().Wordv().at(0).at(0));
+    ASSERT_TRUE(cell && cell->text);
+    struct Ink {
+        int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+        float centreX() const { return (left + right + 1) / 2.f; }
+    };
+    engine::Rect box = screenRect(cell->gameObject());
+    // The text's pixels: the cell drawn with its text and without it.
+    auto inkOf = [&](const std::string& shown) {
+        cell->text->text = shown;
+        app->step();
+        engine::Bitmap with = *app->engine().renderer().readBack();
+        const std::string kept = cell->text->text;
+        cell->text->text.clear();
+        app->step();
+        engine::Bitmap without = *app->engine().renderer().readBack();
+        cell->text->text = kept;
+        Ink ink;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y)
+            for (int x = int(box.x); x < int(box.x + box.width); ++x)
+                if (contrast(with.pixel(x, y), without.pixel(x, y)) > 1.5f) {
+                    ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                    ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+                }
+        return ink;
+    };
+    cell->setValue("\u0E01", 2);  // found: the letter's colour at full strength
+    // The circle's size, in the neutral font a circle alone is drawn in.
+    const Ink circle = inkOf("\u25CC");
+    ASSERT_GE(circle.right, 0);
+    const int height = circle.bottom - circle.top + 1;
+    const float tolerance = box.width * 0.08f;
+    for (const game_testing::LoneMark& m : game_testing::kLoneThaiMarks) {
+        SCOPED_TRACE(m.mark);
+        cell->Vtype = 0;
+        cell->setValue(m.mark, 2);
+        const Ink ink = inkOf(cell->text->text);
+        ASSERT_GE(ink.right, 0);
+        // The circle is the lowest ink under a mark above it, the highest over one below.
+        const float circleMiddle = m.above ? ink.bottom - height / 2.f : ink.top + height / 2.f;
+        EXPECT_NEAR(circleMiddle, box.y + box.height / 2, tolerance);
+        EXPECT_NEAR(ink.centreX(), box.x + box.width / 2, tolerance);
+        EXPECT_TRUE(ink.left >= box.x && ink.right < box.x + box.width && ink.top >= box.y &&
+                    ink.bottom < box.y + box.height);
+    }
+    cell->Vtype = 0;
+    cell->setValue("\u0E35", 2);
+    app->step();
+    shot("0-0-board-Thai-lone-mark");
+    ShareClass::languageNow(0);
+}
+
+// The home's first picture after a switch (the splash's hand-off, a return from the board) shows
+// the Play button with its label: the window keeps the picture before until the home has started.
+TEST_F(ScreenLookTest, TheHomesFirstPictureShowsThePlayButtonsLabel) {
+    for (const char* home : {"Start2", "Start"}) {
+        SCOPED_TRACE(home);
+        player(std::string(home) == "Start2" ? 1 : 0, 0);
+        MySprite::initLangue();  // the Play picture, as the splash loads it
+        open(home);
+        engine::GameObject* play = app->find("Canvas/PlayBtn");
+        ASSERT_NE(play, nullptr);
+        const engine::Rect r = screenRect(*play);
+        // The label is the white in the button.
+        auto whiteIn = [&](const engine::Bitmap& frame) {
+            int white = 0;
+            for (int y = int(r.y); y < int(r.y + r.height); ++y)
+                for (int x = int(r.x); x < int(r.x + r.width); ++x) {
+                    engine::Color c = frame.pixel(x, y);
+                    white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f ? 1 : 0;
+                }
+            return white;
+        };
+        const int labelled = whiteIn(shot(std::string("first-picture-") + home));
+        ASSERT_GT(labelled, 200);
+        open(std::string(home) == "Start2" ? "Game2" : "Game");
+        engine::Bitmap before = *app->engine().renderer().readBack();
+        app->engine().scenes().LoadScene(home);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            app->step();
+            engine::Bitmap frame = *app->engine().renderer().readBack();
+            if (frame.pixels == before.pixels) continue;  // not drawn yet
+            EXPECT_GT(whiteIn(frame), labelled / 2) << "the Play button is drawn without its label";
+        }
     }
 }
 

@@ -54,7 +54,7 @@ constexpr Icon kIcons[] = {
     {"hand", Source::Emoji, "1f446", 128},
     {"moneybag", Source::Emoji, "1f4b0", 96},     {"gem", Source::Emoji, "1f48e", 96},
     {"fire", Source::Emoji, "1f525", 96},         {"thumbs-up", Source::Emoji, "1f44d", 192},
-    {"restore", Source::Line, "restore", 96},
+    {"restore", Source::Line, "restore", 96},     {"hash", Source::Line, "hash", 96},
     {"slot", Source::Emoji, "1f3b0", 128},      {"hourglass", Source::Emoji, "23f3", 96},
     // clang-format on
 };

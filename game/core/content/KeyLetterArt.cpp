@@ -42,14 +42,15 @@ int Centre(int low, int high, int inkLow, int inkHigh, int cell) {
 }
 }  // namespace
 
+std::string KeyLetterArt::OnItsBase(std::string_view letter) {
+    return LoneMark(letter) ? std::string(kDottedCircle) + std::string(letter) : std::string(letter);
+}
+
 engine::Bitmap KeyLetterArt::Draw(engine::FontLibrary& fonts, std::string_view letter) {
     engine::Bitmap cell(kCell, kCell);
-    // A mark alone (a Thai vowel or tone mark) has nothing to sit on: it is shown on a dotted
-    // circle, where the font places it, with the circle in the middle of the cell.
+    // A lone mark sits on its dotted circle, with the circle in the middle of the cell.
     const bool mark = LoneMark(letter);
-    engine::BitmapPtr glyph =
-        fonts.renderText(mark ? std::string(kDottedCircle) + std::string(letter) : std::string(letter),
-                         kPixelSize, kColour, true);
+    engine::BitmapPtr glyph = fonts.renderText(OnItsBase(letter), kPixelSize, kColour, true);
     if (!glyph || glyph->empty()) return cell;
     const Ink ink = InkOf(*glyph);
     if (ink.right < 0) return cell;

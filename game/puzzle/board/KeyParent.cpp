@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UITweens.h"
 #include "game/GameServices.h"
+#include "game/core/content/KeyLetterArt.h"
 #include "game/core/content/MySprite.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/ui/sound/PlaySound.h"
@@ -202,11 +203,7 @@ void keyBtn::fields(engine::Fields& f) {
 
 void keyBtn::settvalue(const std::string& letter) {
     KeyParent::settvalue(letter);
-    if (text) text->text = letter;
-}
-
-std::string keyBtn::tvalue() const {
-    return text ? text->text : KeyParent::tvalue();
+    if (text) text->text = quelt::model::KeyLetterArt::OnItsBase(letter);
 }
 
 void keyBtn::keySetForbuy(bool usedUp) {

@@ -86,7 +86,6 @@ public:
 
     void fields(engine::Fields& f) override;
     void settvalue(const std::string& letter) override;
-    std::string tvalue() const override;
     void keySetForbuy(bool usedUp) override;
     void gaibianzt(int type) override;
     void clear() override;

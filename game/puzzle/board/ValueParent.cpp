@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/content/KeyLetterArt.h"
 #include "game/core/content/MySprite.h"
 #include "game/puzzle/board/Generalfunction.h"
 #include "game/puzzle/finish/scjinbi.h"
@@ -109,7 +110,7 @@ void Valuebtn::setValue(const std::string& letter, int state) {
     if (im && sp.size() >= 2) im->setSprite(sp[state == 2 ? 1 : 0]);
     if (!letter.empty() && xingpanl) xingpanl->SetActive(false);
     if (text) {
-        if (state != 3) text->text = letter;
+        if (state != 3) text->text = quelt::model::KeyLetterArt::OnItsBase(letter);
         float alpha = state == 1 ? 0.5f : state == 2 ? 1.f : 0.f;
         if (!letterColour_) letterColour_ = text->color;
         text->color = letterColour_->withAlpha(letterColour_->a * alpha);

@@ -22,13 +22,15 @@ public:
     int ynum = 0;
     int t = 5;
     int addnum = 0;
+    // The bar and its count take these together; a panel gives shades its count reads in.
     engine::Color maxcolor = engine::Color::rgba8(48, 230, 230, 255);
     engine::Color normalc = engine::Color::rgba8(78, 230, 48, 255);
 
     static inline engine::Handle<jindu> single;
 
     void fields(engine::Fields& f) override {
-        f("su", su)("sujdimg", sujdimg)("sujdText", sujdText)("grop", grop);
+        f("su", su)("sujdimg", sujdimg)("sujdText", sujdText)("grop", grop)("normalc", normalc)("maxcolor",
+                                                                                                maxcolor);
     }
     void Start() override;
     void OnEnable() override;

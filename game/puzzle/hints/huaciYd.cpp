@@ -51,10 +51,25 @@ std::string huaciYd::HelpText(const std::string& word) {
     return text;
 }
 
+// Where the centre of `key` lies in the guide's own space: the keys keep their wheel anchors
+// when lifted, so their anchored positions are not points of the guide.
+engine::Vec2 huaciYd::keyCentre(const KeyParent& key) const {
+    const auto& rect = key.rectTransform();
+    const engine::Vec2 world = rect.localToWorld().apply(rect.rect().center());
+    return rectTransform().worldToLocal().apply(world);
+}
+
+// The anchored position that puts the pivot of `rect`, a child of the guide, on `at`.
+static engine::Vec2 anchoredFor(const engine::RectTransform& rect, engine::Vec2 at) {
+    return at - rect.localPosition() + rect.anchoredPosition;
+}
+
 void huaciYd::xianwz(engine::Image& line, engine::Vec2 a, engine::Vec2 b) const {
     auto& rect = line.rectTransform();
     const engine::Vec2 d{b.x - a.x, b.y - a.y};
-    rect.anchoredPosition = a;
+    // The line grows from a towards b and turns about a.
+    rect.pivot = {0, 0.5f};
+    rect.anchoredPosition = anchoredFor(rect, a);
     rect.setSize({std::sqrt(d.x * d.x + d.y * d.y), length});
     rect.localRotation = float(std::atan2(d.y, d.x) * 180 / std::numbers::pi);
 }
@@ -75,13 +90,14 @@ void huaciYd::Start() {
         keys_.emplace_back(*it);
     }
     std::vector<engine::Vec2> at;
-    for (KeyParent* key : keys) at.push_back(key->rectTransform().anchoredPosition);
+    for (KeyParent* key : keys) at.push_back(keyCentre(*key));
     if (xian1) xian1->gameObject().SetActive(at.size() >= 2);
     if (xian2) xian2->gameObject().SetActive(at.size() >= 3);
     if (xian1 && at.size() >= 2) xianwz(*xian1, at[0], at[1]);
     if (xian2 && at.size() >= 3) xianwz(*xian2, at[1], at[2]);
     if (!shou || at.empty()) return;
     auto& hand = shou->rectTransform();
+    for (auto& point : at) point = anchoredFor(hand, point);
     hand.anchoredPosition = at[0];
     auto sequence = engine::Tween::Sequence();
     for (size_t i = 1; i < at.size() && i < 3; ++i) sequence.Append(engine::tweenAnchorPos(hand, at[i], 1.5));

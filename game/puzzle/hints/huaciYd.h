@@ -39,6 +39,7 @@ public:
     static std::string HelpText(const std::string& word);
 
 private:
+    engine::Vec2 keyCentre(const KeyParent& key) const;
     void xianwz(engine::Image& line, engine::Vec2 a, engine::Vec2 b) const;
     GuideLift lift_;
     std::vector<engine::Handle<KeyParent>> keys_;

@@ -149,12 +149,7 @@ TEST_F(DailyRoadTest, AWatchedVideoPaysOnceAndGoesBackToTheCalendar) {
     app->tap(*at);
     app->step();
     ASSERT_EQ(sdk.script.showRequests(), std::vector<platform::AdFormat>{platform::AdFormat::RewardedVideo});
-    std::thread([&] {
-        sdk.script.fireShown(platform::AdFormat::RewardedVideo);
-        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
-        sdk.script.fireRewarded(platform::AdFormat::RewardedVideo);
-        sdk.script.fireClosed(platform::AdFormat::RewardedVideo);
-    }).join();
+    sdk.script.playWatchedFromItsThread(platform::AdFormat::RewardedVideo, 2);
     ASSERT_TRUE(app->runUntil([&] { return PrefKeys::Totalcoin.GetInt() >= coins + chelue::freecoin; }, 5));
     ASSERT_TRUE(reach("DailySence", 6)) << "on " << scene();
     EXPECT_EQ(PrefKeys::Totalcoin.GetInt(), coins + chelue::freecoin) << "one payment for one video";
