@@ -998,8 +998,8 @@ TEST_F(ScreenLookTest, TheDailyScreensRead) {
     engine::Clock::reset();
 }
 
-// The coin spin (ready and at its second chance), the slot machine and the cool-down panel over
-// the board of each mode, each language once.
+// The coin spin (ready and at its second chance), the slot machine, the daily wheel and the cool-down panel
+// over the board of each mode, each language once.
 TEST_F(ScreenLookTest, TheSpinPanelsRead) {
     struct ReadyVideos : game_testing::RecordingAds {
         bool HasRewardAd() const override { return true; }
@@ -1015,7 +1015,7 @@ TEST_F(ScreenLookTest, TheSpinPanelsRead) {
         SCOPED_TRACE(std::to_string(mode) + " " + language);
         ShareClass::languageNow(languageIndex(language));
         const std::string tag = std::to_string(mode) + "-";
-        for (const char* panel : {"Choujiang", "dayslot", "jilitishi"}) {
+        for (const char* panel : {"Choujiang", "dayslot", "jilitishi", "LuckDay"}) {
             player(mode, 0);
             ShareClass::guan = 0;
             open(mode ? "Game2" : "Game");

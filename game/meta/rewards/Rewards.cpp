@@ -7,6 +7,7 @@
 #include "game/meta/rewards/Daily.h"
 #include "game/meta/rewards/Diamondbtn.h"
 #include "game/meta/rewards/Freepanl.h"
+#include "game/meta/rewards/LuckDay.h"
 #include "game/meta/rewards/LuckyWheel.h"
 #include "game/meta/rewards/RewardPanel.h"
 #include "game/meta/rewards/SlotDay.h"
@@ -67,6 +68,8 @@ void Rewards::RegisterComponents(engine::ComponentRegistry& r) {
     r.add<choujiang>();
     r.add<dailyjibi>();
     r.add<SlotDay>();
+    r.add<LuckDay>();
+    r.add<Theme_LuckDay>();
     r.add<Adbtn>();
     r.add<Diamondbtn>();
     r.add<jilitishi>();
