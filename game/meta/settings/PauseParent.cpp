@@ -21,3 +21,8 @@ void PauseParent::Start() {
 void PauseParent::quit() {
     engine::Log::warning("Settings", "this pause panel has no place to quit to; it stays open");
 }
+
+void PauseParent::setGrip() {
+    engine::Log::info("Settings", std::string(typeName()) +
+                                      " lays out no switches of its own; the template's layout stands");
+}

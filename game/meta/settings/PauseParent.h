@@ -10,7 +10,7 @@ public:
     void fields(engine::Fields& f) override;
     void Start() override;
     // The look's own layout of the switches; most looks have none.
-    virtual void setGrip() {}
+    virtual void setGrip();
     // Where the quit button leads; each pause panel names its own place.
     virtual void quit();
 

@@ -62,6 +62,11 @@ void SettingP::fields(engine::Fields& f) {
         "connectBtn", connectBtn)("giftBtn", giftBtn)("rateBtn", rateBtn)("privacyBtn", privacyBtn);
 }
 
+void SettingP::init() {
+    engine::Log::info("Settings",
+                      std::string(typeName()) + " has no set-up of its own; the template opens as it is");
+}
+
 void SettingP::OnEnable() {
     tanchuang::OnEnable();
     tran = engine::Handle<SettingP>(this);

@@ -51,7 +51,7 @@ public:
     void tyback() override;
     void callback() override;
     // A look's own set-up when the panel opens; most looks need none.
-    virtual void init() {}
+    virtual void init();
 
     void guan();
     void HelpBtn();

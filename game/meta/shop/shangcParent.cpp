@@ -160,6 +160,15 @@ void shangcParent::OnEnable() {
     countdown_ = StartCoroutine(timerun());
 }
 
+void shangcParent::offerShown() {
+    engine::Log::info("Shop", std::string(typeName()) + " keeps its sizes while the offer shows");
+}
+
+void shangcParent::layoutChosen(bool big) {
+    engine::Log::info("Shop", std::string(typeName()) + " adds nothing to the " +
+                                  (big ? "big-spender" : "ordinary") + " layout");
+}
+
 void shangcParent::timerunend() {
     if (special) special->SetActive(false);
     if (fiveWobj) fiveWobj->SetActive(true);

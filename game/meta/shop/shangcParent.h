@@ -75,9 +75,9 @@ protected:
     // The offer is over or there is none: the block goes and the panel shrinks.
     virtual void timerunend();
     // The offer shows: the look's own sizes (a look that keeps its sizes does nothing).
-    virtual void offerShown() {}
+    virtual void offerShown();
     // The layout was chosen, before the rest of the set-up (a look with nothing to add does nothing).
-    virtual void layoutChosen(bool /*big*/) {}
+    virtual void layoutChosen(bool big);
 
 private:
     engine::Task timerun();
