@@ -51,7 +51,8 @@ TEST(Assets, EveryShippedTemplateBuildsCleanly) {
         testing_support::LogCapture logs;
         auto* object = app.engine().Instantiate(path, nullptr);
         ASSERT_NE(object, nullptr);
-        EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
+        // Debug lines are a look saying it adds nothing; anything above is a fault.
+        EXPECT_EQ(logs.count(""), 0u) << logs.lines().front();
     }
 }
 

@@ -23,6 +23,6 @@ void PauseParent::quit() {
 }
 
 void PauseParent::setGrip() {
-    engine::Log::info("Settings", std::string(typeName()) +
-                                      " lays out no switches of its own; the template's layout stands");
+    engine::Log::debug("Settings", std::string(typeName()) +
+                                       " lays out no switches of its own; the template's layout stands");
 }

@@ -63,8 +63,8 @@ void SettingP::fields(engine::Fields& f) {
 }
 
 void SettingP::init() {
-    engine::Log::info("Settings",
-                      std::string(typeName()) + " has no set-up of its own; the template opens as it is");
+    engine::Log::debug("Settings",
+                       std::string(typeName()) + " has no set-up of its own; the template opens as it is");
 }
 
 void SettingP::OnEnable() {

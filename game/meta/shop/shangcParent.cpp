@@ -161,12 +161,12 @@ void shangcParent::OnEnable() {
 }
 
 void shangcParent::offerShown() {
-    engine::Log::info("Shop", std::string(typeName()) + " keeps its sizes while the offer shows");
+    engine::Log::debug("Shop", std::string(typeName()) + " keeps its sizes while the offer shows");
 }
 
 void shangcParent::layoutChosen(bool big) {
-    engine::Log::info("Shop", std::string(typeName()) + " adds nothing to the " +
-                                  (big ? "big-spender" : "ordinary") + " layout");
+    engine::Log::debug("Shop", std::string(typeName()) + " adds nothing to the " +
+                                   (big ? "big-spender" : "ordinary") + " layout");
 }
 
 void shangcParent::timerunend() {
