@@ -10,7 +10,28 @@
 namespace engine {
 namespace {
 constexpr std::string_view kTag = "Renderer";
+
+// Copies `area` of an RGBA frame into a surface of 32-bit pixels with blue in the lowest byte
+// (what X11 windows use), swapping red and blue. SDL's general converter goes a pixel at a time
+// through its format tables.
+void copySwappingRedAndBlue(const uint32_t* frame, int frameWidth, SDL_Surface& surface, SDL_Rect area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const uint32_t* in = frame + size_t(y) * size_t(frameWidth) + size_t(area.x);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) +
+                                                size_t(y) * size_t(surface.pitch)) +
+                    area.x;
+        for (int x = 0; x < area.w; ++x) {
+            uint32_t p = in[x];
+            out[x] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+        }
+    }
 }
+
+bool blueInTheLowestByte(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 ||
+           surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+}  // namespace
 
 std::unique_ptr<SoftPresenter> SoftPresenter::create(Window& window) {
     // The frame is ready in memory: SDL copies it straight into the window (X11 shared memory).
@@ -47,7 +68,10 @@ void SoftPresenter::present(const uint32_t* pixels, Size size, PixelBox changed)
     int status = 0;
     if (!changed.empty()) {
         SDL_Rect area{changed.left, changed.top, changed.width(), changed.height()};
-        if (window == size) {
+        if (window == size && blueInTheLowestByte(*surface) && !SDL_MUSTLOCK(surface)) {
+            copySwappingRedAndBlue(pixels, size.width, *surface, area);
+            status = SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        } else if (window == size) {
             SDL_Rect to = area;
             status = SDL_BlitSurface(frame, &area, surface, &to);
             if (status == 0) status = SDL_UpdateWindowSurfaceRects(window_, &area, 1);

@@ -42,6 +42,8 @@ public:
     bool showsFrames() const { return presenter_ != nullptr; }
     // Bitmaps held premultiplied; those of released bitmaps go at the end of each frame.
     size_t cachedTextureCount() const { return textures_.size(); }
+    // Stretched images kept at their drawn size.
+    size_t keptScaledImages() const { return canvas_.scaledImageCount(); }
 
 private:
     // False when nothing can show: outside a frame or clipped away entirely.
