@@ -94,7 +94,10 @@ TEST(MySprite, TheKeyLettersAreCutOnAWorkerOnceTheNextSceneIsUpAndTheSheetLetGo)
     EXPECT_EQ(fixture.engine().resources().BackgroundDecodes(), 0u);  // not while the loading scene runs
     EXPECT_EQ(engine::LazyBitmap::sheetsHeld(), 0u);
     fixture.engine().scenes().LoadScene("Next");
-    ASSERT_TRUE(fixture.RunUntil([&] { return fixture.engine().resources().BackgroundDecodes() == 0; }));
+    ASSERT_TRUE(fixture.RunUntil([&] {
+        return fixture.engine().scenes().activeSceneName() == "Next" &&
+               fixture.engine().resources().BackgroundDecodes() == 0;
+    }));
     // The sheet is let go; each letter decodes from bytes of its own, without it.
     engine::LazyBitmap::releaseSheets(std::chrono::seconds(0));
     EXPECT_EQ(engine::LazyBitmap::sheetsHeld(), 0u);
