@@ -5,6 +5,7 @@
 
 #include "engine/assets/SkinOverride.h"
 #include "engine/assets/SpriteReader.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/serial/JsonLimits.h"
@@ -14,6 +15,7 @@
 namespace engine {
 namespace {
 constexpr std::string_view kTag = "Resources";
+constexpr std::chrono::seconds kSheetKeep{2};
 
 std::string withoutExtension(const std::string& key) {
     auto slash = key.rfind('/');
@@ -356,6 +358,12 @@ void Resources::decodeInBackground(const LazyBitmap& image) {
     decoding_.push_back(std::async(std::launch::async, [image] { (void)image.ptr(); }));
 }
 
+void Resources::encodeInBackground(std::vector<LazyBitmap> parts) {
+    decoding_.push_back(std::async(std::launch::async, [parts = std::move(parts)] {
+        for (const LazyBitmap& part : parts) part.encodeOnItsOwn();
+    }));
+}
+
 bool Resources::waitForWorkers(std::chrono::milliseconds timeout) const {
     const auto until = std::chrono::steady_clock::now() + timeout;
     auto ready = [&](const auto& future) {
@@ -380,6 +388,8 @@ void Resources::poll() {
     pollSprites();
     std::erase_if(decoding_,
                   [](auto& d) { return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    // Long enough for the frames a screen asks for over its first few frames to share one decode.
+    if (LazyBitmap::releaseSheets(kSheetKeep)) returnFreedMemory();
 }
 
 }  // namespace engine

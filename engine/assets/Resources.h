@@ -113,9 +113,15 @@ public:
 
     // Decodes a still encoded image on a worker thread, so its first draw finds it ready.
     void decodeInBackground(const LazyBitmap& image);
+    // Cuts each part from its sheet on a worker and keeps it as a PNG of its own (see
+    // LazyBitmap::encodeOnItsOwn): a screen that later draws a few of them decodes only those.
+    void encodeInBackground(std::vector<LazyBitmap> parts);
+    // Decodes and cuts on workers not yet seen finished by a poll.
+    size_t BackgroundDecodes() const { return decoding_.size(); }
 
     std::shared_ptr<ResourceRequest> loadAsync(std::string_view path);
-    // Completes background loads whose worker has finished; the engine calls it every frame.
+    // Completes background loads whose worker has finished, and lets go of the sheets no frame was
+    // cut from for a while; the engine calls it every frame.
     void poll();
     // Background loads not yet completed by a poll (tests wait for them without frame time).
     size_t PendingLoads() const { return pending_.size() + pendingSprites_.size(); }

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -22,28 +24,190 @@ uint32_t bigEndian32(std::string_view bytes, size_t at) {
 
 }  // namespace
 
-struct LazyBitmap::Pending {
+// What is not decoded yet: file bytes to decode, or a part to cut from a sheet. The same Pending
+// serves as the sheet of its parts.
+struct LazyBitmap::Pending : std::enable_shared_from_this<Pending> {
     int width = 0;
     int height = 0;
     std::string source;
     std::mutex mutex;
     std::atomic<bool> done{false};
-    std::string encoded;  // dropped once decoded
+    std::string encoded;  // dropped once decoded whole
     BitmapPtr bitmap;
 
-    const BitmapPtr& decode() {
-        if (done.load(std::memory_order_acquire)) return bitmap;
-        std::lock_guard lock(mutex);
-        if (!done.load(std::memory_order_relaxed)) {
-            bitmap = loadBitmap(encoded);
-            if (!bitmap)
-                Log::warning("Bitmap", "the image of " + source + " cannot be decoded; drawn without it");
-            std::string().swap(encoded);
-            done.store(true, std::memory_order_release);
-        }
-        return bitmap;
+    // As a part: the sheet it is cut from (let go once cut) and where.
+    std::shared_ptr<Pending> sheet;
+    Area area;
+
+    // As a sheet: its pixels while parts are being cut (see releaseSheets).
+    std::weak_ptr<const Bitmap> shared;
+    BitmapPtr held;
+    std::chrono::steady_clock::time_point lastCut;
+    bool failed = false;  // logged once; neither the sheet nor its parts try again
+
+    const BitmapPtr& decode();
+    BitmapPtr sheetPixels();
+    BitmapPtr cutFromSheet();
+    BitmapPtr decodeEncoded();
+
+    // The sheets holding pixels for their parts. Lock order: a Pending's mutex, then this one.
+    static std::mutex heldSheetsMutex;
+    static std::vector<std::weak_ptr<Pending>>& heldSheets() {
+        static std::vector<std::weak_ptr<Pending>> sheets;
+        return sheets;
     }
 };
+
+std::mutex LazyBitmap::Pending::heldSheetsMutex;
+
+namespace {
+
+BitmapPtr crop(const Bitmap& sheet, const LazyBitmap::Area& area, const std::string& source) {
+    if (area.x < 0 || area.y < 0 || area.width <= 0 || area.height <= 0 ||
+        area.x + area.width > sheet.width || area.y + area.height > sheet.height ||
+        sheet.pixels.size() != size_t(sheet.width) * size_t(sheet.height) * 4) {
+        Log::warning("Bitmap", "a part of " + source + " lies outside its decoded image; drawn without it");
+        return nullptr;
+    }
+    std::vector<uint8_t> rgba(size_t(area.width) * size_t(area.height) * 4);
+    const size_t rowBytes = size_t(area.width) * 4;
+    for (int y = 0; y < area.height; ++y)
+        std::memcpy(rgba.data() + size_t(y) * rowBytes,
+                    sheet.pixels.data() + (size_t(area.y + y) * size_t(sheet.width) + size_t(area.x)) * 4,
+                    rowBytes);
+    return std::make_shared<const Bitmap>(area.width, area.height, std::move(rgba));
+}
+}  // namespace
+
+BitmapPtr LazyBitmap::Pending::decodeEncoded() {
+    // Called with the mutex held. A sheet still holding its pixels for parts is not decoded twice.
+    if (failed) return nullptr;
+    if (BitmapPtr pixels = shared.lock()) return pixels;
+    BitmapPtr pixels = loadBitmap(encoded);
+    if (!pixels) {
+        failed = true;
+        Log::warning("Bitmap", "the image of " + source + " cannot be decoded; drawn without it");
+    }
+    return pixels;
+}
+
+BitmapPtr LazyBitmap::Pending::cutFromSheet() {
+    // Called with the mutex held; the sheet's own mutex comes next (parts never nest).
+    BitmapPtr pixels = sheet->sheetPixels();
+    BitmapPtr cut = pixels ? crop(*pixels, area, sheet->source) : nullptr;
+    sheet.reset();
+    return cut;
+}
+
+const BitmapPtr& LazyBitmap::Pending::decode() {
+    if (done.load(std::memory_order_acquire)) return bitmap;
+    std::lock_guard lock(mutex);
+    if (!done.load(std::memory_order_relaxed)) {
+        if (sheet) {
+            bitmap = cutFromSheet();
+        } else {
+            bitmap = decodeEncoded();
+            std::string().swap(encoded);
+            held.reset();
+        }
+        done.store(true, std::memory_order_release);
+    }
+    return bitmap;
+}
+
+BitmapPtr LazyBitmap::Pending::sheetPixels() {
+    if (done.load(std::memory_order_acquire)) return bitmap;
+    std::lock_guard lock(mutex);
+    if (done.load(std::memory_order_relaxed)) return bitmap;
+    lastCut = std::chrono::steady_clock::now();
+    BitmapPtr pixels = decodeEncoded();
+    if (pixels && !held) {
+        held = pixels;
+        shared = pixels;
+        std::lock_guard sheets(Pending::heldSheetsMutex);
+        heldSheets().push_back(weak_from_this());
+    }
+    return pixels;
+}
+
+bool LazyBitmap::releaseSheets(std::chrono::steady_clock::duration idle) {
+    std::vector<std::weak_ptr<Pending>> sheets;
+    {
+        std::lock_guard lock(Pending::heldSheetsMutex);
+        sheets.swap(Pending::heldSheets());
+    }
+    const auto now = std::chrono::steady_clock::now();
+    bool released = false;
+    for (auto& weak : sheets) {
+        auto sheet = weak.lock();
+        if (!sheet) continue;
+        std::lock_guard lock(sheet->mutex);
+        if (!sheet->held) continue;
+        if (now - sheet->lastCut >= idle) {
+            sheet->held.reset();
+            released = true;
+        } else {
+            std::lock_guard again(Pending::heldSheetsMutex);
+            Pending::heldSheets().push_back(weak);
+        }
+    }
+    return released;
+}
+
+size_t LazyBitmap::sheetsHeld() {
+    std::vector<std::weak_ptr<Pending>> sheets;
+    {
+        std::lock_guard lock(Pending::heldSheetsMutex);
+        sheets = Pending::heldSheets();
+    }
+    size_t held = 0;
+    for (auto& weak : sheets) {
+        if (auto sheet = weak.lock()) {
+            std::lock_guard lock(sheet->mutex);
+            held += sheet->held != nullptr;
+        }
+    }
+    return held;
+}
+
+LazyBitmap LazyBitmap::part(Area area) const {
+    if (!pending_ && !ready_) return {};
+    LazyBitmap lazy;
+    lazy.pending_ = std::make_shared<Pending>();
+    lazy.pending_->width = area.width;
+    lazy.pending_->height = area.height;
+    lazy.pending_->area = area;
+    if (pending_) {
+        lazy.pending_->sheet = pending_;
+        lazy.pending_->source = pending_->source;
+    } else {
+        // An image decoded already is a sheet whose pixels are always there.
+        auto sheet = std::make_shared<Pending>();
+        sheet->width = ready_->width;
+        sheet->height = ready_->height;
+        sheet->source = "an image";
+        sheet->bitmap = ready_;
+        sheet->done.store(true);
+        lazy.pending_->sheet = std::move(sheet);
+        lazy.pending_->source = "an image";
+    }
+    return lazy;
+}
+
+void LazyBitmap::encodeOnItsOwn() const {
+    if (!pending_ || pending_->done.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(pending_->mutex);
+    if (pending_->done.load(std::memory_order_relaxed) || !pending_->sheet) return;
+    BitmapPtr cut = pending_->cutFromSheet();
+    std::optional<std::string> png = cut ? encodePng(*cut) : std::nullopt;
+    if (png) {
+        pending_->encoded = std::move(*png);
+    } else {
+        // Nothing to keep apart: the part is what was cut (or nothing, logged).
+        pending_->bitmap = std::move(cut);
+        pending_->done.store(true, std::memory_order_release);
+    }
+}
 
 std::optional<LazyBitmap::Size> LazyBitmap::pngSize(std::string_view bytes) {
     // The signature, an IHDR chunk first, and whole chunks up to IEND: a cut-off file is no PNG.

@@ -3,6 +3,12 @@
 // while (the key letters, the chapter box, hidden panels), so a PNG sprite keeps its file bytes
 // and decodes them the first time its pixels are asked for. Reads like a BitmapPtr; the size is
 // known without decoding. Copies share one image, decoded once, from any thread.
+//
+// A frame of a sprite sheet is a part of its sheet with pixels of its own, cut when first asked
+// for: a screen that draws a few frames keeps those, not the whole sheet. The sheet's pixels live
+// only while parts are being cut (until releaseSheets lets go of them) and are decoded again from
+// the file bytes when a later part needs them.
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -43,6 +49,20 @@ public:
     const Bitmap* operator->() const { return get(); }
     const Bitmap& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+
+    // The pixels of `area` (inside this image) as an image of their own, cut on first use. Null
+    // when this image is.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    LazyBitmap part(Area area) const;
+    // For a part not cut yet: cuts it now and keeps it as a PNG of its own, so its first use later
+    // decodes only the part, not its sheet again. Made for workers, ahead of a screen's need.
+    void encodeOnItsOwn() const;
+    // Lets go of the decoded sheets no part was cut from for `idle`; true when one was let go.
+    static bool releaseSheets(std::chrono::steady_clock::duration idle);
+    // How many sheets hold their pixels for parts now.
+    static size_t sheetsHeld();
 
     // Without decoding (a PNG's from its header); 0 when there is no image.
     int width() const;

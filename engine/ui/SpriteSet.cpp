@@ -1,5 +1,7 @@
 #include "engine/ui/SpriteSet.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -7,7 +9,8 @@ namespace {
 constexpr std::string_view kTag = "Sprites";
 
 RectF rectFrom(const nlohmann::json& j) {
-    if (!j.is_array() || j.size() != 4) throw nlohmann::json::type_error::create(302, "expected [x, y, w, h]", &j);
+    if (!j.is_array() || j.size() != 4)
+        throw nlohmann::json::type_error::create(302, "expected [x, y, w, h]", &j);
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
 }
 
@@ -17,7 +20,8 @@ bool inside(const RectF& r, const LazyBitmap& bitmap) {
 }
 }  // namespace
 
-std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, BitmapPtr bitmap, const nlohmann::json& frameList) {
+std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, BitmapPtr bitmap,
+                                                const nlohmann::json& frameList) {
     return cut(std::move(name), LazyBitmap(std::move(bitmap)), frameList);
 }
 
@@ -37,19 +41,26 @@ std::shared_ptr<const SpriteSet> SpriteSet::cut(std::string name, LazyBitmap bit
     for (auto& [frameName, entry] : frameList["frames"].items()) {
         auto sprite = std::make_shared<Sprite>();
         sprite->name = name + "#" + frameName;
-        sprite->bitmap = bitmap;
         sprite->pixelsPerUnit = pixelsPerUnit;
         try {
             sprite->rect = rectFrom(entry.is_object() ? entry.at("rect") : entry);
-            if (entry.is_object() && entry.contains("border")) sprite->border = entry["border"].get<SpriteBorder>();
+            if (entry.is_object() && entry.contains("border"))
+                sprite->border = entry["border"].get<SpriteBorder>();
         } catch (const nlohmann::json::exception&) {
             Log::error(kTag, "sprite set '" + name + "': frame '" + frameName + "' is malformed; left out");
             continue;
         }
         if (!inside(sprite->rect, bitmap)) {
-            Log::error(kTag, "sprite set '" + name + "': frame '" + frameName + "' lies outside the image; left out");
+            Log::error(kTag, "sprite set '" + name + "': frame '" + frameName +
+                                 "' lies outside the image; left out");
             continue;
         }
+        // The frame's own pixels (whole texels around its rectangle) are cut when first used.
+        const RectF r = sprite->rect;
+        const int left = int(std::floor(r.x)), top = int(std::floor(r.y));
+        const int right = int(std::ceil(r.right())), bottom = int(std::ceil(r.bottom()));
+        sprite->bitmap = bitmap.part({left, top, right - left, bottom - top});
+        sprite->rect = {r.x - float(left), r.y - float(top), r.w, r.h};
         set->frames_[frameName] = std::move(sprite);
     }
     set->name_ = std::move(name);

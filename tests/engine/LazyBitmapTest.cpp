@@ -142,24 +142,134 @@ TEST(LazyBitmap, AFileThatFailsLateIsDrawnWithoutPixelsAndSaidOnce) {
     EXPECT_EQ(lazy->width(), 16);
 }
 
-TEST(LazyBitmap, ASetLoadedFromResourcesDecodesOnceForAllItsFrames) {
+// A sheet whose every texel says where it is, so a frame cut from the wrong place shows.
+std::string PlacedPng(int width, int height) {
+    Bitmap image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, Color::rgba8(uint8_t(x * 10), uint8_t(y * 10), 7, 255));
+    return engine::encodePng(image).value();
+}
+
+void ExpectPart(const engine::Sprite& frame, const Bitmap& sheet, int x, int y) {
+    ASSERT_TRUE(frame.bitmap);
+    EXPECT_EQ(frame.rect, (engine::RectF{0, 0, float(frame.bitmap->width), float(frame.bitmap->height)}));
+    for (int py = 0; py < frame.bitmap->height; ++py)
+        for (int px = 0; px < frame.bitmap->width; ++px)
+            ASSERT_EQ(frame.bitmap->pixel(px, py), sheet.pixel(x + px, y + py)) << px << "," << py;
+}
+
+class SheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LazyBitmap::releaseSheets(std::chrono::seconds(0));
+        resources.addMemory("UI/Sheet.png", png);
+        resources.addMemory("UI/Sheet.json",
+                            R"({"frames": {"a": [0, 0, 4, 4], "b": [4, 0, 4, 4], "c": [6, 0, 4, 4],
+                                           "d": [2, 1, 3, 2]}})");
+    }
+    void TearDown() override { LazyBitmap::releaseSheets(std::chrono::seconds(0)); }
+
+    const std::string png = PlacedPng(8, 4);
+    const engine::BitmapPtr sheet = engine::loadBitmap(png);
     engine::Resources resources;
-    resources.addMemory("UI/Sheet.png", Png(8, 4));
-    resources.addMemory("UI/Sheet.json",
-                        R"({"frames": {"a": [0, 0, 4, 4], "b": [4, 0, 4, 4], "c": [6, 0, 4, 4]}})");
+};
+
+TEST_F(SheetTest, FramesAreCutOnFirstUseAndTheSheetIsLetGoAfterwards) {
     testing_support::LogCapture log;
     auto set = resources.loadSpriteSet("UI/Sheet");
     ASSERT_TRUE(set);
     EXPECT_TRUE(log.contains("'c' lies outside the image"));  // judged by the header's size
-    auto a = set->frame("a"), b = set->frame("b");
-    ASSERT_TRUE(a && b);
+    auto a = set->frame("a"), b = set->frame("b"), d = set->frame("d");
+    ASSERT_TRUE(a && b && d);
     EXPECT_FALSE(a->bitmap.decoded());
-    EXPECT_EQ(b->uvAt({0, 1}).x, 0.5f);
-    EXPECT_FALSE(b->bitmap.decoded());
-    EXPECT_EQ(b->bitmap->pixel(7, 3).toRgba8(), Color::rgba8(200, 100, 50).toRgba8());
-    EXPECT_TRUE(a->bitmap.decoded());
-    EXPECT_EQ(a->bitmap.ptr(), set->bitmap());
+    EXPECT_EQ(b->bitmap.width(), 4);
+    EXPECT_EQ(b->uvAt({0, 1}).x, 0.f);
+    EXPECT_EQ(LazyBitmap::sheetsHeld(), 0u);
 
+    // Frames cut one after another share one decode of the sheet, held until released.
+    ExpectPart(*b, *sheet, 4, 0);
+    ExpectPart(*d, *sheet, 2, 1);
+    EXPECT_FALSE(a->bitmap.decoded());
+    EXPECT_EQ(LazyBitmap::sheetsHeld(), 1u);
+    EXPECT_FALSE(LazyBitmap::releaseSheets(std::chrono::hours(1)));  // cut just now: kept
+    EXPECT_TRUE(LazyBitmap::releaseSheets(std::chrono::seconds(0)));
+    EXPECT_EQ(LazyBitmap::sheetsHeld(), 0u);
+
+    // A frame asked for after the sheet was let go is cut from a fresh decode; the frames cut
+    // before keep their pixels.
+    ExpectPart(*a, *sheet, 0, 0);
+    ExpectPart(*b, *sheet, 4, 0);
+    EXPECT_TRUE(LazyBitmap::releaseSheets(std::chrono::seconds(0)));
+    EXPECT_EQ(LazyBitmap::sheetsHeld(), 0u);
+    EXPECT_EQ(log.count("cannot be decoded"), 0u);
+
+    // The whole image is still there for whoever asks for it.
+    EXPECT_EQ(set->bitmap()->pixels, sheet->pixels);
+}
+
+TEST_F(SheetTest, FramesKeptAsPngsOfTheirOwnDecodeWithoutTheSheet) {
+    auto set = resources.loadSpriteSet("UI/Sheet");
+    ASSERT_TRUE(set);
+    std::vector<LazyBitmap> parts;
+    for (const auto& name : set->frameNames()) parts.push_back(set->frame(name)->bitmap);
+    resources.encodeInBackground(parts);
+    // Meanwhile the main thread may ask for the same frames.
+    ExpectPart(*set->frame("d"), *sheet, 2, 1);
+    for (int i = 0; i < 60000 && resources.BackgroundDecodes() > 0; ++i) {
+        resources.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(resources.BackgroundDecodes(), 0u);
+    LazyBitmap::releaseSheets(std::chrono::seconds(0));
+    EXPECT_EQ(LazyBitmap::sheetsHeld(), 0u);
+    ExpectPart(*set->frame("a"), *sheet, 0, 0);
+    ExpectPart(*set->frame("b"), *sheet, 4, 0);
+    EXPECT_EQ(LazyBitmap::sheetsHeld(), 0u);  // decoded from their own bytes
+}
+
+TEST_F(SheetTest, ThreadsCuttingFramesAtOnceGetTheirOwnPixels) {
+    auto set = resources.loadSpriteSet("UI/Sheet");
+    ASSERT_TRUE(set);
+    const struct {
+        const char* name;
+        int x, y;
+    } frames[] = {{"a", 0, 0}, {"b", 4, 0}, {"d", 2, 1}};
+    std::vector<std::thread> threads;
+    std::vector<engine::BitmapPtr> seen(6);
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] {
+            auto& bitmap = set->frame(frames[i % 3].name)->bitmap;
+            if (i == 5) bitmap.encodeOnItsOwn();
+            seen[i] = bitmap.ptr();
+        });
+    for (auto& t : threads) t.join();
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i], set->frame(frames[i % 3].name)->bitmap.ptr());
+        ExpectPart(*set->frame(frames[i % 3].name), *sheet, frames[i % 3].x, frames[i % 3].y);
+    }
+}
+
+TEST_F(SheetTest, ASheetThatFailsLateIsSaidOnceForAllItsFrames) {
+    std::string garbled = PlacedPng(16, 16);
+    const size_t data = garbled.find("IDAT") + 4;
+    for (size_t i = data; i < data + 8; ++i) garbled[i] = char(0xFF);
+    resources.addMemory("UI/Garbled.png", garbled);
+    resources.addMemory("UI/Garbled.json", R"({"frames": {"a": [0, 0, 4, 4], "b": [4, 4, 8, 8]}})");
+    auto set = resources.loadSpriteSet("UI/Garbled");
+    ASSERT_TRUE(set);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(set->frame("a")->bitmap);
+    set->frame("b")->bitmap.encodeOnItsOwn();
+    EXPECT_FALSE(set->frame("b")->bitmap);
+    EXPECT_FALSE(set->bitmap());
+    EXPECT_EQ(log.count("UI/Garbled"), 1u);
+    EXPECT_EQ(LazyBitmap::sheetsHeld(), 0u);
+}
+
+TEST(LazyBitmap, DecodesAheadOnAWorker) {
+    engine::Resources resources;
     // Decoded ahead of its first draw, on a worker.
     resources.addMemory("UI/Later.png", Png(3, 3));
     auto later = resources.loadSprite("UI/Later");

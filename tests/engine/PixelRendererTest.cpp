@@ -2,10 +2,12 @@
 // SDL's software renderer) and the soft renderer. Every check here holds for both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "engine/font/FontLibrary.h"
+#include "engine/render/LazyBitmap.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/soft/SoftRenderer.h"
 #include "engine/window/Window.h"
@@ -293,6 +295,48 @@ TEST_P(PixelRendererTest, ATrianglesPixelsMatchItsArea) {
                           std::hypot(c.a.x - c.c.x, c.a.y - c.c.y);
         // Pixels count when their centres are inside: off by at most about half the edge length.
         EXPECT_NEAR(float(inkIn(frame, {0, 0, 160, 120}, kBackground)), area, perimeter / 2);
+    }
+}
+
+// A sprite-set frame has pixels of its own cut from the sheet; drawn, it must look as the sheet's
+// part did: upright at its size and stretched, tinted, and turned (the sheet around the frame
+// repeats its edge texels here, so filtering at the edge reads the same texels either way).
+TEST_P(PixelRendererTest, AFrameCutFromItsSheetDrawsAsTheSheetsPartDid) {
+    auto sheet = std::make_shared<Bitmap>(24, 20, kBlue);
+    const engine::LazyBitmap::Area area{5, 3, 12, 10};
+    for (int y = 0; y < sheet->height; ++y) {
+        for (int x = 0; x < sheet->width; ++x) {
+            const int fx = std::clamp(x, area.x, area.x + area.width - 1) - area.x;
+            const int fy = std::clamp(y, area.y, area.y + area.height - 1) - area.y;
+            sheet->setPixel(x, y,
+                            Color::rgba8(uint8_t(20 * fx), uint8_t(25 * fy), 90, uint8_t(255 - 9 * fx)));
+        }
+    }
+    const BitmapPtr frame = engine::LazyBitmap(BitmapPtr(sheet)).part(area).ptr();
+    ASSERT_TRUE(frame);
+    const RectF inSheet{float(area.x), float(area.y), float(area.width), float(area.height)};
+    const RectF own{0, 0, float(area.width), float(area.height)};
+    struct Case {
+        const char* name;
+        RectF dst;
+        Color tint;
+        float degrees;
+    };
+    const Case cases[] = {
+        {"its size", {10, 10, 12, 10}, Color::white(), 0},
+        {"stretched", {3, 5, 61, 37}, Color::white(), 0},
+        {"tinted", {8, 8, 30, 20}, Color::rgba8(255, 128, 60, 200), 0},
+        {"turned", {20, 20, 40, 30}, Color::white(), 33},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::PointF pivot{c.dst.w / 2, c.dst.h / 2};
+        Bitmap before = drawn(80, 80, [&](engine::Renderer& r) {
+            r.drawImage(sheet, inSheet, c.dst, c.tint, c.degrees, pivot);
+        });
+        Bitmap after = drawn(
+            80, 80, [&](engine::Renderer& r) { r.drawImage(frame, own, c.dst, c.tint, c.degrees, pivot); });
+        EXPECT_EQ(after.pixels, before.pixels);
     }
 }
 

@@ -47,10 +47,13 @@ TEST_F(SpriteTest, SetFramesAreFoundByNameAndShared) {
     ASSERT_TRUE(green);
     EXPECT_EQ(green, set->frame("green"));
     EXPECT_EQ(green, eng->resources().loadSprite("UI/Atlas#green"));
-    EXPECT_EQ(green->rect, (engine::RectF{2, 0, 2, 2}));
+    // A frame has pixels of its own, cut from the atlas.
+    EXPECT_EQ(green->rect, (engine::RectF{0, 0, 2, 2}));
     EXPECT_EQ(green->border, (engine::SpriteBorder{1, 0, 0, 0}));
-    EXPECT_EQ(green->bitmap->pixel(int(green->rect.x), 0), kGreen);
-    EXPECT_EQ(green->uvAt({0, 1}).x, 0.5f);  // top-left of the frame, half-way across the atlas
+    ASSERT_EQ(green->bitmap->width, 2);
+    EXPECT_EQ(green->bitmap->pixel(0, 0), kGreen);
+    EXPECT_EQ(green->bitmap->pixel(1, 1), kGreen);
+    EXPECT_EQ(green->uvAt({0, 1}).x, 0.f);
 
     // An image naming a frame in its template draws that part of the atlas.
     eng->resources().addMemory("Panels/Icon", R"({"name": "Icon", "rect": {"size": [20, 20]},
@@ -59,7 +62,7 @@ TEST_F(SpriteTest, SetFramesAreFoundByNameAndShared) {
     const auto& commands = draw();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].kind, DrawKind::Image);
-    EXPECT_EQ(commands[0].bitmap, set->bitmap());
+    EXPECT_EQ(commands[0].bitmap, set->frame("red")->bitmap.ptr());
     expectRectNear(commands[0].src, {0, 0, 2, 2});
 }
 

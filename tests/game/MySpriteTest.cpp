@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/font/FontLibrary.h"
 #include "engine/render/Bitmap.h"
@@ -76,19 +77,45 @@ TEST(MySprite, FillsItsThreeMapsFromTheSets) {
     EXPECT_TRUE(MySprite::LangueSpritedir.empty());  // no set for English here
 }
 
-TEST(MySprite, TheKeySheetIsDecodedInTheBackgroundOnceTheNextSceneIsUp) {
+TEST(MySprite, TheKeyLettersAreCutOnAWorkerOnceTheNextSceneIsUpAndTheSheetLetGo) {
     ContentFixture fixture;
-    WriteSet(fixture, "Sprite/key", {"name_for_key_0", "name_for_key_1"});
+    engine::LazyBitmap::releaseSheets(std::chrono::seconds(0));
+    // Two letters: A red, B blue.
+    engine::Bitmap image(16, 8, engine::Color::rgba8(255, 0, 0));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 8; x < 16; ++x) image.setPixel(x, y, engine::Color::rgba8(0, 0, 255));
+    fixture.WriteAsset("Sprite/key.png", *engine::encodePng(image));
+    fixture.WriteAsset("Sprite/key.json",
+                       R"({"frames": {"name_for_key_0": [0, 0, 8, 8], "name_for_key_1": [8, 0, 8, 8]}})");
     fixture.WriteAsset("scenes/Next.json", R"({"objects": []})");
     MySprite::initScenSprite("key");
-    const engine::LazyBitmap sheet = MySprite::GetKeySprite("A")->bitmap;
     fixture.Frame();
     fixture.Frame();
-    EXPECT_FALSE(sheet.decoded());  // not while the loading scene runs
+    EXPECT_EQ(fixture.engine().resources().BackgroundDecodes(), 0u);  // not while the loading scene runs
+    EXPECT_EQ(engine::LazyBitmap::sheetsHeld(), 0u);
     fixture.engine().scenes().LoadScene("Next");
-    ASSERT_TRUE(fixture.RunUntil([&] { return sheet.decoded(); }));
-    EXPECT_EQ(MySprite::GetKeySprite("B")->bitmap.ptr(), sheet.ptr());
-    EXPECT_EQ(sheet->width, 16);
+    ASSERT_TRUE(fixture.RunUntil([&] {
+        return fixture.engine().scenes().activeSceneName() == "Next" &&
+               fixture.engine().resources().BackgroundDecodes() == 0;
+    }));
+    // The sheet is let go; each letter decodes from bytes of its own, without it.
+    engine::LazyBitmap::releaseSheets(std::chrono::seconds(0));
+    EXPECT_EQ(engine::LazyBitmap::sheetsHeld(), 0u);
+    const struct {
+        const char* letter;
+        engine::Color colour;
+    } letters[] = {{"A", engine::Color::rgba8(255, 0, 0)}, {"B", engine::Color::rgba8(0, 0, 255)}};
+    for (const auto& l : letters) {
+        SCOPED_TRACE(l.letter);
+        const engine::SpritePtr sprite = MySprite::GetKeySprite(l.letter);
+        ASSERT_TRUE(sprite);
+        EXPECT_FALSE(sprite->bitmap.decoded());
+        ASSERT_TRUE(sprite->bitmap);
+        EXPECT_EQ(sprite->bitmap->width, 8);
+        EXPECT_EQ(sprite->bitmap->pixel(0, 0), l.colour);
+        EXPECT_EQ(sprite->bitmap->pixel(7, 7), l.colour);
+        EXPECT_EQ(engine::LazyBitmap::sheetsHeld(), 0u);
+    }
 }
 
 TEST(MySprite, ASpriteAddedTwiceKeepsTheLaterOne) {

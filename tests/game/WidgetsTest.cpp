@@ -279,9 +279,10 @@ TEST_F(WidgetsTest, ShimmerHandsItsValuesToTheMaterialAndDrawsInsideTheImage) {
     o->AddComponent<engine::Image>()->setSprite("Sprite/KeyLeaf#f2");
     auto* shine = o->AddComponent<Flowlight>();
     const UIMaterial& m = *shine->material();
-    EXPECT_FLOAT_EQ(m.Get<float>("_WidthRate"), 0.2f);
+    // Where the sprite lies in its texture: a set's frame is a texture of its own.
+    EXPECT_FLOAT_EQ(m.Get<float>("_WidthRate"), 1);
     EXPECT_FLOAT_EQ(m.Get<float>("_HeightRate"), 1);
-    EXPECT_FLOAT_EQ(m.Get<float>("_XOffset"), 0.4f);
+    EXPECT_FLOAT_EQ(m.Get<float>("_XOffset"), 0);
     EXPECT_FLOAT_EQ(m.Get<float>("_ClipSoftX"), 10);
     EXPECT_FLOAT_EQ(m.Get<float>("_MoveSpeed"), 0.5f);
     shine->speed = 2;

@@ -234,8 +234,7 @@ void SoftRenderer::drawTriangles(const BitmapPtr& textureOrNull, std::span<const
     auto wholeTexture = [&]() -> const TextureView* {
         if (!textureOrNull) return nullptr;
         if (!texture) {
-            const std::vector<uint32_t>& texels = textures_.pixelsOf(textureOrNull);
-            texture = TextureView{texels.empty() ? nullptr : texels.data(),
+            texture = TextureView{textures_.pixelsOf(textureOrNull),
                                   textureWidth,
                                   textureHeight,
                                   {0, 0, textureWidth, textureHeight}};

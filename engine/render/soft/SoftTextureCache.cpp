@@ -25,26 +25,46 @@ std::vector<uint32_t> premultipliedCopy(const Bitmap& bitmap, PixelBox area) {
     }
     return out;
 }
+
+bool opaque(const Bitmap& bitmap) {
+    for (size_t i = 3; i < bitmap.pixels.size(); i += 4)
+        if (bitmap.pixels[i] != 255) return false;
+    return true;
+}
 }  // namespace
 
-const std::vector<uint32_t>& SoftTextureCache::pixelsOf(const BitmapPtr& bitmap) {
+const uint32_t* SoftTextureCache::pixelsOf(const BitmapPtr& bitmap) {
     auto [found, added] = entries_.try_emplace(bitmap->id());
     Entry& entry = found->second;
     if (added) {
         entry.bitmap = bitmap;
         // A bad one is kept as an empty entry so the same bitmap does not log every frame.
-        if (pixelsMatchSize(*bitmap))
-            entry.pixels = premultipliedCopy(*bitmap, {0, 0, bitmap->width, bitmap->height});
+        if (pixelsMatchSize(*bitmap)) {
+            // Premultiplying leaves opaque texels as they are, byte for byte.
+            if (opaque(*bitmap) &&
+                reinterpret_cast<uintptr_t>(bitmap->pixels.data()) % alignof(uint32_t) == 0)
+                entry.opaque = bitmap;
+            else
+                entry.pixels = premultipliedCopy(*bitmap, {0, 0, bitmap->width, bitmap->height});
+        }
     }
-    return entry.pixels;
+    if (entry.opaque) return reinterpret_cast<const uint32_t*>(entry.opaque->pixels.data());
+    return entry.pixels.empty() ? nullptr : entry.pixels.data();
+}
+
+size_t SoftTextureCache::copiedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [id, entry] : entries_) bytes += entry.pixels.size() * sizeof(uint32_t);
+    for (const auto& [key, entry] : parts_) bytes += entry.pixels.size() * sizeof(uint32_t);
+    return bytes;
 }
 
 SoftTextureCache::Part SoftTextureCache::viewOf(const BitmapPtr& bitmap, PixelBox area) {
     PixelBox whole{0, 0, bitmap->width, bitmap->height};
     if (area == whole || entries_.contains(bitmap->id())) {
-        const std::vector<uint32_t>& texels = pixelsOf(bitmap);
-        if (texels.empty()) return {};
-        return {{texels.data(), bitmap->width, bitmap->height, area, bitmap->id()}, std::nullopt};
+        const uint32_t* texels = pixelsOf(bitmap);
+        if (!texels) return {};
+        return {{texels, bitmap->width, bitmap->height, area, bitmap->id()}, std::nullopt};
     }
     auto [found, added] =
         parts_.try_emplace(PartKey{bitmap->id(), area.left, area.top, area.right, area.bottom});
@@ -64,7 +84,10 @@ SoftTextureCache::Part SoftTextureCache::viewOf(const BitmapPtr& bitmap, PixelBo
 }
 
 void SoftTextureCache::dropReleased() {
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.bitmap.expired(); });
+    // An opaque bitmap read in place is held here; once only the cache holds it, it goes.
+    std::erase_if(entries_, [](const auto& entry) {
+        return entry.second.opaque ? entry.second.opaque.use_count() == 1 : entry.second.bitmap.expired();
+    });
     std::erase_if(parts_, [](const auto& entry) { return entry.second.bitmap.expired(); });
 }
 

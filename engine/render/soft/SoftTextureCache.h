@@ -2,7 +2,8 @@
 // Premultiplied copies of the bitmaps the software renderer draws, made on first use and dropped
 // once the bitmap's last owner lets go (bitmaps never change once shared). An image drawn from
 // part of a sprite sheet keeps a copy of that part only: a screen showing a few frames of a big
-// sheet need not hold a second copy of all of it.
+// sheet need not hold a second copy of all of it. An opaque bitmap is its own premultiplied
+// copy: it is read in place, kept alive by the cache until nobody else holds it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,9 +19,9 @@ namespace engine {
 
 class SoftTextureCache {
 public:
-    // The bitmap's pixels, premultiplied; valid until the next dropReleased(). Empty (logged
+    // The bitmap's pixels, premultiplied; valid until the next dropReleased(). Null (logged
     // once) for a bitmap whose pixels do not match its size.
-    const std::vector<uint32_t>& pixelsOf(const BitmapPtr& bitmap);
+    const uint32_t* pixelsOf(const BitmapPtr& bitmap);
     struct Part {
         TextureView view;  // pixels null when the bitmap's do not match its size
         // The one texel all of a copied area is, when so: drawn unturned, it is a plain fill.
@@ -31,11 +32,14 @@ public:
     Part viewOf(const BitmapPtr& bitmap, PixelBox area);
     void dropReleased();
     size_t size() const { return entries_.size() + parts_.size(); }
+    // Bytes of premultiplied copies held (opaque bitmaps read in place hold none).
+    size_t copiedBytes() const;
 
 private:
     struct Entry {
         std::weak_ptr<const Bitmap> bitmap;
         std::vector<uint32_t> pixels;
+        BitmapPtr opaque;                 // read in place, instead of pixels
         std::optional<uint32_t> uniform;  // of parts only
         uint64_t id = 0;                  // of parts only: names their texels (see TextureView)
     };

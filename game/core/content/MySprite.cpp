@@ -35,15 +35,18 @@ void MySprite::initScenSprite(std::string_view name) {
     if (name == kKeySet) DecodeKeysAfterHandOver();
 }
 
-// The key letters are first drawn on a board, never by the scene that loads them. Their sheet is
-// decoded on a worker once the next scene is up: not in the way of start-up, ready for the board.
+// The key letters are first drawn on a board, never by the scene that loads them. Once the next
+// scene is up, a worker cuts every letter from the sheet and keeps it as a small PNG of its own:
+// a board (and each new level's letters) then decodes only its few letters, quickly, and the
+// sheet itself is not kept decoded.
 void MySprite::DecodeKeysAfterHandOver() {
     if (!GameContext::IsSet() || KeySpritedir.empty()) return;
     engine::Engine& engine = GameContext::engine();
-    const engine::LazyBitmap sheet = KeySpritedir.begin()->second->bitmap;
-    keyDecodeOnHandOver() =
-        engine::Subscription(engine.scenes().sceneLoaded, [&engine, sheet](const std::string&) {
-            engine.resources().decodeInBackground(sheet);
+    std::vector<engine::LazyBitmap> letters;
+    for (const auto& [letter, sprite] : KeySpritedir) letters.push_back(sprite->bitmap);
+    keyDecodeOnHandOver() = engine::Subscription(
+        engine.scenes().sceneLoaded, [&engine, letters = std::move(letters)](const std::string&) mutable {
+            engine.resources().encodeInBackground(std::move(letters));
             keyDecodeOnHandOver().reset();
         });
 }
