@@ -196,7 +196,10 @@ std::vector<RectF> DrawList::changedSince(const DrawList& before) const {
     // Clips are matched too, so every matched command draws under the same clips; a clip that
     // came, went or moved changes what everything inside it shows.
     std::vector<RectF> areas;
+    // A clip changed or the whole frame is to be drawn: nothing further can add to it (a fade of
+    // everything changes every command, each costing a look ahead).
     bool clipChanged = false;
+    auto done = [&] { return clipChanged || (areas.size() == 1 && areas[0] == whole); };
     auto changed = [&](const DrawList& list, size_t i) {
         const Command& c = list.commands_[i];
         if (c.op == Op::PushClip || c.op == Op::PopClip) {
@@ -215,7 +218,7 @@ std::vector<RectF> DrawList::changedSince(const DrawList& before) const {
     };
     const size_t nowCount = commands_.size(), thenCount = before.commands_.size();
     size_t i = 0, j = 0;
-    while (i < nowCount && j < thenCount && !clipChanged) {
+    while (i < nowCount && j < thenCount && !done()) {
         if (sameCommand(i, before, j)) {
             ++i, ++j;
             continue;
@@ -237,8 +240,8 @@ std::vector<RectF> DrawList::changedSince(const DrawList& before) const {
         for (size_t k = 0; k < gone; ++k) changed(before, j + k);
         i += added, j += gone;
     }
-    for (; i < nowCount && !clipChanged; ++i) changed(*this, i);
-    for (; j < thenCount && !clipChanged; ++j) changed(before, j);
+    for (; i < nowCount && !done(); ++i) changed(*this, i);
+    for (; j < thenCount && !done(); ++j) changed(before, j);
     if (clipChanged) return {whole};
     return areas;
 }
