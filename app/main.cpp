@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
+#include "engine/time/FramePacer.h"
 #include "engine/window/Window.h"
 #include "game/GameSetup.h"
 #include "platform/Services.h"
@@ -108,27 +109,27 @@ int main(int argc, char** argv) {
         using clock = std::chrono::steady_clock;
         std::vector<engine::InputEvent> events;
         bool frameStats = settings.getBool("window.frameStats");
-        auto next = clock::now();
+        engine::FramePacer pacer({.target = eng.time().targetFrameRate}, clock::now());
         for (long long frame = 0; !eng.quitRequested() && (cl->frames < 0 || frame < cl->frames); ++frame) {
             events.clear();
             window->pollEvents(events);
+            if (!events.empty()) pacer.input(clock::now());
             auto size = window->size();
             eng.setScreenSize({float(size.width), float(size.height)});
             for (auto& e : events) handleEvent(eng, e);
             eng.frame();
 
-            auto frameTime = std::chrono::microseconds(1'000'000 / eng.time().targetFrameRate);
-            next += frameTime;
-            auto now = clock::now();
-            // A frame that ends after the next one was due has cost the player a frame.
-            if (frameStats && now > next)
-                engine::Log::info(kTag,
-                                  "late frame: " + std::to_string((now - next + frameTime) / 1us) + " us");
-            if (next > now) {
+            pacer.setTargetRate(eng.time().targetFrameRate);
+            const auto now = clock::now();
+            const auto period = pacer.period(now);
+            const auto next = pacer.frameEnded(now);
+            if (frameStats && pacer.lastFrameLate())
+                engine::Log::info(kTag, "late frame: " + std::to_string((now - next + period) / 1us) + " us");
+            // Left alone, the loop wakes for the player's first touch; at play it keeps its pace.
+            if (pacer.quiet(now))
+                window->waitForEvents(next);
+            else
                 std::this_thread::sleep_until(next);
-            } else if (now - next > frameTime * 4) {
-                next = now;  // far behind (a stall): do not rush to catch up
-            }
         }
         eng.quit();
     }  // the engine (and its renderer) goes before the window

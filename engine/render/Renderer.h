@@ -43,6 +43,10 @@ public:
         (void)changed;
         beginFrame(width, height, clear);
     }
+    // One changed area.
+    void beginFrameOver(int width, int height, Color clear, RectF changed) {
+        beginFrameOver(width, height, clear, std::span(&changed, 1));
+    }
     virtual void drawRect(RectF dst, Color color) = 0;
     // Draws the `src` part of the bitmap (pixels; an empty rect means all of it) into `dst`,
     // multiplied by `tint`, rotated clockwise by `rotationDegrees` around `pivot` (pixels from

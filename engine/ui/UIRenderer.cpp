@@ -52,18 +52,46 @@ void UIRenderer::draw(Engine& engine, Renderer& renderer) {
     }
 }
 
+uint8_t UIRenderer::rolesOf(const Component& component) {
+    auto [found, added] = roles_.try_emplace(&typeid(component), uint8_t(0));
+    if (added) {
+        found->second = uint8_t((dynamic_cast<const Graphic*>(&component) ? kGraphic : 0) |
+                                (dynamic_cast<const CanvasGroup*>(&component) ? kCanvasGroup : 0) |
+                                (dynamic_cast<const Mask*>(&component) ? kMask : 0) |
+                                (dynamic_cast<const RectMask2D*>(&component) ? kRectMask : 0) |
+                                (dynamic_cast<const Shadow*>(&component) ? kShadow : 0));
+    }
+    return found->second;
+}
+
 void UIRenderer::drawTree(GameObject& object, CanvasPainter& painter, float alpha) {
     if (!object.activeSelf() || object.destroying()) return;
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled())
-        alpha = (group->ignoreParentGroups ? 1 : alpha) * group->alpha;
+    // The first canvas group, mask and rect mask count, as GetComponent would find them.
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    const size_t graphicsFrom = graphics_.size(), shadowsFrom = shadows_.size();
+    for (const auto& component : object.components()) {
+        const uint8_t roles = rolesOf(*component);
+        if (roles == 0) continue;
+        Component* c = component.get();
+        if (roles & kGraphic) graphics_.push_back(static_cast<Graphic*>(c));
+        if (roles & kShadow) shadows_.push_back(static_cast<Shadow*>(c));
+        if ((roles & kCanvasGroup) && !group) group = static_cast<CanvasGroup*>(c);
+        if ((roles & kMask) && !mask) mask = static_cast<Mask*>(c);
+        if ((roles & kRectMask) && !rectMask) rectMask = static_cast<RectMask2D*>(c);
+    }
+    if (group && group->enabled()) alpha = (group->ignoreParentGroups ? 1 : alpha) * group->alpha;
     // Faded out, but a group below may ignore this one: only the own graphics are skipped.
-    auto* mask = object.GetComponent<Mask>();
     if (alpha > 0 && (!mask || !mask->enabled() || mask->showMaskGraphic)) {
         painter.groupAlpha = alpha;
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->isActiveAndEnabled()) paint(*graphic, painter);
+        const std::span<Shadow* const> shadows(shadows_.data() + shadowsFrom, shadows_.size() - shadowsFrom);
+        for (size_t i = graphicsFrom; i < graphics_.size(); ++i)
+            if (graphics_[i]->isActiveAndEnabled()) paint(*graphics_[i], shadows, painter);
     }
-    bool clip = clipsChildren(object);
+    graphics_.resize(graphicsFrom);
+    shadows_.resize(shadowsFrom);
+    const bool clip = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
     if (clip) {
         const RectTransform& t = object.rectTransform();
         painter.renderer().pushClip(CanvasPainter::screenBounds(painter.localToScreen(t), t.rect()));
@@ -72,10 +100,10 @@ void UIRenderer::drawTree(GameObject& object, CanvasPainter& painter, float alph
     if (clip) painter.renderer().popClip();
 }
 
-void UIRenderer::paint(Graphic& graphic, CanvasPainter& painter) {
+void UIRenderer::paint(Graphic& graphic, std::span<Shadow* const> shadows, CanvasPainter& painter) {
     painter.widgetTint = graphic.tint;
     try {
-        for (Shadow* effect : graphic.gameObject().GetComponents<Shadow>()) {
+        for (Shadow* effect : shadows) {
             if (!effect->enabled()) continue;
             for (Vec2 offset : effect->offsets()) {
                 painter.effect = CanvasPainter::Effect{offset, effect->effectColor};
@@ -86,8 +114,8 @@ void UIRenderer::paint(Graphic& graphic, CanvasPainter& painter) {
         graphic.paint(painter);
     } catch (const std::exception& e) {
         painter.effect.reset();
-        Log::error(kTag, std::string("drawing ") + graphic.typeName() + " on '" + graphic.gameObject().name() +
-                             "' failed: " + e.what());
+        Log::error(kTag, std::string("drawing ") + graphic.typeName() + " on '" +
+                             graphic.gameObject().name() + "' failed: " + e.what());
     }
 }
 

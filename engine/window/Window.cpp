@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -33,22 +34,32 @@ Size usableScreenArea() {
 
 std::optional<InputKey> keyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_BACKSPACE: return InputKey::Backspace;
+        case SDLK_BACKSPACE:
+            return InputKey::Backspace;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return InputKey::Return;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return InputKey::Return;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<InputEventKind> windowEventKind(Uint8 event) {
     switch (event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: return InputEventKind::FocusLost;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEventKind::FocusGained;
-        case SDL_WINDOWEVENT_MINIMIZED: return InputEventKind::Minimized;
-        case SDL_WINDOWEVENT_RESTORED: return InputEventKind::Restored;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return InputEventKind::Resized;
-        case SDL_WINDOWEVENT_EXPOSED: return InputEventKind::Exposed;
-        default: return std::nullopt;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return InputEventKind::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return InputEventKind::FocusGained;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return InputEventKind::Minimized;
+        case SDL_WINDOWEVENT_RESTORED:
+            return InputEventKind::Restored;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return InputEventKind::Resized;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return InputEventKind::Exposed;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -64,10 +75,11 @@ Size Window::initialSize(Size usable) {
 std::unique_ptr<Window> Window::create(const WindowOptions& options) {
     if (!initVideo(options.headless)) return nullptr;
     Size size = options.size;
-    if (size.width <= 0 || size.height <= 0) size = options.headless ? kDesignSize : initialSize(usableScreenArea());
+    if (size.width <= 0 || size.height <= 0)
+        size = options.headless ? kDesignSize : initialSize(usableScreenArea());
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.width, size.height, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) {
         Log::error(kTag, std::string("cannot create the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -89,7 +101,9 @@ Size Window::size() const {
     return {w, h};
 }
 
-void Window::setTitle(std::string_view title) { SDL_SetWindowTitle(window_, std::string(title).c_str()); }
+void Window::setTitle(std::string_view title) {
+    SDL_SetWindowTitle(window_, std::string(title).c_str());
+}
 
 void Window::setTextInput(bool active) {
     if (active) {
@@ -107,12 +121,27 @@ void Window::pollEvents(std::vector<InputEvent>& out) {
     }
 }
 
+void Window::waitForEvents(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    for (;;) {
+        const auto left = deadline - steady_clock::now();
+        const auto wholeMilliseconds = duration_cast<milliseconds>(left).count();
+        // SDL waits in whole milliseconds; the rest of the time is slept.
+        if (headless_ || wholeMilliseconds < 1) {
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+        if (SDL_WaitEventTimeout(nullptr, int(std::min<long long>(wholeMilliseconds, 1000))) == 1) return;
+    }
+}
+
 int Window::fingerFor(int64_t touchFinger) {
     for (const auto& [id, number] : fingers_) {
         if (id == touchFinger) return number;
     }
     int number = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == number; })) ++number;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == number; }))
+        ++number;
     fingers_.emplace_back(touchFinger, number);
     return number;
 }
@@ -127,8 +156,10 @@ bool Window::translate(const SDL_Event& event, InputEvent& out) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
-            out.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::PointerDown : InputEventKind::PointerUp;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
+            out.kind =
+                event.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::PointerDown : InputEventKind::PointerUp;
             out.position = {float(event.button.x), float(event.button.y)};
             return true;
         case SDL_MOUSEMOTION:
@@ -139,9 +170,9 @@ bool Window::translate(const SDL_Event& event, InputEvent& out) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            out.kind = event.type == SDL_FINGERDOWN   ? InputEventKind::PointerDown
+            out.kind = event.type == SDL_FINGERDOWN ? InputEventKind::PointerDown
                        : event.type == SDL_FINGERUP ? InputEventKind::PointerUp
-                                                      : InputEventKind::PointerMove;
+                                                    : InputEventKind::PointerMove;
             out.finger = fingerFor(event.tfinger.fingerId);
             if (event.type == SDL_FINGERUP) releaseFinger(event.tfinger.fingerId);
             out.position = {event.tfinger.x * float(window.width), event.tfinger.y * float(window.height)};

@@ -1,6 +1,7 @@
 #pragma once
 // The game's window: an SDL window on the desktop, or one on SDL's offscreen driver when headless
 // (tests, servers). It turns SDL's events into engine InputEvents and gives the renderer its size.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ public:
 
     // Appends the events that arrived since the last call.
     void pollEvents(std::vector<InputEvent>& out);
+    // Sleeps until `deadline`, or until an event arrives if that is sooner (a headless window
+    // has none: it sleeps on).
+    void waitForEvents(std::chrono::steady_clock::time_point deadline);
     // Translates one SDL event; false when it means nothing to the game.
     bool translate(const SDL_Event& event, InputEvent& out);
 

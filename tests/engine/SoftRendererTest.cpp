@@ -1,5 +1,6 @@
 // The soft renderer's own guarantees, beyond what every pixel backend shares: exact read-back,
 // blending arithmetic, which pixels an edge covers, texture sampling, and bad input.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/soft/PixelMath.h"
 #include "engine/render/soft/SoftRenderer.h"
 #include "engine/window/Window.h"
 #include "tests/support/LogCapture.h"
@@ -231,6 +233,108 @@ TEST_F(SoftRendererTest, StretchedImagesSampleBilinearWithinTheirSourcePart) {
     // darken their opaque neighbour's.
     EXPECT_TRUE(near(at(frame, 1, 16), {191, 191, 255, 255})) << text(at(frame, 1, 16));
     EXPECT_TRUE(near(at(frame, 2, 16), {64, 64, 255, 255})) << text(at(frame, 2, 16));
+}
+
+// A stretched image drawn again and again over the same pixels (a button under a pulsing glow)
+// is drawn from a copy kept at its drawn size; the frames must not tell.
+TEST_F(SoftRendererTest, StretchedImagesKeptAtTheirDrawnSizeDrawTheSamePixels) {
+    auto backdrop = pattern(16, 16), button = pattern(40, 24);
+    // The same size, other texels: never to be taken for `button`.
+    auto changedCopy = std::make_shared<Bitmap>(*button);
+    for (int y = 0; y < 24; ++y) changedCopy->setPixel(7, y, Color::rgba8(255, 0, 255));
+    BitmapPtr other = changedCopy;
+    struct Case {
+        const char* name;
+        RectF buttonAt;
+        Color tint;
+        RectF glowAt;  // what changes every frame, and so is redrawn
+    };
+    const Case cases[] = {
+        {"scaled up, whole-pixel place", {10, 12, 80, 48}, Color::white(), {0, 0, 120, 90}},
+        {"scaled down, between pixels", {20.3f, 8.6f, 27.5f, 17.25f}, Color::white(), {15, 5, 40, 30}},
+        {"tinted, redrawn in part",
+         {5.5f, 30.25f, 100.5f, 50},
+         Color::rgba8(255, 180, 90, 200),
+         {30, 40, 50, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SoftRenderer live;
+        // Frame n: the backdrop over the whole frame, the button, and a glow over them whose
+        // alpha changes every frame; from frame 4 on `other` takes the button's place every
+        // second frame.
+        auto swapped = [](int n) { return n >= 4; };
+        auto frame = [&](engine::Renderer& r, int n) {
+            r.drawImage(backdrop, {}, {-0.25f, 0, 120.5f, 90}, Color::white(), 0, {});
+            r.drawImage(swapped(n) && n % 2 ? other : button, {}, c.buttonAt, c.tint, 0, {});
+            r.drawImage(backdrop, {}, c.glowAt, Color{1, 1, 1, 0.1f * float(n % 7)}, 0, {});
+        };
+        for (int n = 0; n < 9; ++n) {
+            if (n == 0) {
+                live.beginFrame(120, 90, kBackground);
+            } else {
+                RectF changed = c.glowAt;
+                if (swapped(n)) {
+                    float left = std::min(changed.x, c.buttonAt.x), top = std::min(changed.y, c.buttonAt.y);
+                    changed = {left, top, std::max(changed.right(), c.buttonAt.right()) - left,
+                               std::max(changed.bottom(), c.buttonAt.bottom()) - top};
+                }
+                live.beginFrameOver(120, 90, kBackground, changed);
+            }
+            frame(live, n);
+            live.endFrame();
+            engine::SoftRenderer fresh;
+            fresh.beginFrame(120, 90, kBackground);
+            frame(fresh, n);
+            fresh.endFrame();
+            ASSERT_TRUE(live.readBack()->pixels == fresh.readBack()->pixels) << "frame " << n;
+            if (n == 3) {
+                EXPECT_GE(live.keptScaledImages(), 2u) << "the backdrop and the button, under the glow";
+            }
+        }
+        // A frame that does not draw them lets them go.
+        live.beginFrameOver(120, 90, kBackground, c.glowAt);
+        live.drawRect({0, 0, 4, 4}, Color::white());
+        live.endFrame();
+        EXPECT_EQ(live.keptScaledImages(), 0u);
+    }
+}
+
+TEST_F(SoftRendererTest, AMovingStretchedImageIsNotKept) {
+    auto image = pattern(16, 16);
+    for (int n = 0; n < 5; ++n) {
+        renderer.beginFrame(64, 64, kBackground);
+        renderer.drawImage(image, {}, {float(n), 3, 30, 30}, Color::white(), 0, {});
+        renderer.endFrame();
+    }
+    EXPECT_EQ(renderer.keptScaledImages(), 0u);
+}
+
+TEST(PixelSpans, GiveTheBytesOfThePixelByPixelArithmetic) {
+    std::vector<uint32_t> a(19), b(19);
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = engine::pixel::premultiply(next());
+        b[i] = engine::pixel::premultiply(next());
+    }
+    a[0] = 0xFFFFFFFFu, b[0] = 0;
+    for (int count : {0, 1, 3, 4, 5, 17, 19}) {
+        for (uint32_t w : {0u, 1u, 128u, 255u, 256u}) {
+            std::vector<uint32_t> out(a.size(), 7);
+            engine::pixel::lerpSpan(out.data(), a.data(), b.data(), count, w);
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(out[i], engine::pixel::lerp(a[i], b[i], w)) << count << " " << w;
+            EXPECT_EQ(out[size_t(count) % out.size()], count < 19 ? 7u : out[0]) << "nothing past the run";
+        }
+        for (Color tint :
+             {Color::white(), Color::rgba8(255, 128, 0, 255), Color{1, 1, 1, 0.5f}, Color{1, 1, 1, 0}}) {
+            auto m = engine::pixel::Modulation::of(tint);
+            std::vector<uint32_t> out(a.size(), 7);
+            m.applySpan(out.data(), a.data(), count);
+            for (int i = 0; i < count; ++i) ASSERT_EQ(out[i], m.apply(a[i])) << count;
+        }
+    }
 }
 
 TEST_F(SoftRendererTest, AFlatTileOfASheetDrawsAsTheWholeImageOfItsColourWould) {
@@ -465,6 +569,22 @@ TEST(SoftRendererWindow, ShowsFinishedFramesInADesktopWindowOnly) {
         shown.endFrame();
     }
     EXPECT_EQ(shown.readBack()->height, 90);
+    // At the window's own size the frame lands in the window's surface as drawn.
+    shown.beginFrame(120, 80, kBackground);
+    shown.drawRect({10, 10, 20, 20}, Color::rgba8(200, 100, 50));
+    shown.endFrame();
+    SDL_Surface* surface = SDL_GetWindowSurface(desktop->sdlWindow());
+    ASSERT_TRUE(surface);
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    auto shownAt = [&](int x, int y) {
+        uint32_t p =
+            static_cast<const uint32_t*>(surface->pixels)[size_t(y) * size_t(surface->pitch / 4) + size_t(x)];
+        uint8_t r, g, b;
+        SDL_GetRGB(p, surface->format, &r, &g, &b);
+        return Rgba{r, g, b, 255};
+    };
+    EXPECT_EQ(shownAt(15, 15), (Rgba{200, 100, 50, 255}));
+    EXPECT_EQ(shownAt(40, 40), (Rgba{30, 42, 60, 255}));
     EXPECT_EQ(log.count("Renderer"), 0u) << "no errors or warnings";
 }
 

@@ -107,6 +107,28 @@ constexpr uint32_t lerp(uint32_t p, uint32_t q, uint32_t w) {
     return rb | ga << 8;
 }
 
+// lerp() along a run: out[i] = lerp(upper[i], lower[i], w). Four at a time where SSE2 is there,
+// with the same 16-bit arithmetic, so both give the same bytes.
+inline void lerpSpan(uint32_t* out, const uint32_t* upper, const uint32_t* lower, int count, uint32_t w) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weight = _mm_set1_epi16(short(w)), inverse = _mm_set1_epi16(short(256 - w));
+    // Each channel's p * (256 - w) + q * w stays below 2^16, so unsigned 16-bit lanes hold it.
+    auto mix = [&](__m128i p, __m128i q) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, inverse), _mm_mullo_epi16(q, weight)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+        __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+        __m128i low = mix(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero));
+        __m128i high = mix(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) out[i] = lerp(upper[i], lower[i], w);
+}
+
 inline uint32_t toByte(float v) {
     if (!(v > 0)) return 0;  // also NaN
     return v >= 1 ? 255u : uint32_t(std::lround(v * 255.f));
@@ -143,6 +165,23 @@ struct Modulation {
     uint32_t apply(uint32_t p) const {
         return ((p & 0xFF) * r >> 8) | (((p >> 8) & 0xFF) * g >> 8) << 8 |
                (((p >> 16) & 0xFF) * b >> 8) << 16 | ((p >> 24) * a >> 8) << 24;
+    }
+    // apply() along a run, four at a time where SSE2 is there (the same bytes).
+    void applySpan(uint32_t* out, const uint32_t* in, int count) const {
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        // A channel times a factor of at most 256 stays below 2^16.
+        const __m128i factors =
+            _mm_set_epi16(short(a), short(b), short(g), short(r), short(a), short(b), short(g), short(r));
+        for (; i + 4 <= count; i += 4) {
+            __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), factors), 8);
+            __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), factors), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; i < count; ++i) out[i] = apply(in[i]);
     }
 };
 

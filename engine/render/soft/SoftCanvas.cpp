@@ -17,6 +17,10 @@ constexpr int64_t kSubpixels = 256;
 constexpr int64_t kHalfPixel = kSubpixels / 2;
 // The size of the rows drawn together, well inside a core's cache (30 rows of a 1080-pixel frame).
 constexpr int kBandBytes = 128 * 1024;
+// Stretched images kept at their drawn size: each at most 512 KB, all of them at most 2 MB.
+constexpr size_t kMaxScaledPixels = 128 * 1024;
+constexpr size_t kScaledBudgetPixels = 512 * 1024;
+constexpr size_t kMaxScaled = 64;
 
 // The first pixel whose centre is at or right of v.
 int firstCentreFrom(float v) {
@@ -131,6 +135,20 @@ struct SoftCanvas::Command {
     size_t first = 0;  // its columns (Stretch), its triangle (Triangle)
 };
 
+// A stretched image drawn again over the same pixels (a backdrop under a glowing button, the
+// button itself) is scaled once: the texels its box shows at that size and position, untinted,
+// are kept while every frame draws it and copied like an image at its own size. It is kept only
+// when a second frame asks for the same, so an image that moves costs nothing more. The copy
+// gives the bytes scaling again would: each pixel samples where the stretch samples it.
+struct SoftCanvas::Scaled {
+    uint64_t texture = 0;
+    PixelBox area;  // of the texture
+    RectF dst;
+    PixelBox box;  // the pixels kept, or asked for last
+    uint64_t lastFrame = 0;
+    std::vector<uint32_t> texels;  // empty until kept
+};
+
 // A triangle set up once for every band it crosses.
 struct SoftCanvas::Triangle {
     Edge edges[3];
@@ -193,6 +211,14 @@ void SoftCanvas::limitTo(PixelBox area) {
     clip_ = clip_.intersect(limit_);
 }
 
+bool SoftCanvas::reaches(RectF bounds) const {
+    if (!(bounds.w >= 0 && bounds.h >= 0)) return true;  // NaN: the drawing call sorts it out
+    auto edge = [](float v) { return int(std::clamp(double(v), -kCoordinateLimit, kCoordinateLimit)); };
+    PixelBox around{edge(std::floor(bounds.x)), edge(std::floor(bounds.y)),
+                    edge(std::ceil(bounds.right())) + 1, edge(std::ceil(bounds.bottom())) + 1};
+    return !around.intersect(limit_).empty();
+}
+
 void SoftCanvas::fill(RectF dst, uint32_t premultipliedColor) {
     PixelBox box = PixelBox::centresIn(dst).intersect(clip_);
     if (box.empty() || pixel::alphaOf(premultipliedColor) == 0) return;
@@ -216,8 +242,53 @@ void SoftCanvas::drawImage(const TextureView& texture, RectF dst, Modulation tin
         for (int x = box.left; x < box.right; ++x) {
             columns_.push_back(SourceStep::at(texture.area.left, texture.area.right, dst.x, scale, x, true));
         }
+        if (const Scaled* kept = keptScaled(c)) {
+            columns_.resize(c.first);
+            c.kind = Command::Kind::Copy;
+            c.texture = {kept->texels.data(),
+                         kept->box.width(),
+                         kept->box.height(),
+                         {0, 0, kept->box.width(), kept->box.height()}};
+            c.dst = {float(kept->box.left), float(kept->box.top), float(kept->box.width()),
+                     float(kept->box.height())};
+        }
     }
     commands_.push_back(c);
+}
+
+size_t SoftCanvas::scaledImageCount() const {
+    return size_t(
+        std::count_if(scaled_.begin(), scaled_.end(), [](const Scaled& s) { return !s.texels.empty(); }));
+}
+
+const SoftCanvas::Scaled* SoftCanvas::keptScaled(const Command& c) {
+    const size_t pixels = size_t(c.box.width()) * size_t(c.box.height());
+    if (c.texture.id == 0 || pixels > kMaxScaledPixels) return nullptr;
+    auto found = std::find_if(scaled_.begin(), scaled_.end(), [&](const Scaled& s) {
+        return s.texture == c.texture.id && s.area == c.texture.area && s.dst == c.dst;
+    });
+    if (found == scaled_.end()) {
+        if (scaled_.size() < kMaxScaled)
+            scaled_.push_back({c.texture.id, c.texture.area, c.dst, c.box, frameNumber_, {}});
+        return nullptr;
+    }
+    Scaled& s = *found;
+    const bool askedBefore = s.lastFrame + 1 >= frameNumber_;
+    s.lastFrame = frameNumber_;
+    if (!s.texels.empty() && c.box.intersect(s.box) == c.box) return &s;
+    size_t kept = 0;
+    for (const Scaled& other : scaled_) kept += other.texels.size();
+    if (!askedBefore || s.box != c.box || kept + pixels > kScaledBudgetPixels) {
+        s.box = c.box;
+        s.texels = {};
+        return nullptr;
+    }
+    s.texels.resize(pixels);
+    const auto width = size_t(c.box.width());
+    forEachStretchedRow(c, c.box, [&](int y, const uint32_t* texels) {
+        std::copy_n(texels, width, s.texels.data() + size_t(y - c.box.top) * width);
+    });
+    return &s;
 }
 
 void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureView* texture) {
@@ -303,6 +374,9 @@ std::vector<PixelBox> SoftCanvas::finish(std::span<const PixelBox> areas) {
     commands_.clear();
     triangles_.clear();
     columns_.clear();
+    // What this frame did not draw is let go: it may never come back.
+    std::erase_if(scaled_, [&](const Scaled& s) { return s.lastFrame != frameNumber_; });
+    ++frameNumber_;
     return drawn;
 }
 
@@ -351,10 +425,10 @@ void SoftCanvas::draw(const Command& c, PixelBox box) {
             for (int y = box.top; y < box.bottom; ++y) fillSpan(row(y) + box.left, box.width(), c.color);
             break;
         case Command::Kind::Copy:
-            c.tinted ? copyRows<true>(c, box) : copyRows<false>(c, box);
+            copyRows(c, box);
             break;
         case Command::Kind::Stretch:
-            c.tinted ? stretchRows<true>(c, box) : stretchRows<false>(c, box);
+            stretchRows(c, box);
             break;
         case Command::Kind::Triangle:
             rasterise(triangles_[c.first], box);
@@ -362,27 +436,38 @@ void SoftCanvas::draw(const Command& c, PixelBox box) {
     }
 }
 
-template <bool kTinted>
 void SoftCanvas::copyRows(const Command& c, PixelBox box) {
     const TextureView& texture = c.texture;
     const int count = box.width();
+    if (c.tinted) tintedRow_.resize(size_t(count));
     // One texel a pixel: the source columns of a row are contiguous.
     const int column =
         SourceStep::at(texture.area.left, texture.area.right, c.dst.x, 1, box.left, false).from;
     for (int y = box.top; y < box.bottom; ++y) {
         int sourceRow = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, 1, y, false).from;
         const uint32_t* in = texture.pixels + size_t(sourceRow) * size_t(texture.width) + column;
-        uint32_t* out = row(y) + box.left;
-        if constexpr (kTinted) {
-            for (int i = 0; i < count; ++i) pixel::put(out[i], c.tint.apply(in[i]));
-        } else {
-            pixel::putSpan(out, in, count);
+        if (c.tinted) {
+            c.tint.applySpan(tintedRow_.data(), in, count);
+            in = tintedRow_.data();
         }
+        pixel::putSpan(row(y) + box.left, in, count);
     }
 }
 
-template <bool kTinted>
 void SoftCanvas::stretchRows(const Command& c, PixelBox box) {
+    const int count = box.width();
+    if (c.tinted) tintedRow_.resize(size_t(count));
+    forEachStretchedRow(c, box, [&](int y, const uint32_t* texels) {
+        if (c.tinted) {
+            c.tint.applySpan(tintedRow_.data(), texels, count);
+            texels = tintedRow_.data();
+        }
+        pixel::putSpan(row(y) + box.left, texels, count);
+    });
+}
+
+template <class Emit>
+void SoftCanvas::forEachStretchedRow(const Command& c, PixelBox box, Emit emit) {
     const TextureView& texture = c.texture;
     const double scale = texture.area.height() / double(c.dst.h);
     const auto count = size_t(box.width());
@@ -391,6 +476,7 @@ void SoftCanvas::stretchRows(const Command& c, PixelBox box) {
     // for several rows of pixels, and the lower row of one is mostly the upper of the next.
     int blendedSource[2] = {-1, -1};
     for (std::vector<uint32_t>& blended : blendedRows_) blended.resize(count);
+    stretchedRow_.resize(count);
     auto blendedRow = [&](int sourceRow, int keep) -> const uint32_t* {
         for (int slot = 0; slot < 2; ++slot)
             if (blendedSource[slot] == sourceRow) return blendedRows_[slot].data();
@@ -405,13 +491,13 @@ void SoftCanvas::stretchRows(const Command& c, PixelBox box) {
     for (int y = box.top; y < box.bottom; ++y) {
         SourceStep s = SourceStep::at(texture.area.top, texture.area.bottom, c.dst.y, scale, y, true);
         const uint32_t* upper = blendedRow(s.from, s.to);
-        const uint32_t* lower = blendedRow(s.to, s.from);
-        uint32_t* out = row(y) + box.left;
-        for (size_t i = 0; i < count; ++i) {
-            uint32_t texel = pixel::lerp(upper[i], lower[i], s.weight);
-            if constexpr (kTinted) texel = c.tint.apply(texel);
-            pixel::put(out[i], texel);
+        if (s.weight == 0) {
+            emit(y, upper);
+            continue;
         }
+        const uint32_t* lower = blendedRow(s.to, s.from);
+        pixel::lerpSpan(stretchedRow_.data(), upper, lower, int(count), s.weight);
+        emit(y, static_cast<const uint32_t*>(stretchedRow_.data()));
     }
 }
 

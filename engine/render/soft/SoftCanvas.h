@@ -32,6 +32,9 @@ struct TextureView {
     const uint32_t* pixels = nullptr;
     int width = 0, height = 0;
     PixelBox area;
+    // Names these texels for as long as they live: two views with one id show the same pixels.
+    // 0 when unknown; such a texture is never kept scaled.
+    uint64_t id = 0;
 };
 
 // A triangle corner: position in pixels, straight colour, texture position in texels.
@@ -56,6 +59,10 @@ public:
     // what lies outside costs no set-up. Set before drawing; also cuts the current clip.
     void limitTo(PixelBox area);
 
+    // Whether anything inside `bounds` can show in this frame (what limitTo left of it), so a
+    // caller can skip preparing what would be cut away.
+    bool reaches(RectF bounds) const;
+
     // Texture pixels must stay alive and unchanged until finish().
     void fill(RectF dst, uint32_t premultipliedColor);
     // All of texture.area stretched over dst, unrotated: texel for pixel at its own size,
@@ -63,6 +70,9 @@ public:
     void drawImage(const TextureView& texture, RectF dst, pixel::Modulation tint);
     // One triangle, colours interpolated, textured (bilinear, within its area) when given.
     void drawTriangle(const RasterVertex (&corners)[3], const TextureView* texture);
+
+    // Stretched images kept at their drawn size (see SoftCanvas.cpp); for tests.
+    size_t scaledImageCount() const;
 
     // Draws everything since begin() into the frame's pixels.
     void finish();
@@ -77,14 +87,19 @@ private:
     struct SourceStep;
     struct Command;
     struct Triangle;
+    struct Scaled;
 
     uint32_t* row(int y) { return pixels_.data() + size_t(y) * size_t(size_.width); }
     void drawBands(int bandRows, std::span<const PixelBox> areas);
     void draw(const Command& command, PixelBox box);
-    template <bool kTinted>
     void copyRows(const Command& command, PixelBox box);
-    template <bool kTinted>
     void stretchRows(const Command& command, PixelBox box);
+    // Calls emit(y, texels) with each row of `box` of a stretched image, untinted.
+    template <class Emit>
+    void forEachStretchedRow(const Command& command, PixelBox box, Emit emit);
+    // The copy of a stretched image to draw from instead, when it was drawn over the same pixels
+    // last frame too; made now when it was not kept yet. Null when it is not kept.
+    const Scaled* keptScaled(const Command& command);
     void rasterise(const Triangle& triangle, PixelBox box);
 
     std::vector<uint32_t> pixels_;
@@ -97,8 +112,13 @@ private:
     std::vector<Triangle> triangles_;
     // Where each column of a stretched image samples its source, for all of the frame's.
     std::vector<SourceStep> columns_;
-    // Two source rows of the image being stretched, each blended across its columns.
-    std::vector<uint32_t> blendedRows_[2];
+    // Two source rows of the image being stretched, each blended across its columns, and the row
+    // of pixels made from them.
+    std::vector<uint32_t> blendedRows_[2], stretchedRow_;
+    // Texels for tinting a row.
+    std::vector<uint32_t> tintedRow_;
+    std::vector<Scaled> scaled_;
+    uint64_t frameNumber_ = 0;
     // The commands touching each band: band b's are bandCommands_[bandStart_[b] .. bandStart_[b + 1]).
     std::vector<size_t> bandStart_, bandFill_, bandCommands_;
 };

@@ -11,7 +11,28 @@
 namespace engine {
 namespace {
 constexpr std::string_view kTag = "Renderer";
+
+// Copies `area` of an RGBA frame into a surface of 32-bit pixels with blue in the lowest byte
+// (what X11 windows use), swapping red and blue. SDL's general converter goes a pixel at a time
+// through its format tables.
+void copySwappingRedAndBlue(const uint32_t* frame, int frameWidth, SDL_Surface& surface, SDL_Rect area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const uint32_t* in = frame + size_t(y) * size_t(frameWidth) + size_t(area.x);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) +
+                                                size_t(y) * size_t(surface.pitch)) +
+                    area.x;
+        for (int x = 0; x < area.w; ++x) {
+            uint32_t p = in[x];
+            out[x] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+        }
+    }
 }
+
+bool blueInTheLowestByte(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 ||
+           surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+}  // namespace
 
 std::unique_ptr<SoftPresenter> SoftPresenter::create(Window& window) {
     // The frame is ready in memory: SDL copies it straight into the window (X11 shared memory).
@@ -45,15 +66,22 @@ void SoftPresenter::present(const uint32_t* pixels, Size size, std::span<const P
     shownSurface_ = surface;
     shownSize_ = window;
     int status = 0;
-    if (whole) {
+    const PixelBox all{0, 0, size.width, size.height};
+    if (whole) changed = std::span(&all, 1);
+    if (window != size) {
         status = SDL_BlitScaled(frame, nullptr, surface, nullptr);
         if (status == 0) status = SDL_UpdateWindowSurface(window_);
     } else if (!changed.empty()) {
+        const bool swapped = blueInTheLowestByte(*surface) && !SDL_MUSTLOCK(surface);
         std::vector<SDL_Rect> areas;
         for (const PixelBox& box : changed) {
             SDL_Rect area{box.left, box.top, box.width(), box.height()};
-            SDL_Rect to = area;
-            if (status == 0) status = SDL_BlitSurface(frame, &area, surface, &to);
+            if (swapped) {
+                copySwappingRedAndBlue(pixels, size.width, *surface, area);
+            } else if (status == 0) {
+                SDL_Rect to = area;
+                status = SDL_BlitSurface(frame, &area, surface, &to);
+            }
             areas.push_back(area);
         }
         if (status == 0) status = SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size()));

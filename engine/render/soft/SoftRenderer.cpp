@@ -176,6 +176,16 @@ void SoftRenderer::drawRect(RectF dst, Color color) {
 void SoftRenderer::drawImage(const BitmapPtr& bitmap, RectF src, RectF dst, Color tint, float rotationDegrees,
                              PointF pivot) {
     if (!drawing() || !bitmap || bitmap->empty() || dst.empty() || !std::isfinite(rotationDegrees)) return;
+    // Outside the part of the frame being drawn: no texture to look up. A turned image stays
+    // within the circle about its pivot through its farthest corner.
+    if (std::fmod(rotationDegrees, 360.f) == 0) {
+        if (!canvas_.reaches(dst)) return;
+    } else {
+        float dx = std::max(std::abs(pivot.x), std::abs(dst.w - pivot.x));
+        float dy = std::max(std::abs(pivot.y), std::abs(dst.h - pivot.y));
+        float r = std::hypot(dx, dy);
+        if (!canvas_.reaches({dst.x + pivot.x - r, dst.y + pivot.y - r, 2 * r, 2 * r})) return;
+    }
     PixelBox from = sourcePixels(src, *bitmap);
     if (from.empty()) return;
     auto [texture, uniform] = textures_.viewOf(bitmap, from);
@@ -219,6 +229,12 @@ void SoftRenderer::drawTriangles(const BitmapPtr& textureOrNull, std::span<const
                                  std::span<const int> indices) {
     if (!drawing() || !validTriangles(vertices, indices)) return;
     if (textureOrNull && textureOrNull->empty()) return;
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Vertex& v : vertices) {
+        left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+    }
+    if (left <= right && top <= bottom && !canvas_.reaches({left, top, right - left, bottom - top})) return;
     const int textureWidth = textureOrNull ? textureOrNull->width : 0;
     const int textureHeight = textureOrNull ? textureOrNull->height : 0;
     auto corner = [&](size_t i) {

@@ -18,6 +18,7 @@ class Window;
 
 class SoftRenderer final : public Renderer {
 public:
+    using Renderer::beginFrameOver;
     using Renderer::drawImage;
 
     // Frames are shown in `window` unless it is null or headless.
@@ -42,6 +43,8 @@ public:
     bool showsFrames() const { return presenter_ != nullptr; }
     // Bitmaps held premultiplied; those of released bitmaps go at the end of each frame.
     size_t cachedTextureCount() const { return textures_.size(); }
+    // Stretched images kept at their drawn size.
+    size_t keptScaledImages() const { return canvas_.scaledImageCount(); }
 
 private:
     // False when nothing can show: outside a frame or clipped away entirely.

@@ -44,13 +44,14 @@ SoftTextureCache::Part SoftTextureCache::viewOf(const BitmapPtr& bitmap, PixelBo
     if (area == whole || entries_.contains(bitmap->id())) {
         const std::vector<uint32_t>& texels = pixelsOf(bitmap);
         if (texels.empty()) return {};
-        return {{texels.data(), bitmap->width, bitmap->height, area}, std::nullopt};
+        return {{texels.data(), bitmap->width, bitmap->height, area, bitmap->id()}, std::nullopt};
     }
     auto [found, added] =
         parts_.try_emplace(PartKey{bitmap->id(), area.left, area.top, area.right, area.bottom});
     Entry& entry = found->second;
     if (added) {
         entry.bitmap = bitmap;
+        entry.id = nextPartId_++;
         if (pixelsMatchSize(*bitmap)) entry.pixels = premultipliedCopy(*bitmap, area);
         // Backgrounds are often a flat tile of a sheet stretched over the whole screen.
         const std::vector<uint32_t>& p = entry.pixels;
@@ -58,7 +59,7 @@ SoftTextureCache::Part SoftTextureCache::viewOf(const BitmapPtr& bitmap, PixelBo
             entry.uniform = p.front();
     }
     if (entry.pixels.empty()) return {};
-    return {{entry.pixels.data(), area.width(), area.height(), {0, 0, area.width(), area.height()}},
+    return {{entry.pixels.data(), area.width(), area.height(), {0, 0, area.width(), area.height()}, entry.id},
             entry.uniform};
 }
 

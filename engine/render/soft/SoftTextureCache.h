@@ -37,10 +37,13 @@ private:
         std::weak_ptr<const Bitmap> bitmap;
         std::vector<uint32_t> pixels;
         std::optional<uint32_t> uniform;  // of parts only
+        uint64_t id = 0;                  // of parts only: names their texels (see TextureView)
     };
     using PartKey = std::tuple<uint64_t, int, int, int, int>;
     std::unordered_map<uint64_t, Entry> entries_;
     std::map<PartKey, Entry> parts_;
+    // Past every bitmap's id, so a part never shares one with a whole bitmap.
+    uint64_t nextPartId_ = uint64_t(1) << 63;
 };
 
 }  // namespace engine
