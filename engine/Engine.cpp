@@ -117,10 +117,10 @@ void Engine::drawIfChanged() {
     // whatever moved, faded, changed text or picture shows up as a different command list.
     DrawList& next = frames_[1 - shownFrame_];
     uiRenderer_->render(*this, next);
-    std::optional<RectF> changed = next.changedSince(frames_[shownFrame_]);
+    std::vector<RectF> changed = next.changedSince(frames_[shownFrame_]);
     if (redrawRequested_) {
         next.replay(*renderer_);  // the window lost its pixels: all of them again
-    } else if (changed) {
+    } else if (!changed.empty()) {
         next.replay(*renderer_, changed);
     } else {
         ++framesSkipped_;

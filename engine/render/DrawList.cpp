@@ -10,6 +10,53 @@ namespace {
 bool sameVertex(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.color == b.color && a.uv == b.uv;
 }
+
+// How far ahead the matching of two frames' commands looks for the next pair drawn alike: a few
+// commands come or go where a letter lights up or a line gains a segment.
+constexpr size_t kLookAhead = 16;
+// Each area drawn costs a pass over the commands in its rows: two areas are drawn as one when
+// their bounding box is not much larger than what they cover.
+constexpr double kJoinGrowth = 1.3;
+constexpr double kJoinSlackPixels = 48 * 48;
+
+double areaOf(const RectF& r) {
+    return double(r.w) * double(r.h);
+}
+RectF unite(const RectF& a, const RectF& b) {
+    float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+// The pixels drawn again beyond those the two cover, when drawn as one box.
+double joinCost(const RectF& a, const RectF& b) {
+    return areaOf(unite(a, b)) - (areaOf(a) + areaOf(b) - areaOf(a.intersect(b)));
+}
+bool worthJoining(const RectF& a, const RectF& b) {
+    double covered = areaOf(a) + areaOf(b) - areaOf(a.intersect(b));
+    return areaOf(unite(a, b)) <= covered * kJoinGrowth + kJoinSlackPixels;
+}
+
+// Adds a changed rectangle to the few kept, joining it with those it is worth joining, and the
+// two cheapest to join when there are too many.
+void addChangedArea(std::vector<RectF>& areas, RectF area, size_t maxAreas) {
+    for (size_t k = 0; k < areas.size();) {
+        if (worthJoining(areas[k], area)) {
+            area = unite(areas[k], area);
+            areas.erase(areas.begin() + std::ptrdiff_t(k));
+            k = 0;  // the larger area may now be worth joining one passed over
+        } else {
+            ++k;
+        }
+    }
+    areas.push_back(area);
+    if (areas.size() <= maxAreas) return;
+    size_t bestA = 0, bestB = 1;
+    double best = INFINITY;
+    for (size_t a = 0; a < areas.size(); ++a)
+        for (size_t b = a + 1; b < areas.size(); ++b)
+            if (double cost = joinCost(areas[a], areas[b]); cost < best) best = cost, bestA = a, bestB = b;
+    areas[bestA] = unite(areas[bestA], areas[bestB]);
+    areas.erase(areas.begin() + std::ptrdiff_t(bestB));
+}
 }  // namespace
 
 void DrawList::beginFrame(int width, int height, Color clear) {
@@ -56,10 +103,10 @@ void DrawList::popClip() {
     commands_.push_back({.op = Op::PopClip});
 }
 
-void DrawList::replay(Renderer& target, std::optional<RectF> changed) const {
+void DrawList::replay(Renderer& target, std::span<const RectF> changed) const {
     if (!begun_) return;
-    if (changed)
-        target.beginFrameOver(size_.width, size_.height, clear_, *changed);
+    if (!changed.empty())
+        target.beginFrameOver(size_.width, size_.height, clear_, changed);
     else
         target.beginFrame(size_.width, size_.height, clear_);
     for (const Command& c : commands_) {
@@ -141,36 +188,62 @@ bool DrawList::sameCommand(size_t i, const DrawList& before, size_t j) const {
                       before.indices_.begin() + then.firstIndex);
 }
 
-std::optional<RectF> DrawList::changedSince(const DrawList& before) const {
+std::vector<RectF> DrawList::changedSince(const DrawList& before) const {
     const RectF whole{0, 0, float(size_.width), float(size_.height)};
-    if (!before.begun_ || size_ != before.size_ || !(clear_ == before.clear_)) return whole;
-    // What is drawn the same before and after the changed run (a line growing by a segment,
-    // a letter lit up) cannot change any pixel by itself; the run's old and new commands can.
-    const size_t nowCount = commands_.size(), thenCount = before.commands_.size();
-    size_t head = 0;
-    while (head < nowCount && head < thenCount && sameCommand(head, before, head)) ++head;
-    size_t tail = 0;
-    while (tail < nowCount - head && tail < thenCount - head &&
-           sameCommand(nowCount - 1 - tail, before, thenCount - 1 - tail))
-        ++tail;
-    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    auto include = [&](RectF r) {
-        if (!(r.w > 0 && r.h > 0)) return;  // also drops NaN
-        left = std::min(left, r.x), right = std::max(right, r.right());
-        top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
-    };
-    for (const auto& [list, end] : {std::pair{this, nowCount - tail}, std::pair{&before, thenCount - tail}}) {
-        for (size_t i = head; i < end; ++i) {
-            const Command& c = list->commands_[i];
-            // A clip that came, went or moved changes what everything inside it shows.
-            if (c.op == Op::PushClip || c.op == Op::PopClip) return whole;
-            include(list->boundsOf(c));
+    if (!before.begun_ || size_ != before.size_ || !(clear_ == before.clear_)) return {whole};
+    // The two lists are matched in order. A pixel outside every unmatched command's bounds is
+    // drawn by matched commands alone, the same ones in the same order: it cannot have changed.
+    // Clips are matched too, so every matched command draws under the same clips; a clip that
+    // came, went or moved changes what everything inside it shows.
+    std::vector<RectF> areas;
+    // A clip changed or the whole frame is to be drawn: nothing further can add to it (a fade of
+    // everything changes every command, each costing a look ahead).
+    bool clipChanged = false;
+    auto done = [&] { return clipChanged || (areas.size() == 1 && areas[0] == whole); };
+    auto changed = [&](const DrawList& list, size_t i) {
+        const Command& c = list.commands_[i];
+        if (c.op == Op::PushClip || c.op == Op::PopClip) {
+            clipChanged = true;
+            return;
         }
+        RectF r = list.boundsOf(c);
+        if (!(r.w > 0 && r.h > 0)) return;  // also drops NaN
+        // Out to whole pixels (a pixel shows a command when its centre is inside), within the
+        // frame; the frame's edge first, so a NaN edge gives it.
+        float left = std::max(0.f, std::floor(r.x)), top = std::max(0.f, std::floor(r.y));
+        float right = std::min(whole.w, std::ceil(r.right())),
+              bottom = std::min(whole.h, std::ceil(r.bottom()));
+        if (right > left && bottom > top)
+            addChangedArea(areas, {left, top, right - left, bottom - top}, kMaxChangedAreas);
+    };
+    const size_t nowCount = commands_.size(), thenCount = before.commands_.size();
+    size_t i = 0, j = 0;
+    while (i < nowCount && j < thenCount && !done()) {
+        if (sameCommand(i, before, j)) {
+            ++i, ++j;
+            continue;
+        }
+        // The nearest pair drawn alike again: `added` new commands before it, `gone` old ones.
+        // None near: one command changed into another.
+        size_t added = 1, gone = 1;
+        bool found = false;
+        for (size_t distance = 1; distance <= kLookAhead && !found; ++distance) {
+            for (size_t a = 0; a <= distance; ++a) {
+                size_t b = distance - a;
+                if (i + a < nowCount && j + b < thenCount && sameCommand(i + a, before, j + b)) {
+                    added = a, gone = b, found = true;
+                    break;
+                }
+            }
+        }
+        for (size_t k = 0; k < added; ++k) changed(*this, i + k);
+        for (size_t k = 0; k < gone; ++k) changed(before, j + k);
+        i += added, j += gone;
     }
-    if (left > right || top > bottom) return std::nullopt;
-    // Out to whole pixels: a pixel shows a command when its centre is inside.
-    left = std::floor(left), top = std::floor(top);
-    return RectF{left, top, std::ceil(right) - left, std::ceil(bottom) - top}.intersect(whole);
+    for (; i < nowCount && !done(); ++i) changed(*this, i);
+    for (; j < thenCount && !done(); ++j) changed(before, j);
+    if (clipChanged) return {whole};
+    return areas;
 }
 
 bool DrawList::operator==(const DrawList& o) const {

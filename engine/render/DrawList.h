@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -32,12 +33,15 @@ public:
     Size outputSize() const override { return size_; }
 
     // Draws the recorded frame into `target`, from beginFrame to endFrame; nothing before the
-    // first beginFrame. Given the area that changed, only that needs drawing (see beginFrameOver).
-    void replay(Renderer& target, std::optional<RectF> changed = std::nullopt) const;
-    // Where this frame's picture can differ from `before` (pixels): nullopt when nowhere, the
-    // whole frame when the two differ in size, colour, clips or the order of what they draw, else
-    // the bounds, old and new, of every command that changed (a glowing button, a moved letter).
-    std::optional<RectF> changedSince(const DrawList& before) const;
+    // first beginFrame. Given the areas that changed, only those need drawing (see
+    // beginFrameOver); none given means the whole frame.
+    void replay(Renderer& target, std::span<const RectF> changed = {}) const;
+    // Where this frame's picture can differ from `before`: a few rectangles of whole pixels, none
+    // when nowhere, the whole frame when the two differ in size, colour or clips. The two lists
+    // are matched in order, and the bounds, old and new, of the commands that came, went or
+    // changed (a glowing key, a moved letter) are joined into at most kMaxChangedAreas.
+    std::vector<RectF> changedSince(const DrawList& before) const;
+    static constexpr size_t kMaxChangedAreas = 8;
     // Same size, clear colour and commands: the two frames are the same picture. Bitmaps compare
     // by identity, which is enough since a shared bitmap never changes.
     bool operator==(const DrawList& other) const;

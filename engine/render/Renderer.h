@@ -36,12 +36,16 @@ public:
 
     // Starts a frame of width x height pixels cleared to `clear`; the clip stack starts empty.
     virtual void beginFrame(int width, int height, Color clear) = 0;
-    // A frame in which only `changed` (pixels) differs from the last one finished: the caller
-    // still draws everything, but a backend that keeps its last frame redraws and presents only
-    // that area. The others draw the whole frame.
-    virtual void beginFrameOver(int width, int height, Color clear, RectF changed) {
+    // A frame in which only the `changed` areas (pixels) differ from the last one finished: the
+    // caller still draws everything, but a backend that keeps its last frame redraws and presents
+    // only those. The others draw the whole frame.
+    virtual void beginFrameOver(int width, int height, Color clear, std::span<const RectF> changed) {
         (void)changed;
         beginFrame(width, height, clear);
+    }
+    // One changed area.
+    void beginFrameOver(int width, int height, Color clear, RectF changed) {
+        beginFrameOver(width, height, clear, std::span(&changed, 1));
     }
     virtual void drawRect(RectF dst, Color color) = 0;
     // Draws the `src` part of the bitmap (pixels; an empty rect means all of it) into `dst`,

@@ -2,12 +2,16 @@
 // its read-back after skipped frames must still be the current picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/soft/SoftRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "tests/engine/UITestSupport.h"
@@ -171,11 +175,18 @@ TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
     backdrop->setSprite(engine::Sprite::whole("backdrop", patterned(9, 13)));
     backdrop->gameObject().SetAsFirstSibling();
     auto* panel = add("Panel", root, {-100, 100}, {700, 500})->AddComponent<engine::Image>();
+    engine::GameObject* window = nullptr;
+    engine::Image* listed = nullptr;
     auto sliced = std::make_shared<engine::Sprite>(*engine::Sprite::whole("panel", patterned(12, 12)));
     sliced->border = {4, 4, 4, 4};
     panel->setSprite(sliced);
     panel->type = engine::Image::Type::Sliced;
     panel->gameObject().setSiblingIndex(1);
+    // A clipped window onto a list, over the panel: its clip changes what its children show.
+    window = add("Window", root, {-100, 100}, {400, 300});
+    window->AddComponent<engine::RectMask2D>();
+    listed = add("Listed", window, {0, 100}, {600, 400})->AddComponent<engine::Image>();
+    listed->setSprite(engine::Sprite::whole("listed", patterned(7, 5)));
     settle();
     struct Change {
         const char* what;
@@ -201,6 +212,17 @@ TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
              auto* dot = add("Dot", &box->gameObject(), {30, 30}, {60, 60})->AddComponent<engine::Image>();
              dot->color = Color::rgba8(40, 200, 90);
          }},
+        {"two far apart, the panel unchanged between",
+         [&] {
+             text->text = "Far";
+             box->color = Color::rgba8(0, 90, 255);
+         }},
+        {"the window onto the list narrows",
+         [&] {
+             window->rectTransform().sizeDelta = {300, 150};
+         }},
+        {"the list scrolls", [&] { listed->rectTransform().anchoredPosition.y += 60; }},
+        {"the window closes", [&] { window->SetActive(false); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -213,6 +235,101 @@ TEST_F(RedrawTest, TheLastPictureAfterSkippedFramesIsAFullRedraw) {
         ASSERT_EQ(shown->width, expected.width);
         ASSERT_EQ(shown->height, expected.height);
         EXPECT_TRUE(shown->pixels == expected.pixels);
+    }
+}
+
+// The changed areas of two recorded frames: only what came, went or changed, not the band
+// between the first and the last change (a key lit near the bottom and the word shown near the
+// top would redraw most of a board).
+TEST(ChangedAreasTest, CoverOnlyTheCommandsThatDiffer) {
+    using engine::RectF;
+    const RectF top{10, 10, 40, 20}, middle{0, 100, 270, 200}, bottom{200, 400, 50, 50};
+    const Color grey = Color::rgba8(90, 90, 90), red = Color::rgba8(220, 30, 30);
+    auto board = [&](std::function<void(engine::DrawList&)> between = {}) {
+        return [=](engine::DrawList& list) {
+            list.drawRect(middle, grey);  // the wheel and the grid, unchanged between the changes
+            list.drawRect(top, grey);
+            if (between) between(list);
+            list.drawRect(middle, Color::rgba8(20, 20, 20, 128));
+            list.drawRect(bottom, grey);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(engine::DrawList&)> after;
+        std::vector<RectF> expected;
+    };
+    const Case cases[] = {
+        {"nothing", board(), {}},
+        {"two far apart",
+         [&](engine::DrawList& list) {
+             list.drawRect(middle, grey);
+             list.drawRect(top, red);
+             list.drawRect(middle, Color::rgba8(20, 20, 20, 128));
+             list.drawRect(bottom, red);
+         },
+         {top, bottom}},
+        {"one inserted",
+         board([](engine::DrawList& list) {
+             list.drawRect({30.5f, 200.2f, 10, 10}, Color{});
+         }),
+         {{30, 200, 11, 11}}},
+        {"one removed",
+         [&](engine::DrawList& list) {
+             list.drawRect(middle, grey);
+             list.drawRect(middle, Color::rgba8(20, 20, 20, 128));
+             list.drawRect(bottom, grey);
+         },
+         {top}},
+        {"one moved",
+         [&](engine::DrawList& list) {
+             list.drawRect(middle, grey);
+             list.drawRect({10, 40, 40, 20}, grey);
+             list.drawRect(middle, Color::rgba8(20, 20, 20, 128));
+             list.drawRect(bottom, grey);
+         },
+         {{10, 10, 40, 50}}},  // old and new place, next to each other: drawn as one
+        {"a clip came",
+         board([](engine::DrawList& list) {
+             list.pushClip({0, 0, 50, 50});
+             list.popClip();
+         }),
+         {{0, 0, 270, 480}}},
+        {"off the frame",
+         board([](engine::DrawList& list) {
+             list.drawRect({300, 600, 10, 10}, Color{});
+         }),
+         {}},
+    };
+    engine::DrawList before;
+    before.beginFrame(270, 480, Color{});
+    board()(before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::DrawList after;
+        after.beginFrame(270, 480, Color{});
+        c.after(after);
+        EXPECT_EQ(after.changedSince(before), c.expected);
+    }
+}
+
+TEST(ChangedAreasTest, AreKeptFewWhenManyThingsChange) {
+    engine::DrawList before, after;
+    before.beginFrame(1000, 1000, Color{});
+    after.beginFrame(1000, 1000, Color{});
+    // A hundred letters spread over the screen, each one changed.
+    for (int i = 0; i < 100; ++i) {
+        engine::RectF letter{float(i % 10 * 100), float(i / 10 * 100), 20, 20};
+        before.drawRect(letter, Color::rgba8(0, 0, 0));
+        after.drawRect(letter, Color::rgba8(255, 255, 255));
+    }
+    std::vector<engine::RectF> areas = after.changedSince(before);
+    EXPECT_LE(areas.size(), engine::DrawList::kMaxChangedAreas);
+    for (int i = 0; i < 100; ++i) {
+        engine::PointF centre{float(i % 10 * 100 + 10), float(i / 10 * 100 + 10)};
+        EXPECT_TRUE(
+            std::any_of(areas.begin(), areas.end(), [&](const auto& a) { return a.contains(centre); }))
+            << "letter " << i << " is in no changed area";
     }
 }
 

@@ -353,18 +353,23 @@ void SoftCanvas::drawTriangle(const RasterVertex (&corners)[3], const TextureVie
 }
 
 void SoftCanvas::finish() {
-    (void)finish({0, 0, size_.width, size_.height});
+    const PixelBox whole{0, 0, size_.width, size_.height};
+    (void)finish(std::span(&whole, 1));
 }
 
-PixelBox SoftCanvas::finish(PixelBox area) {
+std::vector<PixelBox> SoftCanvas::finish(std::span<const PixelBox> areas) {
+    std::vector<PixelBox> drawn;
     if (size_.width > 0 && size_.height > 0) {
         PixelBox whole{0, 0, size_.width, size_.height};
-        area = finishedSize_ == size_ ? area.intersect(whole) : whole;
+        if (finishedSize_ == size_) {
+            for (const PixelBox& area : areas)
+                if (PixelBox inside = area.intersect(whole); !inside.empty()) drawn.push_back(inside);
+        } else {
+            drawn.push_back(whole);
+        }
         pixels_.resize(size_t(size_.width) * size_t(size_.height));
         finishedSize_ = size_;
-        if (!area.empty()) drawBands(std::max(1, kBandBytes / (size_.width * int(sizeof(uint32_t)))), area);
-    } else {
-        area = {};
+        if (!drawn.empty()) drawBands(std::max(1, kBandBytes / (size_.width * int(sizeof(uint32_t)))), drawn);
     }
     commands_.clear();
     triangles_.clear();
@@ -372,10 +377,10 @@ PixelBox SoftCanvas::finish(PixelBox area) {
     // What this frame did not draw is let go: it may never come back.
     std::erase_if(scaled_, [&](const Scaled& s) { return s.lastFrame != frameNumber_; });
     ++frameNumber_;
-    return area;
+    return drawn;
 }
 
-void SoftCanvas::drawBands(int bandRows, PixelBox area) {
+void SoftCanvas::drawBands(int bandRows, std::span<const PixelBox> areas) {
     // Each band's commands in drawing order, so a band visits only what touches it.
     const auto bands = size_t((size_.height + bandRows - 1) / bandRows);
     auto bandsOf = [&](const Command& c) {
@@ -394,18 +399,22 @@ void SoftCanvas::drawBands(int bandRows, PixelBox area) {
         for (size_t b = first; b <= last; ++b) bandCommands_[bandFill_[b]++] = i;
     }
 
-    for (size_t b = size_t(area.top / bandRows); b < bands && int(b) * bandRows < area.bottom; ++b) {
-        int top = int(b) * bandRows;
-        PixelBox band = PixelBox{0, top, size_.width, std::min(top + bandRows, size_.height)}.intersect(area);
-        if (band.width() == size_.width) {
-            std::fill(row(band.top), row(band.bottom), clear_);
-        } else {
-            for (int y = band.top; y < band.bottom; ++y)
-                std::fill(row(y) + band.left, row(y) + band.right, clear_);
-        }
-        for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
-            const Command& c = commands_[bandCommands_[i]];
-            if (PixelBox box = c.box.intersect(band); !box.empty()) draw(c, box);
+    // Areas may overlap: one drawn over another gives the same pixels again.
+    for (const PixelBox& area : areas) {
+        for (size_t b = size_t(area.top / bandRows); b < bands && int(b) * bandRows < area.bottom; ++b) {
+            int top = int(b) * bandRows;
+            PixelBox band =
+                PixelBox{0, top, size_.width, std::min(top + bandRows, size_.height)}.intersect(area);
+            if (band.width() == size_.width) {
+                std::fill(row(band.top), row(band.bottom), clear_);
+            } else {
+                for (int y = band.top; y < band.bottom; ++y)
+                    std::fill(row(y) + band.left, row(y) + band.right, clear_);
+            }
+            for (size_t i = bandStart_[b]; i < bandStart_[b + 1]; ++i) {
+                const Command& c = commands_[bandCommands_[i]];
+                if (PixelBox box = c.box.intersect(band); !box.empty()) draw(c, box);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 // however often the UI draws over it, where the whole frame would not. Until then the pixels
 // hold the frame finished before.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Types.h"
@@ -54,8 +55,8 @@ public:
     void begin(Size size, uint32_t clear);
     // Clips what follows to `box`, within the frame and the limit.
     void setClip(PixelBox box);
-    // Records nothing outside `area` for this frame, the part finish(area) will draw: what lies
-    // outside costs no set-up. Set before drawing; also cuts the current clip.
+    // Records nothing outside `area` for this frame, the bounds of what finish(areas) will draw:
+    // what lies outside costs no set-up. Set before drawing; also cuts the current clip.
     void limitTo(PixelBox area);
 
     // Whether anything inside `bounds` can show in this frame (what limitTo left of it), so a
@@ -75,10 +76,9 @@ public:
 
     // Draws everything since begin() into the frame's pixels.
     void finish();
-    // Draws only inside `area` and keeps the last finished frame's pixels around it; a frame of
-    // another size than the last is drawn whole.
-    // Gives the area drawn.
-    PixelBox finish(PixelBox area);
+    // Draws only inside `areas` and keeps the last finished frame's pixels around them; a frame of
+    // another size than the last is drawn whole. Gives the areas drawn, within the frame.
+    std::vector<PixelBox> finish(std::span<const PixelBox> areas);
     // The last finished frame, rows top to bottom; empty before the first.
     const std::vector<uint32_t>& pixels() const { return pixels_; }
     Size finishedSize() const { return finishedSize_; }
@@ -90,7 +90,7 @@ private:
     struct Scaled;
 
     uint32_t* row(int y) { return pixels_.data() + size_t(y) * size_t(size_.width); }
-    void drawBands(int bandRows, PixelBox area);
+    void drawBands(int bandRows, std::span<const PixelBox> areas);
     void draw(const Command& command, PixelBox box);
     void copyRows(const Command& command, PixelBox box);
     void stretchRows(const Command& command, PixelBox box);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/window/Window.h"
@@ -46,7 +47,7 @@ std::unique_ptr<SoftPresenter> SoftPresenter::create(Window& window) {
     return std::unique_ptr<SoftPresenter>(new SoftPresenter(window.sdlWindow()));
 }
 
-void SoftPresenter::present(const uint32_t* pixels, Size size, PixelBox changed) {
+void SoftPresenter::present(const uint32_t* pixels, Size size, std::span<const PixelBox> changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     SDL_Surface* frame =
         surface ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), size.width, size.height,
@@ -61,24 +62,29 @@ void SoftPresenter::present(const uint32_t* pixels, Size size, PixelBox changed)
     const Size window{surface->w, surface->h};
     // The window keeps what was shown, so a frame at the window's own size shows only what
     // changed; any other (a new surface, a window being resized) is stretched over it whole.
-    if (surface != shownSurface_ || window != shownSize_ || window != size)
-        changed = {0, 0, size.width, size.height};
+    const bool whole = surface != shownSurface_ || window != shownSize_ || window != size;
     shownSurface_ = surface;
     shownSize_ = window;
     int status = 0;
-    if (!changed.empty()) {
-        SDL_Rect area{changed.left, changed.top, changed.width(), changed.height()};
-        if (window == size && blueInTheLowestByte(*surface) && !SDL_MUSTLOCK(surface)) {
-            copySwappingRedAndBlue(pixels, size.width, *surface, area);
-            status = SDL_UpdateWindowSurfaceRects(window_, &area, 1);
-        } else if (window == size) {
-            SDL_Rect to = area;
-            status = SDL_BlitSurface(frame, &area, surface, &to);
-            if (status == 0) status = SDL_UpdateWindowSurfaceRects(window_, &area, 1);
-        } else {
-            status = SDL_BlitScaled(frame, nullptr, surface, nullptr);
-            if (status == 0) status = SDL_UpdateWindowSurface(window_);
+    const PixelBox all{0, 0, size.width, size.height};
+    if (whole) changed = std::span(&all, 1);
+    if (window != size) {
+        status = SDL_BlitScaled(frame, nullptr, surface, nullptr);
+        if (status == 0) status = SDL_UpdateWindowSurface(window_);
+    } else if (!changed.empty()) {
+        const bool swapped = blueInTheLowestByte(*surface) && !SDL_MUSTLOCK(surface);
+        std::vector<SDL_Rect> areas;
+        for (const PixelBox& box : changed) {
+            SDL_Rect area{box.left, box.top, box.width(), box.height()};
+            if (swapped) {
+                copySwappingRedAndBlue(pixels, size.width, *surface, area);
+            } else if (status == 0) {
+                SDL_Rect to = area;
+                status = SDL_BlitSurface(frame, &area, surface, &to);
+            }
+            areas.push_back(area);
         }
+        if (status == 0) status = SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size()));
     }
     SDL_FreeSurface(frame);
     if (status != 0 && !failed_) {

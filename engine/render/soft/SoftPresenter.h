@@ -1,10 +1,11 @@
 #pragma once
-// Shows finished software frames in a desktop window: the changed part of each frame is copied
-// into the window's own surface (X11 shared memory on a desktop without a GPU) and only that
-// part is sent to the screen. No renderer and no texture: a second copy of the frame would be
+// Shows finished software frames in a desktop window: the changed parts of each frame are copied
+// into the window's own surface (X11 shared memory on a desktop without a GPU) and only those
+// parts are sent to the screen. No renderer and no texture: a second copy of the frame would be
 // several megabytes for nothing. Headless windows need none.
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/render/Types.h"
 #include "engine/render/soft/SoftCanvas.h"
@@ -24,7 +25,7 @@ public:
     SoftPresenter& operator=(const SoftPresenter&) = delete;
 
     // `pixels` holds size.width * size.height RGBA pixels, of which those in `changed` are new.
-    void present(const uint32_t* pixels, Size size, PixelBox changed);
+    void present(const uint32_t* pixels, Size size, std::span<const PixelBox> changed);
 
 private:
     explicit SoftPresenter(SDL_Window* window) : window_(window) {}

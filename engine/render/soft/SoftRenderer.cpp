@@ -131,13 +131,26 @@ void SoftRenderer::beginFrame(int width, int height, Color clear) {
     frameFailed_ = false;
 }
 
-void SoftRenderer::beginFrameOver(int width, int height, Color clear, RectF changed) {
+void SoftRenderer::beginFrameOver(int width, int height, Color clear, std::span<const RectF> changed) {
     beginFrame(width, height, clear);
-    // Whole pixels: those whose centres the area holds, and the partly covered ones around them.
-    changed_ = PixelBox{int(std::floor(changed.x)), int(std::floor(changed.y)),
-                        int(std::ceil(changed.right())), int(std::ceil(changed.bottom()))};
+    const PixelBox whole{0, 0, frameSize_.width, frameSize_.height};
+    changed_.emplace();
+    PixelBox bounds{whole.right, whole.bottom, whole.left, whole.top};
+    for (const RectF& area : changed) {
+        // Whole pixels: those whose centres the area holds, and the partly covered ones around
+        // them. Clamped to the frame first, so no edge can overflow.
+        auto edge = [](float v, int limit) { return int(std::clamp(v, 0.f, float(limit))); };
+        PixelBox box{edge(std::floor(area.x), whole.right), edge(std::floor(area.y), whole.bottom),
+                     edge(std::ceil(area.right()), whole.right),
+                     edge(std::ceil(area.bottom()), whole.bottom)};
+        if (box.empty()) continue;
+        changed_->push_back(box);
+        bounds = {std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                  std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom)};
+    }
     // The canvas draws the whole of a frame whose size differs from the last one.
-    if (inFrame_ && canvas_.finishedSize() == frameSize_) canvas_.limitTo(*changed_);
+    if (inFrame_ && canvas_.finishedSize() == frameSize_)
+        canvas_.limitTo(changed_->empty() ? PixelBox{} : bounds);
 }
 
 void SoftRenderer::applyClip() {
@@ -267,7 +280,9 @@ void SoftRenderer::endFrame() {
         return;
     }
     if (clips_.reset()) Log::warning(kTag, "frame ended with clips still pushed");
-    PixelBox drawn = canvas_.finish(changed_.value_or(PixelBox{0, 0, frameSize_.width, frameSize_.height}));
+    const PixelBox whole{0, 0, frameSize_.width, frameSize_.height};
+    std::vector<PixelBox> drawn =
+        changed_ ? canvas_.finish(*changed_) : canvas_.finish(std::span<const PixelBox>(&whole, 1));
     changed_.reset();
     haveFinished_ = true;
     inFrame_ = false;

@@ -18,6 +18,7 @@ class Window;
 
 class SoftRenderer final : public Renderer {
 public:
+    using Renderer::beginFrameOver;
     using Renderer::drawImage;
 
     // Frames are shown in `window` unless it is null or headless.
@@ -25,8 +26,8 @@ public:
 
     RendererKind kind() const override { return RendererKind::Soft; }
     void beginFrame(int width, int height, Color clear) override;
-    // Rasterises and shows only the changed area; the last frame's pixels stand around it.
-    void beginFrameOver(int width, int height, Color clear, RectF changed) override;
+    // Rasterises and shows only the changed areas; the last frame's pixels stand around them.
+    void beginFrameOver(int width, int height, Color clear, std::span<const RectF> changed) override;
     void drawRect(RectF dst, Color color) override;
     void drawImage(const BitmapPtr& bitmap, RectF src, RectF dst, Color tint, float rotationDegrees,
                    PointF pivot) override;
@@ -58,7 +59,7 @@ private:
     bool inFrame_ = false;
     bool frameFailed_ = false;  // beginFrame could not make its frame (already logged)
     bool haveFinished_ = false;
-    std::optional<PixelBox> changed_;  // the part of this frame to draw, when not all of it
+    std::optional<std::vector<PixelBox>> changed_;  // the parts of this frame to draw, when not all of it
     ClipStack clips_;
     SoftTextureCache textures_;
 };
