@@ -48,31 +48,34 @@ std::unique_ptr<SoftPresenter> SoftPresenter::create(Window& window) {
 }
 
 void SoftPresenter::present(const uint32_t* pixels, Size size, std::span<const PixelBox> changed) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    SDL_Surface* frame =
-        surface ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), size.width, size.height,
-                                                     32, size.width * 4, SDL_PIXELFORMAT_RGBA32)
-                : nullptr;
-    if (!frame) {
+    auto failed = [this] {
         if (!failed_) Log::error(kTag, std::string("cannot show a frame in the window: ") + SDL_GetError());
         failed_ = true;
-        return;
-    }
-    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    };
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return failed();
     const Size window{surface->w, surface->h};
     // The window keeps what was shown, so a frame at the window's own size shows only what
     // changed; any other (a new surface, a window being resized) is stretched over it whole.
     const bool whole = surface != shownSurface_ || window != shownSize_ || window != size;
     shownSurface_ = surface;
     shownSize_ = window;
-    int status = 0;
     const PixelBox all{0, 0, size.width, size.height};
     if (whole) changed = std::span(&all, 1);
+    // Only SDL's own copies need the frame as a surface of its own.
+    const bool swapped = window == size && blueInTheLowestByte(*surface) && !SDL_MUSTLOCK(surface);
+    SDL_Surface* frame = nullptr;
+    if (!swapped) {
+        frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), size.width, size.height, 32,
+                                                   size.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!frame) return failed();
+        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    }
+    int status = 0;
     if (window != size) {
         status = SDL_BlitScaled(frame, nullptr, surface, nullptr);
         if (status == 0) status = SDL_UpdateWindowSurface(window_);
     } else if (!changed.empty()) {
-        const bool swapped = blueInTheLowestByte(*surface) && !SDL_MUSTLOCK(surface);
         std::vector<SDL_Rect> areas;
         for (const PixelBox& box : changed) {
             SDL_Rect area{box.left, box.top, box.width(), box.height()};
@@ -86,11 +89,8 @@ void SoftPresenter::present(const uint32_t* pixels, Size size, std::span<const P
         }
         if (status == 0) status = SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size()));
     }
-    SDL_FreeSurface(frame);
-    if (status != 0 && !failed_) {
-        Log::error(kTag, std::string("cannot show a frame in the window: ") + SDL_GetError());
-        failed_ = true;
-    }
+    if (frame) SDL_FreeSurface(frame);
+    if (status != 0) failed();
 }
 
 }  // namespace engine
